@@ -1,0 +1,56 @@
+# The two commands a newcomer runs: `make run` and `make test`. Each installs the Debian
+# packages that are missing, configures and builds what is out of date, then starts the
+# program or runs every test.
+
+SHELL := /bin/bash
+.SHELLFLAGS := -eu -o pipefail -c
+
+PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
+            qt6-base-dev qt6-qpa-plugins fonts-liberation
+BENCH_PACKAGES := libbenchmark-dev
+SCREENSHOT_PACKAGES := xvfb xauth x11-utils imagemagick
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+# $(call install-missing,PACKAGES): apt-get only what dpkg does not already have.
+define install-missing
+missing=$$(for p in $(1); do \
+    dpkg-query -W -f='$${Status}' "$$p" 2>/dev/null | grep -q 'install ok installed' || echo "$$p"; \
+  done); \
+if [ -n "$$missing" ]; then \
+  echo "Installing:" $$missing; \
+  $(SUDO) apt-get update; \
+  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+fi
+endef
+
+# $(call configure,PRESET): configure once; afterwards the build regenerates itself as needed.
+define configure
+[ -f build/$(1)/build.ninja ] || cmake --preset $(1)
+endef
+
+.PHONY: run test bench screenshots deps format clean
+
+run: deps
+	$(call configure,release)
+	cmake --build --preset release
+	./build/release/src/app/trevalo
+
+test: deps
+	$(call configure,test)
+	cmake --build --preset test
+	ctest --preset test
+
+bench: deps
+	$(call install-missing,$(BENCH_PACKAGES))
+	$(call configure,bench)
+	cmake --build --preset bench
+	./build/bench/bench/trevalo_bench
+
+deps:
+	@$(call install-missing,$(PACKAGES))
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

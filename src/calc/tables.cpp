@@ -1,0 +1,112 @@
+#include "tables.h"
+
+namespace trevalo {
+namespace {
+
+// The figures below are laid out as the published tables of § 850c ZPO print them, so that
+// each can be checked against its source line by line; the 27 blocks are assembled from them.
+
+// Step width and step increment by pay period and persons: the same in every table period.
+constexpr double StepWidths[PayPeriodCount] = {0.5, 2.5, 10};
+constexpr double StepIncrements[PayPeriodCount][PersonsCount] = {
+    {0.35, 0.25, 0.2, 0.15, 0.1, 0.05},
+    {1.75, 1.25, 1, 0.75, 0.5, 0.25},
+    {7, 5, 4, 3, 2, 1},
+};
+
+// Cap by table period: day, week, month.
+constexpr double Caps[TableCount][PayPeriodCount] = {
+    {131.58, 658, 2851},         {139.01, 695.03, 3020.06}, {145.18, 725.89, 3154.15},
+    {147.46, 737.28, 3203.67},   {151.53, 757.63, 3292.09}, {159.98, 799.91, 3475.79},
+    {166.3, 831.5, 3613.08},     {176.75, 883.74, 3840.08}, {187.69, 938.43, 4077.72},
+};
+
+struct ThresholdAndBase {
+    double Threshold;
+    double BaseAmount;
+};
+using PersonsColumns = ThresholdAndBase[PersonsCount];
+
+// Threshold / base amount by table period (rows) and persons 0..5 (columns).
+constexpr PersonsColumns Daily[TableCount] = {
+    {{44, 0.35}, {61, 0.25}, {70, 0.2}, {79, 0.15}, {88, 0.1}, {97, 0.05}},
+    {{45.5, 0.11}, {62.5, 0.05}, {72, 0.04}, {81.5, 0.02}, {91, 0.01}, {100.5, 0.01}},
+    {{47.5, 0.1}, {65.5, 0.16}, {75.5, 0.16}, {85.5, 0.14}, {95, 0.01}, {105, 0.01}},
+    {{48.5, 0.28}, {66.5, 0.15}, {76.5, 0.08}, {86.5, 0.04}, {96.5, 0.01}, {107, 0.04}},
+    {{49.5, 0.05}, {68.5, 0.24}, {78.5, 0.04}, {89, 0.08}, {99.5, 0.08}, {110, 0.05}},
+    {{52.5, 0.22}, {72, 0.09}, {83, 0.09}, {94, 0.09}, {105, 0.07}, {116, 0.04}},
+    {{54.5, 0.17}, {75, 0.16}, {86.5, 0.18}, {97.5, 0.02}, {109, 0.04}, {120.5, 0.03}},
+    {{58, 0.24}, {79.5, 0.07}, {91.5, 0.02}, {104, 0.14}, {116, 0.07}, {128, 0.03}},
+    {{61.5, 0.2}, {84.5, 0.12}, {97.5, 0.16}, {110, 0.02}, {123, 0.04}, {136, 0.04}},
+};
+
+constexpr PersonsColumns Weekly[TableCount] = {
+    {{220, 1.75}, {300, 0.75}, {345, 0.6}, {390, 0.45}, {435, 0.3}, {479, 0.15}},
+    {{227.5, 0.55}, {312.5, 0.23}, {360, 0.17}, {407.5, 0.11}, {455, 0.07}, {502.5, 0.03}},
+    {{237.5, 0.5}, {327.5, 0.8}, {377.5, 0.78}, {427.5, 0.69}, {475, 0.03}, {525, 0.05}},
+    {{242.5, 1.4}, {332.5, 0.75}, {382.5, 0.42}, {432.5, 0.19}, {482.5, 0.04}, {535, 0.23}},
+    {{247.5, 0.25}, {342.5, 1.18}, {392.5, 0.21}, {445, 0.36}, {497.5, 0.38}, {547.5, 0.01}},
+    {{262.5, 1.1}, {360, 0.44}, {415, 0.46}, {470, 0.44}, {525, 0.35}, {580, 0.2}},
+    {{272.5, 0.88}, {375, 0.84}, {432.5, 0.92}, {487.5, 0.13}, {545, 0.21}, {602.5, 0.17}},
+    {{290, 1.2}, {397.5, 0.36}, {457.5, 0.11}, {520, 0.7}, {580, 0.37}, {640, 0.14}},
+    {{307.5, 0.97}, {422.5, 0.59}, {487.5, 0.79}, {550, 0.09}, {615, 0.22}, {680, 0.19}},
+};
+
+constexpr PersonsColumns Monthly[TableCount] = {
+    {{940, 7}, {1290, 5}, {1480, 2}, {1680, 3}, {1870, 1}, {2070, 1}},
+    {{990, 3.4}, {1360, 2.05}, {1570, 3.01}, {1770, 0.29}, {1980, 0.88}, {2190, 0.79}},
+    {{1030, 0.78}, {1420, 1.95}, {1640, 3.26}, {1850, 0.73}, {2070, 1.34}, {2289, 0.19}},
+    {{1050, 3.47}, {1440, 0.83}, {1660, 1.02}, {1880, 1.03}, {2100, 0.86}, {2320, 0.52}},
+    {{1080, 4.28}, {1480, 0.98}, {1710, 2.72}, {1930, 0.49}, {2160, 1.29}, {2380, 0.13}},
+    {{1140, 4.34}, {1570, 4.75}, {1800, 0.7}, {2040, 1.21}, {2280, 1.26}, {2520, 0.86}},
+    {{1180, 0.99}, {1630, 3.92}, {1870, 0.29}, {2120, 1.08}, {2370, 1.3}, {2620, 0.94}},
+    {{1260, 5.15}, {1730, 2.96}, {1990, 1.31}, {2250, 0.19}, {2520, 1.59}, {2780, 0.53}},
+    {{1340, 6.89}, {1840, 4.61}, {2110, 0.13}, {2390, 0.43}, {2670, 0.5}, {2950, 0.36}},
+};
+
+constexpr const PersonsColumns *ThresholdsByPeriod[PayPeriodCount] = {Daily, Weekly, Monthly};
+
+using AllParams = std::array<std::array<TableParams, PayPeriodCount>, TableCount>;
+
+constexpr AllParams assembleParams()
+{
+    AllParams all{};
+    for (int table = 0; table < TableCount; ++table) {
+        for (int period = 0; period < PayPeriodCount; ++period) {
+            TableParams &block = all[table][period];
+            block.StepWidth = StepWidths[period];
+            block.Cap = Caps[table][period];
+            for (int persons = 0; persons < PersonsCount; ++persons) {
+                const ThresholdAndBase &tb = ThresholdsByPeriod[period][table][persons];
+                block.Rows[persons] = {tb.Threshold, tb.BaseAmount,
+                                       StepIncrements[period][persons]};
+            }
+        }
+    }
+    return all;
+}
+
+constexpr AllParams Params = assembleParams();
+
+} // namespace
+
+const TableParams *FindTableParams(std::int16_t table, std::int16_t period)
+{
+    if (table < 0 || table >= TableCount || period < 0 || period >= PayPeriodCount)
+        return nullptr;
+    return &Params[table][period];
+}
+
+const std::array<TablePeriodTexts, TableCount> TablePeriods = {{
+    {"1.02-6.05", "1.1.2002-30.6.2005"},
+    {"7.05-6.11", "1.7.2005-30.6.2011"},
+    {"7.11-6.13", "1.7.2011-30.6.2013"},
+    {"7.13-6.15", "1.7.2013-30.6.2015"},
+    {"7.15-6.17", "1.7.2015-30.6.2017"},
+    {"7.17-6.19", "1.7.2017-30.6.2019"},
+    {"7.19-6.21", "1.7.2019-30.6.2021"},
+    {"7.21-6.22", "1.7.2021-30.6.2022"},
+    {"7.22-6.23", "1.7.2022-30.6.2023"},
+}};
+
+} // namespace trevalo

@@ -1,0 +1,38 @@
+// The constant parameters of the garnishment tables and the texts naming their periods.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace trevalo {
+
+enum PayPeriod : std::int16_t { Day = 0, Week = 1, Month = 2 };
+
+inline constexpr int TableCount = 9;
+inline constexpr int PayPeriodCount = 3;
+inline constexpr int PersonsCount = 6; // 0..4 and "5+"
+
+struct PersonsRow {
+    double Threshold;     // lowest income with an attachable amount
+    double BaseAmount;    // attachable amount of the first step
+    double StepIncrement; // added for each further full step
+};
+
+struct TableParams {
+    double StepWidth;
+    double Cap; // above it the whole excess is attachable
+    std::array<PersonsRow, PersonsCount> Rows;
+};
+
+// The block for a table period and pay period, or nullptr outside 0..8 / 0..2.
+const TableParams *FindTableParams(std::int16_t table, std::int16_t period);
+
+struct TablePeriodTexts {
+    const char *ItemCaption; // short form shown in the table selector, e.g. "7.22-6.23"
+    const char *Validity;    // full date range, e.g. "1.7.2022-30.6.2023"
+};
+
+// UTF-8 texts of the table periods, indexed by table 0..8.
+extern const std::array<TablePeriodTexts, TableCount> TablePeriods;
+
+} // namespace trevalo

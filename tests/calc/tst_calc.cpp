@@ -1,0 +1,320 @@
+// Checks the garnishment rule and its parameter tables against the published figures, and the
+// rule itself against an independent computation in whole cents.
+#include "calc/calc.h"
+#include "calc/tables.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+using namespace trevalo;
+
+namespace {
+
+std::int64_t toCents(double euros) { return std::llround(euros * 100); }
+
+// Walks all 162 rows: (table, period, persons).
+template <typename Visit> void forEachRow(Visit visit)
+{
+    for (std::int16_t table = 0; table < TableCount; ++table)
+        for (std::int16_t period = 0; period < PayPeriodCount; ++period)
+            for (std::int16_t persons = 0; persons < PersonsCount; ++persons)
+                visit(table, period, persons, *FindTableParams(table, period));
+}
+
+} // namespace
+
+class TestCalc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void knownResults_data();
+    void knownResults();
+    void parameterBlocks_data();
+    void parameterBlocks();
+    void parameterTablesHaveTheirLegalShape();
+    void everyRowStartsAtItsThreshold();
+    void agreesWithWholeCentArithmetic();
+    void argumentsWithoutParametersYieldZero_data();
+    void argumentsWithoutParametersYieldZero();
+    void incomesThatAreNotPositiveYieldZero_data();
+    void incomesThatAreNotPositiveYieldZero();
+    void hugeIncomesStayAboveTheCap();
+    void periodTextsMatchTheirRanges();
+};
+
+void TestCalc::knownResults_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<double>("income");
+    QTest::addColumn<double>("expected");
+
+    auto row = [](int table, int period, int persons, double income, double expected) {
+        QTest::addRow("t%d p%d n%d %.2f", table, period, persons, income)
+            << table << period << persons << income << expected;
+    };
+
+    // Worked examples.
+    row(0, Month, 2, 2000.00, 210.00);
+    row(8, Month, 0, 5000.00, 2840.17);
+
+    // A monthly income of 2000.00 in every table period, for 0 and 2 persons.
+    const double zeroPersons[] = {749.00, 710.40, 679.78, 668.47, 648.28,
+                                  606.34, 574.99, 523.15, 468.89};
+    const double twoPersons[] = {210.00, 175.01, 147.26, 137.02, 118.72,
+                                 80.70,  52.29,  5.31,   0.00};
+    for (int table = 0; table < TableCount; ++table) {
+        row(table, Month, 0, 2000.00, zeroPersons[table]);
+        row(table, Month, 2, 2000.00, twoPersons[table]);
+    }
+
+    // Step boundaries and caps.
+    for (auto [income, expected] : {std::pair{1339.99, 0.0}, {1340.00, 6.89}, {1349.99, 6.89},
+                                    {1350.00, 13.89}, {4077.72, 1917.89}, {4077.73, 1917.90},
+                                    {5000.00, 2840.17}})
+        row(8, Month, 0, income, expected);
+    for (auto [income, expected] : {std::pair{2109.99, 0.0}, {2110.00, 0.13}, {2119.99, 0.13},
+                                    {2120.00, 4.13}, {4077.72, 784.13}, {5000.00, 1706.41}})
+        row(8, Month, 2, income, expected);
+    for (auto [income, expected] : {std::pair{61.49, 0.0}, {61.50, 0.20}, {100.00, 27.15},
+                                    {187.69, 88.40}, {200.00, 100.71}})
+        row(8, Day, 0, income, expected);
+    for (auto [income, expected] : {std::pair{307.49, 0.0}, {307.50, 0.97}, {500.00, 135.72},
+                                    {938.43, 441.97}, {1000.00, 503.54}})
+        row(8, Week, 0, income, expected);
+    // The two thresholds that lie off their pay period's grid.
+    for (auto [income, expected] :
+         {std::pair{478.99, 0.0}, {479.00, 0.15}, {481.49, 0.15}, {481.50, 0.40}})
+        row(0, Week, 5, income, expected);
+    for (auto [income, expected] :
+         {std::pair{2288.99, 0.0}, {2289.00, 0.19}, {2298.99, 0.19}, {2299.00, 1.19}})
+        row(2, Month, 5, income, expected);
+}
+
+void TestCalc::knownResults()
+{
+    QFETCH(int, table);
+    QFETCH(int, period);
+    QFETCH(int, persons);
+    QFETCH(double, income);
+    QFETCH(double, expected);
+    const double result = CalcAttachable(table, persons, period, income);
+    QCOMPARE(toCents(result), toCents(expected));
+}
+
+void TestCalc::parameterBlocks_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<double>("stepWidth");
+    QTest::addColumn<double>("cap");
+    QTest::addColumn<double>("threshold");
+    QTest::addColumn<double>("baseAmount");
+    QTest::addColumn<double>("stepIncrement");
+
+    QTest::newRow("first row") << 0 << int(Day) << 0 << 0.5 << 131.58 << 44.0 << 0.35 << 0.35;
+    QTest::newRow("last row") << 8 << int(Month) << 5 << 10.0 << 4077.72 << 2950.0 << 0.36 << 1.0;
+    QTest::newRow("off grid, week") << 0 << int(Week) << 5 << 2.5 << 658.0 << 479.0 << 0.15 << 0.25;
+    QTest::newRow("off grid, month")
+        << 2 << int(Month) << 5 << 10.0 << 3154.15 << 2289.0 << 0.19 << 1.0;
+    // The reference block: table 8, month, all six rows.
+    const double thresholds[] = {1340, 1840, 2110, 2390, 2670, 2950};
+    const double bases[] = {6.89, 4.61, 0.13, 0.43, 0.5, 0.36};
+    const double increments[] = {7, 5, 4, 3, 2, 1};
+    for (int persons = 0; persons < PersonsCount; ++persons)
+        QTest::addRow("table 8 month, %d persons", persons)
+            << 8 << int(Month) << persons << 10.0 << 4077.72 << thresholds[persons]
+            << bases[persons] << increments[persons];
+}
+
+void TestCalc::parameterBlocks()
+{
+    QFETCH(int, table);
+    QFETCH(int, period);
+    QFETCH(int, persons);
+    QFETCH(double, stepWidth);
+    QFETCH(double, cap);
+    QFETCH(double, threshold);
+    QFETCH(double, baseAmount);
+    QFETCH(double, stepIncrement);
+    const TableParams *block = FindTableParams(table, period);
+    QVERIFY(block);
+    QCOMPARE(block->StepWidth, stepWidth);
+    QCOMPARE(block->Cap, cap);
+    const PersonsRow &row = block->Rows[persons];
+    QCOMPARE(row.Threshold, threshold);
+    QCOMPARE(row.BaseAmount, baseAmount);
+    QCOMPARE(row.StepIncrement, stepIncrement);
+}
+
+// The statute's tables have a regular shape; a mistyped figure almost always breaks it.
+void TestCalc::parameterTablesHaveTheirLegalShape()
+{
+    const double widths[] = {0.5, 2.5, 10};
+    const int percentOfWidth[] = {70, 50, 40, 30, 20, 10};
+    forEachRow([&](int table, int period, int persons, const TableParams &block) {
+        const QByteArray where = QByteArray::number(table) + "/" + QByteArray::number(period) +
+                                 "/" + QByteArray::number(persons);
+        const PersonsRow &row = block.Rows[persons];
+        QVERIFY2(block.StepWidth == widths[period], where);
+        QVERIFY2(toCents(row.StepIncrement) ==
+                     toCents(block.StepWidth * percentOfWidth[persons] / 100),
+                 where);
+        QVERIFY2(row.BaseAmount > 0 && row.BaseAmount <= row.StepIncrement, where);
+        QVERIFY2(row.Threshold < block.Cap, where);
+        if (persons > 0)
+            QVERIFY2(block.Rows[persons - 1].Threshold < row.Threshold, where);
+        if (table > 0) {
+            const TableParams &earlier = *FindTableParams(table - 1, period);
+            QVERIFY2(earlier.Cap < block.Cap, where);
+            QVERIFY2(earlier.Rows[persons].Threshold < row.Threshold, where);
+        }
+        QVERIFY2(std::fmod(row.Threshold, 0.5) == 0, where);
+        const bool offGrid = (table == 0 && period == Week && persons == 5) ||
+                             (table == 2 && period == Month && persons == 5);
+        QVERIFY2((std::fmod(row.Threshold, block.StepWidth) == 0) != offGrid, where);
+        // Every figure is a whole number of cents.
+        for (double value : {block.Cap, row.Threshold, row.BaseAmount, row.StepIncrement})
+            QVERIFY2(std::abs(value * 100 - std::round(value * 100)) < 1e-6, where);
+    });
+}
+
+void TestCalc::everyRowStartsAtItsThreshold()
+{
+    forEachRow([](std::int16_t table, std::int16_t period, std::int16_t persons,
+                  const TableParams &block) {
+        const PersonsRow &row = block.Rows[persons];
+        QCOMPARE(CalcAttachable(table, persons, period, row.Threshold - 0.01), 0.0);
+        QCOMPARE(toCents(CalcAttachable(table, persons, period, row.Threshold)),
+                 toCents(row.BaseAmount));
+    });
+}
+
+// For every row and every income from 0 to 100 euros above the cap, cent by cent, the rounded
+// result equals the rule worked out in whole cents, where no rounding can go astray.
+void TestCalc::agreesWithWholeCentArithmetic()
+{
+    std::int64_t calls = 0;
+    forEachRow([&](std::int16_t table, std::int16_t period, std::int16_t persons,
+                   const TableParams &block) {
+        const PersonsRow &row = block.Rows[persons];
+        const std::int64_t width = toCents(block.StepWidth);
+        const std::int64_t cap = toCents(block.Cap);
+        const std::int64_t threshold = toCents(row.Threshold);
+        const std::int64_t base = toCents(row.BaseAmount);
+        const std::int64_t increment = toCents(row.StepIncrement);
+        auto expectedCents = [&](std::int64_t income) -> std::int64_t {
+            if (income > cap)
+                return income - cap + (cap - threshold) / width * increment + base;
+            if (income < threshold)
+                return 0;
+            return (income - threshold) / width * increment + base;
+        };
+        for (std::int64_t income = 0; income <= cap + 100'00; ++income) {
+            const double result = CalcAttachable(table, persons, period, income / 100.0);
+            if (toCents(result) != expectedCents(income)) {
+                QFAIL(qPrintable(QStringLiteral("table %1, period %2, persons %3, income %4: "
+                                                "%5 instead of %6 cents")
+                                     .arg(table)
+                                     .arg(period)
+                                     .arg(persons)
+                                     .arg(income / 100.0, 0, 'f', 2)
+                                     .arg(result, 0, 'g', 17)
+                                     .arg(expectedCents(income))));
+            }
+        }
+        calls += cap + 100'00 + 1;
+    });
+    qInfo("%lld incomes checked", static_cast<long long>(calls));
+}
+
+void TestCalc::argumentsWithoutParametersYieldZero_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("persons");
+    const int outside[] = {-32768, -1, 32767};
+    for (int value : outside) {
+        QTest::addRow("table %d", value) << value << int(Month) << 0;
+        QTest::addRow("period %d", value) << 8 << value << 0;
+        QTest::addRow("persons %d", value) << 8 << int(Month) << value;
+    }
+    QTest::newRow("table 9") << 9 << int(Month) << 0;
+    QTest::newRow("period 3") << 8 << 3 << 0;
+    QTest::newRow("persons 6") << 8 << int(Month) << 6;
+    QTest::newRow("all outside") << -1 << -1 << -1;
+}
+
+void TestCalc::argumentsWithoutParametersYieldZero()
+{
+    QFETCH(int, table);
+    QFETCH(int, period);
+    QFETCH(int, persons);
+    QCOMPARE(FindTableParams(table, period) != nullptr,
+             table >= 0 && table < TableCount && period >= 0 && period < PayPeriodCount);
+    for (double income : {0.0, 2500.0, 1e9})
+        QCOMPARE(CalcAttachable(table, persons, period, income), 0.0);
+}
+
+void TestCalc::incomesThatAreNotPositiveYieldZero_data()
+{
+    QTest::addColumn<double>("income");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative zero") << -0.0;
+    QTest::newRow("a cent below zero") << -0.01;
+    QTest::newRow("large negative") << -1e300;
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    QTest::newRow("quiet NaN") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("negative NaN") << -std::numeric_limits<double>::quiet_NaN();
+}
+
+void TestCalc::incomesThatAreNotPositiveYieldZero()
+{
+    QFETCH(double, income);
+    forEachRow([&](std::int16_t table, std::int16_t period, std::int16_t persons,
+                   const TableParams &) {
+        const double result = CalcAttachable(table, persons, period, income);
+        QCOMPARE(result, 0.0);
+        QVERIFY(!std::signbit(result));
+    });
+}
+
+void TestCalc::hugeIncomesStayAboveTheCap()
+{
+    // Above the cap the excess counts in full, however large; nothing overflows.
+    QCOMPARE(toCents(CalcAttachable(8, 0, Month, 1e9)), toCents(1e9 - 4077.72 + 1917.89));
+    QCOMPARE(CalcAttachable(8, 0, Month, std::numeric_limits<double>::infinity()),
+             std::numeric_limits<double>::infinity());
+    QVERIFY(CalcAttachable(0, 5, Day, std::numeric_limits<double>::max()) > 0);
+}
+
+// The short caption "m.yy-m.yy" is the validity range "1.m.yyyy-30.m.yyyy" abbreviated.
+void TestCalc::periodTextsMatchTheirRanges()
+{
+    QCOMPARE(std::string(TablePeriods[0].ItemCaption), "1.02-6.05");
+    QCOMPARE(std::string(TablePeriods[0].Validity), "1.1.2002-30.6.2005");
+    QCOMPARE(std::string(TablePeriods[8].ItemCaption), "7.22-6.23");
+    QCOMPARE(std::string(TablePeriods[8].Validity), "1.7.2022-30.6.2023");
+    for (const TablePeriodTexts &texts : TablePeriods) {
+        const QString validity = QString::fromUtf8(texts.Validity);
+        const QStringList range = validity.split('-');
+        QCOMPARE(range.size(), 2);
+        const QStringList from = range[0].split('.');
+        const QStringList to = range[1].split('.');
+        QCOMPARE(from[0], QStringLiteral("1"));
+        QCOMPARE(to[0], QStringLiteral("30"));
+        const QString shortForm =
+            from[1] + '.' + from[2].right(2) + '-' + to[1] + '.' + to[2].right(2);
+        QCOMPARE(QString::fromUtf8(texts.ItemCaption), shortForm);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCalc)
+#include "tst_calc.moc"

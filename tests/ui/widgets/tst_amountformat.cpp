@@ -1,0 +1,197 @@
+// Reading and showing amounts with the region's separators.
+#include "ui/widgets/amountformat.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace trevalo;
+
+
+namespace {
+
+const QLocale German(QLocale::German, QLocale::Germany);
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+const QLocale Swiss(QLocale::German, QLocale::Switzerland); // "." decimal, "’" grouping
+
+} // namespace
+
+class TestAmountFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void separatorsFollowTheRegion();
+    void reading_data();
+    void reading();
+    void plainText_data();
+    void plainText();
+    void displayText_data();
+    void displayText();
+    void extremeValuesNeverBreak();
+};
+
+void TestAmountFormat::separatorsFollowTheRegion()
+{
+    QCOMPARE(Separators::of(German).decimal, QChar(','));
+    QCOMPARE(Separators::of(German).group, QChar('.'));
+    QCOMPARE(Separators::of(English).decimal, QChar('.'));
+    QCOMPARE(Separators::of(English).group, QChar(','));
+    QLocale::setDefault(English);
+    QCOMPARE(Separators::of().decimal, QChar('.'));
+    QLocale::setDefault(German);
+    QCOMPARE(Separators::of().decimal, QChar(','));
+}
+
+void TestAmountFormat::reading_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cleaned");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<double>("value");
+
+    auto de = [](const char *tag, const QString &text, const QString &cleaned, bool ok,
+                 double value) {
+        QTest::newRow(tag) << German << text << cleaned << ok << value;
+    };
+    de("empty", "", "0", true, 0);
+    de("blanks only", "   ", "0", true, 0);
+    de("minus alone", "-", "-0", true, 0);
+    de("plain", "2500", "2500", true, 2500);
+    de("thousands dropped", "2.500", "2500", true, 2500);
+    de("decimal comma", "2500,5", "2500,5", true, 2500.5);
+    de("grouped with decimals", " 1.234,56 ", "1234,56", true, 1234.56);
+    de("more decimals than typing allows", "1,2345", "1,2345", true, 1.2345);
+    de("separator alone", ",", ",", false, 0);
+    de("leading separator", ",5", ",5", true, 0.5);
+    de("trailing separator", "5,", "5,", true, 5);
+    de("exponent", "1,5e3", "1,5e3", true, 1500);
+    de("signed exponent", "25E-1", "25E-1", true, 2.5);
+    de("plus sign", "+7", "+7", true, 7);
+    de("exponent without digits", "1e", "1e", false, 0);
+    de("exponent alone", "e5", "e5", false, 0);
+    de("two signs", "--1", "--1", false, 0);
+    de("letters", "12a", "12a", false, 0);
+    de("infinity word", "inf", "inf", false, 0);
+    de("not a number word", "nan", "nan", false, 0);
+    de("hex float", "0x10", "0x10", false, 0);
+    de("beyond long double", "1e5000", "1e5000", false, 0);
+    de("inner blank", "1 000", "1 000", false, 0);
+
+    auto en = [](const char *tag, const QString &text, const QString &cleaned, bool ok,
+                 double value) {
+        QTest::newRow(tag) << English << text << cleaned << ok << value;
+    };
+    en("en: decimal point", "2500.5", "2500.5", true, 2500.5);
+    en("en: thousands comma dropped", "1,234.56", "1234.56", true, 1234.56);
+    en("en: comma is a separator, dropped", "2,5", "25", true, 25);
+
+    // Neither "." nor "," separates thousands here, so "," stands for the decimal point.
+    QTest::newRow("ch: comma becomes the decimal point")
+        << Swiss << "2,5" << "2.5" << true << 2.5;
+    QTest::newRow("ch: grouping dropped")
+        << Swiss << QString::fromUtf8("1’234.5") << "1234.5" << true << 1234.5;
+}
+
+void TestAmountFormat::reading()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, cleaned);
+    QFETCH(bool, readable);
+    QFETCH(double, value);
+    const Separators separators = Separators::of(locale);
+    QCOMPARE(cleanAmountText(text, separators), cleaned);
+    const std::optional<long double> read = readAmount(text, separators);
+    QCOMPARE(read.has_value(), readable);
+    if (readable)
+        QCOMPARE(static_cast<double>(*read), value);
+}
+
+void TestAmountFormat::plainText_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<QString>("expected");
+
+    auto de = [](const char *tag, long double value, const char *expected) {
+        QTest::newRow(tag) << German << value << QString::fromUtf8(expected);
+    };
+    de("zero is empty", 0.0L, "");
+    de("negative zero is empty", -0.0L, "");
+    de("whole", 2500.0L, "2500");
+    de("no grouping", 1234567.5L, "1234567,5");
+    de("two decimals", 2840.17L, "2840,17");
+    de("rounded to two decimals", 1.2345L, "1,23");
+    de("half rounds up", 2.675L, "2,68");
+    de("half a cent rounds up", 0.005L, "0,01");
+    de("binary noise removed", static_cast<long double>(5.3100000000000005), "5,31");
+    de("carry into the integer", 999.995L, "1000");
+    de("negative", -1.5L, "-1,5");
+    de("negative half rounds away from zero", -2.675L, "-2,68");
+    de("tiny rounds to 0", 0.004L, "0");
+    de("tiny negative has no sign", -0.004L, "0");
+    QTest::newRow("en: point") << English << 2840.17L << QStringLiteral("2840.17");
+}
+
+void TestAmountFormat::plainText()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(long double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(plainAmountText(value, Separators::of(locale)), expected);
+}
+
+void TestAmountFormat::displayText_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<QString>("expected");
+
+    auto de = [](const char *tag, long double value, const char *expected) {
+        QTest::newRow(tag) << German << value << QString::fromUtf8(expected);
+    };
+    de("zero", 0.0L, "0,00 €");
+    de("small", 6.89L, "6,89 €");
+    de("grouped", 2840.17L, "2.840,17 €");
+    de("whole", 2500.0L, "2.500,00 €");
+    de("millions", 1234567.891L, "1.234.567,89 €");
+    de("carry into a new group", 999.995L, "1.000,00 €");
+    de("negative", -1234.5L, "-1.234,50 €");
+    de("tiny negative", -0.001L, "0,00 €");
+    QTest::newRow("en") << English << 2840.17L << QString::fromUtf8("2,840.17 €");
+    QTest::newRow("ch") << Swiss << 2840.17L << QString::fromUtf8("2’840.17 €");
+}
+
+void TestAmountFormat::displayText()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(long double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(displayAmountText(value, Separators::of(locale)), expected);
+}
+
+void TestAmountFormat::extremeValuesNeverBreak()
+{
+    const Separators separators = Separators::of(German);
+    QCOMPARE(plainAmountText(1e300L, separators), QStringLiteral("1E+300"));
+    QCOMPARE(displayAmountText(1e300L, separators), QString::fromUtf8("1E+300 €"));
+    QCOMPARE(plainAmountText(1.5e20L, separators), QStringLiteral("1,5E+20"));
+    const long double largest = std::numeric_limits<long double>::max();
+    QVERIFY(!plainAmountText(largest, separators).isEmpty());
+    QVERIFY(!displayAmountText(-largest, separators).isEmpty());
+    QVERIFY(!plainAmountText(std::numeric_limits<long double>::infinity(), separators).isEmpty());
+    QVERIFY(!plainAmountText(std::numeric_limits<long double>::quiet_NaN(), separators).isEmpty());
+    QCOMPARE(plainAmountText(std::numeric_limits<long double>::denorm_min(), separators),
+             QStringLiteral("0"));
+    // A plain text reads back as the value rounded to cents.
+    QCOMPARE(static_cast<double>(*readAmount(plainAmountText(123456789.125L, separators),
+                                             separators)),
+             123456789.13);
+    const QString longDigits(5000, QLatin1Char('9'));
+    QVERIFY(!readAmount(longDigits, separators).has_value());
+}
+
+QTEST_APPLESS_MAIN(TestAmountFormat)
+#include "tst_amountformat.moc"
