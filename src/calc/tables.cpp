@@ -66,11 +66,9 @@ constexpr PersonsColumns Monthly[TableCount] = {
 
 constexpr const PersonsColumns *ThresholdsByPeriod[PayPeriodCount] = {Daily, Weekly, Monthly};
 
-using AllParams = std::array<std::array<TableParams, PayPeriodCount>, TableCount>;
-
-constexpr AllParams assembleParams()
+constexpr std::array<TableParamsByPeriod, TableCount> assembleParams()
 {
-    AllParams all{};
+    std::array<TableParamsByPeriod, TableCount> all{};
     for (int table = 0; table < TableCount; ++table) {
         for (int period = 0; period < PayPeriodCount; ++period) {
             TableParams &block = all[table][period];
@@ -86,16 +84,9 @@ constexpr AllParams assembleParams()
     return all;
 }
 
-constexpr AllParams Params = assembleParams();
-
 } // namespace
 
-const TableParams *FindTableParams(std::int16_t table, std::int16_t period)
-{
-    if (table < 0 || table >= TableCount || period < 0 || period >= PayPeriodCount)
-        return nullptr;
-    return &Params[table][period];
-}
+constexpr std::array<TableParamsByPeriod, TableCount> AllTableParams = assembleParams();
 
 const std::array<TablePeriodTexts, TableCount> TablePeriods = {{
     {"1.02-6.05", "1.1.2002-30.6.2005"},

@@ -24,8 +24,18 @@ struct TableParams {
     std::array<PersonsRow, PersonsCount> Rows;
 };
 
+using TableParamsByPeriod = std::array<TableParams, PayPeriodCount>;
+
+// All 27 blocks, by table period and pay period.
+extern const std::array<TableParamsByPeriod, TableCount> AllTableParams;
+
 // The block for a table period and pay period, or nullptr outside 0..8 / 0..2.
-const TableParams *FindTableParams(std::int16_t table, std::int16_t period);
+inline const TableParams *FindTableParams(std::int16_t table, std::int16_t period)
+{
+    if (table < 0 || table >= TableCount || period < 0 || period >= PayPeriodCount)
+        return nullptr;
+    return &AllTableParams[table][period];
+}
 
 struct TablePeriodTexts {
     const char *ItemCaption; // short form shown in the table selector, e.g. "7.22-6.23"
