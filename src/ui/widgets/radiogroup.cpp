@@ -1,0 +1,240 @@
+#include "radiogroup.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QShortcutEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace trevalo {
+
+namespace {
+
+// The etched frame is two lines wide.
+constexpr int FrameWidth = 2;
+
+// -1 for Up and Left, 1 for Down and Right, 0 for any other key.
+int arrowStep(const QKeyEvent &event)
+{
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return 0;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+RadioGroup::RadioGroup(QWidget *parent) : QWidget(parent), m_buttons(new QButtonGroup(this))
+{
+    // Opaque like the classic control: a group laid over another's frame hides that frame.
+    setAutoFillBackground(true);
+    connect(m_buttons, &QButtonGroup::idToggled, this, &RadioGroup::itemToggled);
+    connect(this, &QObject::objectNameChanged, this, &RadioGroup::nameItems);
+}
+
+void RadioGroup::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    layoutItems();
+    update();
+}
+
+void RadioGroup::setItems(const QStringList &items)
+{
+    qDeleteAll(m_buttons->buttons());
+    m_items = items;
+    for (int i = 0; i < m_items.size(); ++i) {
+        auto *button = new QRadioButton(m_items.at(i), this);
+        button->installEventFilter(this);
+        m_buttons->addButton(button, i);
+        button->show();
+    }
+    if (m_itemIndex >= m_items.size())
+        m_itemIndex = -1;
+    if (m_itemIndex >= 0) {
+        const QSignalBlocker quiet(m_buttons);
+        m_buttons->button(m_itemIndex)->setChecked(true);
+    }
+    nameItems();
+    chainItems();
+    updateTabStop();
+    layoutItems();
+}
+
+void RadioGroup::setColumns(int columns)
+{
+    m_columns = std::max(columns, 1);
+    layoutItems();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    const int target = std::clamp(index, -1, int(m_items.size()) - 1);
+    if (target == m_itemIndex)
+        return;
+    if (target < 0)
+        clearSelection();
+    else
+        m_buttons->button(target)->setChecked(true); // itemToggled() takes it from here
+}
+
+void RadioGroup::itemToggled(int index, bool checked)
+{
+    if (!checked)
+        return;
+    m_itemIndex = index;
+    updateTabStop();
+    emit clicked();
+}
+
+void RadioGroup::selectByUser(int index, Qt::FocusReason reason)
+{
+    m_buttons->button(index)->setFocus(reason);
+    setItemIndex(index);
+}
+
+void RadioGroup::clearSelection()
+{
+    m_itemIndex = -1;
+    if (QAbstractButton *checked = m_buttons->checkedButton()) {
+        // An exclusive group never lets its checked button go.
+        m_buttons->setExclusive(false);
+        checked->setChecked(false);
+        m_buttons->setExclusive(true);
+    }
+    updateTabStop();
+}
+
+void RadioGroup::updateTabStop()
+{
+    const int stop = std::max(m_itemIndex, 0);
+    const auto buttons = m_buttons->buttons();
+    for (QAbstractButton *button : buttons)
+        button->setFocusPolicy(m_buttons->id(button) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void RadioGroup::chainItems()
+{
+    // Qt's setTabOrder() passes over widgets without a focus policy: the group lends itself one.
+    const Qt::FocusPolicy own = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = this;
+    const auto buttons = m_buttons->buttons();
+    for (QAbstractButton *button : buttons) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    setFocusPolicy(own);
+}
+
+void RadioGroup::nameItems()
+{
+    const auto buttons = m_buttons->buttons();
+    for (QAbstractButton *button : buttons)
+        button->setObjectName(objectName() + QStringLiteral("_item") +
+                              QString::number(m_buttons->id(button)));
+}
+
+void RadioGroup::layoutItems()
+{
+    const int count = int(m_items.size());
+    if (count == 0)
+        return;
+    const int rows = (count + m_columns - 1) / m_columns;
+    const int indent = FrameWidth + fontMetrics().height() / 12;
+    // The caption's band stays free also without a caption, as in the classic control: a group
+    // laid over that band hides this one's top edge, not its items.
+    const QRect area = rect().adjusted(indent, fontMetrics().height(), -FrameWidth, -FrameWidth);
+    for (int i = 0; i < count; ++i) {
+        const int column = i / rows;
+        const int row = i % rows;
+        const int left = area.left() + column * area.width() / m_columns;
+        const int right = area.left() + (column + 1) * area.width() / m_columns;
+        const int top = area.top() + row * area.height() / rows;
+        const int bottom = area.top() + (row + 1) * area.height() / rows;
+        QAbstractButton *button = m_buttons->button(i);
+        // A text a little wider than its column may run on towards the frame, so that narrow
+        // columns ("5+" in six columns) still show it whole.
+        const int width =
+            std::max(right - left, std::min(button->sizeHint().width(), area.right() + 1 - left));
+        button->setGeometry(left, top, width, bottom - top);
+    }
+}
+
+void RadioGroup::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int height = fontMetrics().height();
+    // The caption sits in a gap of the frame's top edge.
+    const int inset = height / 2;
+    const int gap = height / 6;
+    const QRect captionRect =
+        m_caption.isEmpty()
+            ? QRect()
+            : QRect(inset, 0, fontMetrics().horizontalAdvance(m_caption) + 2 * gap, height);
+    painter.setClipRegion(QRegion(rect()).subtracted(captionRect));
+    qDrawShadeRect(&painter, rect().adjusted(0, height / 2, 0, 0), palette(), true, 1, 0);
+    painter.setClipping(false);
+    style()->drawItemText(&painter, captionRect, Qt::AlignCenter | Qt::TextSingleLine, palette(),
+                          isEnabled(), m_caption, QPalette::WindowText);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutItems();
+}
+
+void RadioGroup::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layoutItems();
+}
+
+bool RadioGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    const int index = m_buttons->id(qobject_cast<QAbstractButton *>(watched));
+    if (index < 0)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // Qt would move only the focus while the focused item is not the selected one; the
+        // classic group always selects, in item order and wrapping around.
+        if (const int step = arrowStep(*static_cast<QKeyEvent *>(event))) {
+            const int count = int(m_items.size());
+            selectByUser((index + step + count) % count,
+                         step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return true;
+        }
+        return false;
+    case QEvent::Shortcut:
+        // Selects at once, where Qt would click 100 ms later.
+        if (static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        selectByUser(index, Qt::ShortcutFocusReason);
+        return true;
+    case QEvent::FocusOut:
+        // Focusing an item (a press released elsewhere) makes it Qt's tab stop; leaving puts the
+        // selected item back.
+        updateTabStop();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace trevalo
