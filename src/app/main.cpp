@@ -1,3 +1,6 @@
+#include "app/activationrecord.h"
+#include "app/appinfo.h"
+#include "ui/fonts.h"
 #include "ui/hauptform.h"
 
 #include <QApplication>
@@ -5,7 +8,19 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    trevalo::describeApplication();
+    trevalo::installFontSubstitutes();
+
+    // Created first, so it is the main window. Qt gives every window without a parent a task-bar
+    // entry of its own and none to windows that have one, so the dialogs and boxes, all parented
+    // to it, stay off the task bar, and minimising and restoring act on this window alone.
     trevalo::THauptForm HauptForm;
+    QWidget Form2;
+    Form2.setObjectName(QStringLiteral("Form2"));
+    Form2.setWindowTitle(QStringLiteral("Form2"));
+
+    trevalo::ActivationRecord activation(&HauptForm, [&] { HauptForm.FormActivate(); });
     HauptForm.show();
+    HauptForm.activateWindow();
     return app.exec();
 }

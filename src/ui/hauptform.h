@@ -1,13 +1,22 @@
-// The main window: income in, attachable amount out.
+// The main window: the income, the three selectors, the attachable amount, the panel with the
+// table period, the clock and the info page, and the window's context menu.
 #pragma once
 
 #include <QWidget>
 
 #include <cstdint>
 
-class QLineEdit;
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolButton;
 
 namespace trevalo {
+
+class AnalogClock;
+class CalcEdit;
+class RadioGroup;
 
 class THauptForm : public QWidget
 {
@@ -16,14 +25,77 @@ class THauptForm : public QWidget
 public:
     explicit THauptForm(QWidget *parent = nullptr);
 
+    // Puts the stored settings back in force: runs whenever the window gets the focus back from
+    // another window of the program, and at start.
+    void FormActivate();
+    // Moves the window to a stored position, brought back onto the primary screen.
+    void PlaceWindow(std::int16_t left, std::int16_t top);
+
+    // The income caption and the window caption for CurrentPeriod; each step can run alone.
+    void ShowPeriodTexts();
+    void showIncomeCaption();
+    void showWindowCaption();
+    // Label4 shows the validity of table period index; any other index leaves it as it is.
+    void ShowTableRange(int index);
     void Recalculate();
 
-private:
-    void Edit1Change();
+    // The table period in force; kept in the Tag of Tabart.
+    int CurrentTable() const;
 
-    std::int16_t m_currentTable = 0;
-    QLineEdit *m_edit1;
-    QLineEdit *m_edit4;
+    // Controls, under the names the rest of the program knows them by.
+    QLabel *Label2;
+    CalcEdit *Edit1;
+    RadioGroup *RadioGroup1;
+    QLabel *Label1;
+    CalcEdit *Edit4;
+    QLabel *Label4;
+    QToolButton *SpeedButton1;
+    QToolButton *SpeedButton2;
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1;
+    QWidget *TabSheet2;
+    QWidget *TabSheet3;
+    RadioGroup *Tabart;
+    RadioGroup *Zeitrahmen;
+    AnalogClock *JvAnalogClock1;
+    QLabel *Label7;
+    QLabel *Label8;
+    QLabel *Label9;
+
+    QMenu *PopupMenu2;
+    QAction *Hilfe1;
+    QAction *Ontop1;
+    QAction *Tooltips1;
+    QAction *gross;
+    QAction *leere;
+    QAction *Erluterungen1;
+    QAction *N3;
+    QAction *ber1;
+    QAction *N1;
+    QAction *raus;
+
+    QMenu *PopupMenu1;
+    QAction *Merken1;
+    QAction *Einfgen1;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // FormClose: stores the settings; the window stays open when that fails.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void ZeitrahmenClick();
+    void RadioGroup1Click();
+    void TabartClick();
+    void Edit1Change();
+    void Edit1Enter();
+
+    void createCompactArea();
+    void createPanel();
+    void createAmountFields();
+    void createMenus();
+    void setClientSize(int width, int height);
 };
 
 } // namespace trevalo

@@ -124,6 +124,8 @@ void RadioGroup::updateTabStop()
     const auto buttons = m_buttons->buttons();
     for (QAbstractButton *button : buttons)
         button->setFocusPolicy(m_buttons->id(button) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    // Focusing the group, as the program does, focuses the item that is its tab stop.
+    setFocusProxy(m_buttons->button(stop));
 }
 
 void RadioGroup::chainItems()

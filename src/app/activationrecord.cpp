@@ -1,0 +1,44 @@
+#include "activationrecord.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace trevalo {
+
+ActivationRecord::ActivationRecord(QWidget *mainWindow, std::function<void()> onActivate)
+    : m_mainWindow(mainWindow), m_onActivate(std::move(onActivate))
+{
+    qApp->installEventFilter(this);
+}
+
+ActivationRecord::~ActivationRecord() { qApp->removeEventFilter(this); }
+
+bool ActivationRecord::isPassing(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return qobject_cast<const QMessageBox *>(window) || qobject_cast<const QMenu *>(window) ||
+           type == Qt::Popup || type == Qt::ToolTip;
+}
+
+void ActivationRecord::windowActivated(QWidget *window)
+{
+    if (window == nullptr || isPassing(window) || window == m_lastFocused)
+        return;
+    m_lastFocused = window;
+    if (window == m_mainWindow)
+        m_onActivate();
+}
+
+bool ActivationRecord::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow())
+            windowActivated(widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace trevalo

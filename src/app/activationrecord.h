@@ -1,0 +1,44 @@
+// Decides when the main window's activation sequence runs.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace trevalo {
+
+// Keeps the program's record of its last focused window, fed by Qt's window activations. The
+// sequence runs when the main window gets the focus while the record names another window of
+// the program, or none (at start). Message boxes, menus and other pop-ups never change the
+// record, so closing one returns to the main window without the sequence; nor is another
+// program seen, so coming back from it, or restoring from the task bar, does not run it either.
+class ActivationRecord : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Installs itself on the application; onActivate is the main window's sequence.
+    ActivationRecord(QWidget *mainWindow, std::function<void()> onActivate);
+    ~ActivationRecord() override;
+
+    // One of the program's windows got the focus.
+    void windowActivated(QWidget *window);
+
+    // The window the record names, or nullptr.
+    QWidget *lastFocused() const { return m_lastFocused; }
+
+    // Boxes and pop-ups that leave the record alone.
+    static bool isPassing(const QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_mainWindow;
+    std::function<void()> m_onActivate;
+    QPointer<QWidget> m_lastFocused;
+};
+
+} // namespace trevalo

@@ -1,0 +1,17 @@
+// The fonts of the windows, by the names the layout was designed with.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace trevalo {
+
+// Maps the design font names to fonts this system has: Arial to its metric twin Liberation Sans;
+// Tahoma, "MS Sans Serif", "System" and "@Arial Unicode MS" (which may be missing anywhere) to
+// Liberation Sans as well. Call once before the first window is built.
+void installFontSubstitutes();
+
+// A design font: family as designed, character height in pixels.
+QFont designFont(const QString &family, int pixelHeight, bool bold = false, bool underline = false);
+
+} // namespace trevalo

@@ -1,0 +1,442 @@
+// Start-up and activation: the settings put back in force whenever the main window gets the
+// focus back from another window of the program, and stored at close.
+#include "app/activationrecord.h"
+#include "app/appinfo.h"
+#include "calc/tables.h"
+#include "settings/settings.h"
+#include "ui/hauptform.h"
+#include "ui/handcursor.h"
+#include "ui/state.h"
+#include "ui/widgets/calcedit.h"
+#include "ui/widgets/radiogroup.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace trevalo;
+
+namespace {
+
+// Closes the next message box as soon as it is shown and remembers its text.
+class BoxCloser : public QObject
+{
+public:
+    QStringList texts;
+
+    void expectBox()
+    {
+        QTimer::singleShot(0, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                expectBox(); // not up yet
+                return;
+            }
+            texts << box->text();
+            box->accept();
+        });
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void activationRule_data();
+    void activationRule();
+
+    void firstStartWithoutFile();
+    void storedValuesAreConverted_data();
+    void storedValuesAreConverted();
+    void badValueStopsTheSequence();
+    void positionIsBroughtOntoTheScreen_data();
+    void positionIsBroughtOntoTheScreen();
+    void returningFromAnotherWindowOfTheProgramRestoresTheStoredState();
+    void boxesAndOtherProgramsKeepTheCurrentState();
+
+    void closeStoresTheSettings();
+    void closeCreatesTheMissingFolder();
+    void closeKeepsForeignLines();
+    void closeIntoAReadOnlyFileKeepsTheWindowOpen();
+
+    void applicationMetadata();
+
+private:
+    void writeSettings(const QByteArray &content);
+    void start();
+    void activate(QWidget *window);
+
+    std::unique_ptr<QTemporaryDir> m_config;
+    QString m_file;
+    std::unique_ptr<THauptForm> m_form;
+    std::unique_ptr<ActivationRecord> m_record;
+    int m_activations = 0;
+    BoxCloser m_boxes;
+};
+
+void TestStartup::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+    m_file = SettingsFile();
+    QVERIFY(m_file.startsWith(m_config->path()));
+    QVERIFY(m_file.endsWith(QStringLiteral("/Valdorin-Software/trevalo/trevalo.ini")));
+    CurrentPeriod = 0;
+    CurrentPersons = 0;
+    m_activations = 0;
+    m_boxes.texts.clear();
+}
+
+void TestStartup::cleanup()
+{
+    m_record.reset();
+    m_form.reset();
+    m_config.reset();
+}
+
+void TestStartup::writeSettings(const QByteArray &content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+    QFile file(m_file);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// As the program starts: the window is created hidden at its design place, then shown, which
+// gives it the focus and so runs the first activation.
+void TestStartup::start()
+{
+    m_form = std::make_unique<THauptForm>();
+    QCOMPARE(m_form->pos(), QPoint(5000, 316));
+    m_record = std::make_unique<ActivationRecord>(m_form.get(), [this] {
+        ++m_activations;
+        m_form->FormActivate();
+    });
+    m_form->show();
+    activate(m_form.get());
+}
+
+// The offscreen platform does not move the focus between windows by itself; this is what the
+// window system's activation change does, as Qt reports it.
+void TestStartup::activate(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+}
+
+void TestStartup::activationRule_data()
+{
+    // Each step names the window that gets the focus: m main, e another window of the program,
+    // b a message box, p a menu, o another program (no window of ours). Then whether the
+    // sequence runs.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("runs");
+    QTest::newRow("first showing") << "m" << "1";
+    QTest::newRow("message box closes") << "mbm" << "100";
+    QTest::newRow("menu closes") << "mpm" << "100";
+    QTest::newRow("back from another program") << "mom" << "100";
+    QTest::newRow("back from the other window") << "mem" << "101";
+    QTest::newRow("other window, other program, then main") << "meom" << "1001";
+    QTest::newRow("box over the other window") << "mebm" << "1001";
+    QTest::newRow("main twice") << "mm" << "10";
+}
+
+void TestStartup::activationRule()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, runs);
+    QWidget main;
+    QDialog other(&main);
+    QMessageBox box(&main);
+    QMenu menu(&main);
+    int count = 0;
+    ActivationRecord record(&main, [&] { ++count; });
+    QString seen;
+    for (QChar step : steps) {
+        const int before = count;
+        switch (step.toLatin1()) {
+        case 'm': record.windowActivated(&main); break;
+        case 'e': record.windowActivated(&other); break;
+        case 'b': record.windowActivated(&box); break;
+        case 'p': record.windowActivated(&menu); break;
+        case 'o': record.windowActivated(nullptr); break;
+        }
+        seen += QString::number(count - before);
+    }
+    QCOMPARE(seen, runs);
+}
+
+void TestStartup::firstStartWithoutFile()
+{
+    start();
+    QCOMPARE(m_activations, 1);
+    QCOMPARE(m_form->pos(), QPoint(290, 180));
+    QCOMPARE(m_form->size(), QSize(207, 131));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Trevalo (Monat)"));
+    QCOMPARE(m_form->Tabart->ItemIndex(), 1);
+    QCOMPARE(m_form->CurrentTable(), 1);
+    QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2005-30.6.2011"));
+    QCOMPARE(m_form->Zeitrahmen->ItemIndex(), 2);
+    QCOMPARE(m_form->RadioGroup1->ItemIndex(), 0);
+    QCOMPARE(CurrentPeriod, 2);
+    QCOMPARE(CurrentPersons, 0);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioGroup1_item0"));
+    for (QWidget *control : {static_cast<QWidget *>(m_form->SpeedButton1),
+                             static_cast<QWidget *>(m_form->SpeedButton2),
+                             static_cast<QWidget *>(m_form->Label8)})
+        QCOMPARE(control->cursor().hotSpot(), QPoint(7, 0));
+    QVERIFY(!QFile::exists(m_file)); // reading creates nothing
+}
+
+void TestStartup::storedValuesAreConverted_data()
+{
+    QTest::addColumn<QByteArray>("geltung");
+    QTest::addColumn<int>("table");
+    QTest::newRow("leading blank") << QByteArray(" 7") << 7;
+    QTest::newRow("plus") << QByteArray("+7") << 7;
+    QTest::newRow("dollar hex") << QByteArray("$7") << 7;
+    QTest::newRow("0x hex") << QByteArray("0x7") << 7;
+    QTest::newRow("beyond 16 bits") << QByteArray("65543") << 7;
+    QTest::newRow("out of range") << QByteArray("12") << 12;
+    QTest::newRow("no item") << QByteArray("-1") << -1;
+}
+
+void TestStartup::storedValuesAreConverted()
+{
+    QFETCH(QByteArray, geltung);
+    QFETCH(int, table);
+    writeSettings("[Tab]\nGeltung=" + geltung + "\nZeitraum=1\nPersonen=3\n");
+    start();
+    QCOMPARE(m_form->CurrentTable(), table);
+    // The selector clamps what the state keeps as stored.
+    QCOMPARE(m_form->Tabart->ItemIndex(), std::clamp(table, -1, 8));
+    QCOMPARE(CurrentPeriod, 1);
+    QCOMPARE(CurrentPersons, 3);
+    QCOMPARE(m_form->RadioGroup1->ItemIndex(), 3);
+    if (table >= 0 && table < TableCount)
+        QCOMPARE(m_form->Label4->text(), QString::fromUtf8(TablePeriods[table].Validity));
+    else
+        QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
+}
+
+void TestStartup::badValueStopsTheSequence()
+{
+    writeSettings("[Tab]\nGeltung=3\nZeitraum=1\nPersonen=7a\n[Lage]\nlinks=10\noben=10\n");
+    m_boxes.expectBox();
+    start();
+    QTRY_COMPARE(m_boxes.texts.size(), 1);
+    QCOMPARE(m_boxes.texts[0], QStringLiteral("'7a' ist kein gültiger Integerwert."));
+    // Converted before the bad value: in force. The rest of the sequence did not run.
+    QCOMPARE(CurrentPeriod, 1);
+    QCOMPARE(CurrentPersons, 0);
+    QCOMPARE(m_form->pos(), QPoint(5000, 316));
+    QCOMPARE(m_form->Zeitrahmen->ItemIndex(), -1);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Trevalo"));
+    QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
+    QVERIFY(m_form->SpeedButton1->cursor().shape() != Qt::BitmapCursor);
+
+    // The window system gives the focus back to the main window when the box closes: that is no
+    // activation. Coming back from another window of ours is, and fails again in the same way.
+    activate(m_form.get());
+    QCOMPARE(m_activations, 1);
+    QDialog other(m_form.get());
+    other.show();
+    activate(&other);
+    m_boxes.expectBox();
+    activate(m_form.get());
+    QTRY_COMPARE(m_boxes.texts.size(), 2);
+    QCOMPARE(m_activations, 2);
+
+    // An empty value is no whole number either; the default does not apply.
+    writeSettings("[Tab]\nGeltung=\n");
+    activate(&other);
+    m_boxes.expectBox();
+    activate(m_form.get());
+    QTRY_COMPARE(m_boxes.texts.size(), 3);
+    QCOMPARE(m_boxes.texts[2], QStringLiteral("'' ist kein gültiger Integerwert."));
+}
+
+void TestStartup::positionIsBroughtOntoTheScreen_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QString>("expectedLeft"); // "room" = screen width - window width
+    QTest::addColumn<QString>("expectedTop");
+    QTest::newRow("negative left") << -5 << 10 << "0" << "10";
+    QTest::newRow("left from 32768 on counts as negative") << 40000 << 10 << "0" << "10";
+    QTest::newRow("left modulo 65536") << 65536 + 12 << 10 << "12" << "10";
+    QTest::newRow("flush right stays") << 0x7fff0000 << 0 << "room" << "0";
+    QTest::newRow("one beyond the right") << 0x7fff0001 << 0 << "room-20" << "0";
+    QTest::newRow("flush bottom stays") << 0 << 0x7fff0000 << "0" << "room";
+    QTest::newRow("one beyond the bottom") << 0 << 0x7fff0001 << "0" << "room-20";
+}
+
+void TestStartup::positionIsBroughtOntoTheScreen()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(QString, expectedLeft);
+    QFETCH(QString, expectedTop);
+    start();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize frame = m_form->frameGeometry().size();
+    const int roomX = screen.width() - frame.width();
+    const int roomY = screen.height() - frame.height();
+    // The markers 0x7fff0000/+1 stand for "exactly the room" and "one more".
+    auto stored = [](int value, int room) {
+        return value >= 0x7fff0000 ? room + (value - 0x7fff0000) : value;
+    };
+    auto expected = [](const QString &text, int room) {
+        return text == "room" ? room : text == "room-20" ? room - 20 : text.toInt();
+    };
+    writeSettings("[Lage]\nlinks=" + QByteArray::number(stored(left, roomX)) +
+                  "\noben=" + QByteArray::number(stored(top, roomY)) + "\n");
+    QDialog other(m_form.get());
+    other.show();
+    activate(&other);
+    activate(m_form.get());
+    QCOMPARE(m_form->pos(), QPoint(expected(expectedLeft, roomX), expected(expectedTop, roomY)));
+}
+
+void TestStartup::returningFromAnotherWindowOfTheProgramRestoresTheStoredState()
+{
+    writeSettings("[Tab]\nGeltung=8\nZeitraum=2\nPersonen=0\n[Lage]\nlinks=100\noben=50\n");
+    start();
+    m_form->Edit1->setText(QStringLiteral("5000"));
+    m_form->RadioGroup1->setItemIndex(3);
+    m_form->move(300, 200);
+    QCOMPARE(CurrentPersons, 3);
+
+    QDialog other(m_form.get()); // stands in for the explanations window
+    other.show();
+    activate(&other);
+    QCOMPARE(m_activations, 1);
+    other.hide();
+    activate(m_form.get());
+    QCOMPARE(m_activations, 2);
+    QCOMPARE(m_form->RadioGroup1->ItemIndex(), 0);
+    QCOMPARE(CurrentPersons, 0);
+    QCOMPARE(m_form->pos(), QPoint(100, 50));
+    QCOMPARE(m_form->Edit1->text(), QStringLiteral("5000")); // the income is not touched
+    QCOMPARE(m_form->Edit4->text(), QStringLiteral("2840,17"));
+}
+
+void TestStartup::boxesAndOtherProgramsKeepTheCurrentState()
+{
+    start();
+    m_form->RadioGroup1->setItemIndex(3);
+
+    m_boxes.expectBox();
+    QMessageBox::information(m_form.get(), QStringLiteral("Informationen"), QStringLiteral("x"));
+    activate(m_form.get());
+    QCOMPARE(m_boxes.texts.size(), 1);
+    QCOMPARE(m_activations, 1);
+    QCOMPARE(m_form->RadioGroup1->ItemIndex(), 3);
+
+    // Another program takes the focus (no window of ours is active), then the user returns.
+    activate(nullptr);
+    activate(m_form.get());
+    QCOMPARE(m_activations, 1);
+    QCOMPARE(CurrentPersons, 3);
+}
+
+void TestStartup::closeStoresTheSettings()
+{
+    start();
+    m_form->Zeitrahmen->setItemIndex(1);
+    m_form->Tabart->setItemIndex(5);
+    m_form->RadioGroup1->setItemIndex(4);
+    m_form->move(123, 45);
+    QVERIFY(m_form->close());
+    const QByteArray expected = "[Tab]\nZeitraum=1\nGeltung=5\nPersonen=4\n[Lage]\nlinks=123\noben=45\n";
+    QCOMPARE(readAll(m_file), expected);
+}
+
+void TestStartup::closeCreatesTheMissingFolder()
+{
+    start();
+    QVERIFY(!QFileInfo::exists(QFileInfo(m_file).path()));
+    QVERIFY(m_form->close());
+    QCOMPARE(readAll(m_file),
+             QByteArray("[Tab]\nZeitraum=2\nGeltung=1\nPersonen=0\n[Lage]\nlinks=290\noben=180\n"));
+    for (const QString &folder : {QFileInfo(m_file).path(), QFileInfo(m_file).path() + "/.."}) {
+        const QFile::Permissions permissions = QFileInfo(folder).permissions();
+        QCOMPARE(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+                 QFile::Permissions());
+    }
+}
+
+void TestStartup::closeKeepsForeignLines()
+{
+    const QByteArray before = "; kept\r\n[Andere]\r\nschluessel=wert\r\n[Tab]\r\nGeltung=8\r\n"
+                              "Extra= 1 \r\n[Lage]\r\nlinks=10\r\noben=20\r\n";
+    writeSettings(before);
+    start();
+    QVERIFY(m_form->close());
+    QCOMPARE(readAll(m_file), QByteArray("; kept\r\n[Andere]\r\nschluessel=wert\r\n[Tab]\r\n"
+                                         "Geltung=8\r\nExtra= 1 \r\nZeitraum=2\r\nPersonen=0\r\n"
+                                         "[Lage]\r\nlinks=10\r\noben=20\r\n"));
+}
+
+void TestStartup::closeIntoAReadOnlyFileKeepsTheWindowOpen()
+{
+    writeSettings("[Tab]\nGeltung=8\n");
+    QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup);
+    start();
+    m_boxes.expectBox();
+    QVERIFY(!m_form->close());
+    QCOMPARE(m_boxes.texts,
+             QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(readAll(m_file), QByteArray("[Tab]\nGeltung=8\n"));
+}
+
+void TestStartup::applicationMetadata()
+{
+    describeApplication();
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Trevalo"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("4.01"));
+    QCOMPARE(QString::fromUtf8(FileVersion), QStringLiteral("4.01.0.0"));
+    QCOMPARE(QString::fromUtf8(FileDescription), QStringLiteral("Pfändungstabellen"));
+    QCOMPARE(QString::fromUtf8(InternalName), QStringLiteral("trevalo"));
+    const QCursor &hand = handCursor();
+    QCOMPARE(&hand, &handCursor()); // built once
+    QCOMPARE(hand.hotSpot(), QPoint(7, 0));
+    const QImage image = hand.pixmap().toImage();
+    QCOMPARE(image.size(), QSize(32, 32));
+    // The tip of the finger is the black outline; everything right of and below the drawing
+    // is transparent.
+    QCOMPARE(image.pixelColor(7, 0), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(7, 1), QColor(Qt::white));
+    for (int y = 0; y < 32; ++y)
+        for (int x = (y < 16 ? 15 : 0); x < 32; ++x)
+            QCOMPARE(image.pixelColor(x, y).alpha(), 0);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
