@@ -1,0 +1,36 @@
+// The explanations window: a fixed, editable text on the garnishment table beside the main window.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace trevalo {
+
+// Created hidden with the main window and kept until the program ends: OK, Escape and any close
+// request only hide it, so edits in the text stay until the program ends. Not modal, never on top.
+class TErl : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TErl(QWidget *mainWindow);
+
+    // Shows the window, centred on the screen the first time and where it was left afterwards,
+    // and brings it to the front. A window already shown is only brought to the front.
+    void showExplanations();
+
+    QFrame *Bevel1;
+    QPlainTextEdit *Memo1;
+    QPushButton *OKBtn;
+
+private:
+    void OKBtnClick();
+    void centreOnScreen();
+
+    bool m_placed = false;
+};
+
+} // namespace trevalo
