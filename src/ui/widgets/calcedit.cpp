@@ -1,0 +1,318 @@
+#include "calcedit.h"
+
+#include "amountformat.h"
+#include "calculatorpopup.h"
+#include "errorbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+
+namespace trevalo {
+
+namespace {
+
+// The gap QLineEdit keeps between its frame and its text.
+constexpr int TextGap = 2;
+
+// A pocket calculator of our own: case, display strip and three rows of keys.
+QPixmap calculatorGlyph(const QColor &ink, qreal ratio)
+{
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(ink);
+    painter.drawRect(2, 1, 11, 13);
+    painter.fillRect(4, 3, 8, 3, ink);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            painter.fillRect(4 + 3 * column, 8 + 2 * row, 2, 1, ink);
+    }
+    return pixmap;
+}
+
+QIcon calculatorIcon(const QPalette &palette)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QIcon icon;
+    icon.addPixmap(calculatorGlyph(palette.color(QPalette::Active, QPalette::ButtonText), ratio),
+                   QIcon::Normal);
+    icon.addPixmap(calculatorGlyph(palette.color(QPalette::Disabled, QPalette::ButtonText), ratio),
+                   QIcon::Disabled);
+    return icon;
+}
+
+// Whether typing may produce this text: it must stay readable, with no more than two characters
+// behind the decimal separator, counted up to and including an exponent letter. (What converts
+// holds nothing but digits, signs, exponent letters and the decimal separator.)
+bool mayType(const QString &text, const Separators &separators)
+{
+    const QString cleaned = cleanAmountText(text, separators);
+    if (!convertAmountText(cleaned, separators))
+        return false;
+    const qsizetype separator = cleaned.indexOf(separators.decimal);
+    if (separator < 0)
+        return true;
+    qsizetype end = separator + 1;
+    while (end < cleaned.size() && cleaned[end].toLower() != QLatin1Char('e'))
+        ++end;
+    if (end < cleaned.size())
+        ++end;
+    return end - separator - 1 <= 2;
+}
+
+// The text a key would type, "." and "," standing for the decimal separator unless the key is the
+// thousands separator; empty for keys that type nothing.
+QString typedText(const QKeyEvent &event, const Separators &separators)
+{
+    // Ctrl and Ctrl+Shift make shortcuts; Ctrl+Alt is AltGr on some keyboards and types.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    QString text = event.text();
+    if (text.isEmpty() || text.front().category() == QChar::Other_Control)
+        return {};
+    for (QChar &c : text) {
+        if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && c != separators.group)
+            c = separators.decimal;
+    }
+    return text;
+}
+
+} // namespace
+
+CalcEdit::CalcEdit(QWidget *parent)
+    : QLineEdit(parent), m_button(new QToolButton(this)),
+      m_calculator(new CalculatorPopup(this, m_button))
+{
+    m_button->setObjectName(QStringLiteral("calculatorButton"));
+    m_button->setIcon(calculatorIcon(palette()));
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setCursor(Qt::ArrowCursor);
+    m_button->setAutoRaise(true);
+    // Dropped text and input methods would get past the checks on pasting and typing; an
+    // amount needs neither.
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    connect(this, &QLineEdit::textChanged, this, &CalcEdit::readText);
+    connect(m_button, &QToolButton::clicked, this, &CalcEdit::openCalculator);
+    connect(m_calculator, &CalculatorPopup::accepted, this, &QLineEdit::setText);
+}
+
+void CalcEdit::setValue(long double value)
+{
+    m_value = value;
+    if (rewrite(plainAmountText(value, Separators::of())))
+        emit changed();
+    update();
+}
+
+QString CalcEdit::shownText() const
+{
+    return m_editing ? text() : displayAmountText(m_value, Separators::of());
+}
+
+void CalcEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier) {
+        openCalculator();
+        return;
+    }
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        setText(plainAmountText(m_value, Separators::of()));
+        selectAll();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteClipboard();
+        return;
+    }
+    const QString typed = typedText(*event, Separators::of());
+    if (typed.isEmpty())
+        QLineEdit::keyPressEvent(event);
+    else
+        type(typed);
+}
+
+void CalcEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the X11 selection.
+    if (event->button() == Qt::MiddleButton)
+        guardPaste([this, event] { QLineEdit::mouseReleaseEvent(event); });
+    else
+        QLineEdit::mouseReleaseEvent(event);
+}
+
+void CalcEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard menu's paste item is the one wired to paste(); neither its text nor its name
+    // tells it reliably. Rewire it to the checked paste.
+    for (QAction *action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, &CalcEdit::pasteClipboard);
+    }
+    menu->popup(event->globalPos());
+}
+
+void CalcEdit::focusInEvent(QFocusEvent *event)
+{
+    const bool entering = !m_editing;
+    if (entering) {
+        m_editing = true;
+        rewrite(plainAmountText(m_value, Separators::of()));
+    }
+    QLineEdit::focusInEvent(event);
+    if (entering)
+        emit entered();
+}
+
+void CalcEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // The keyboard going to another window or to a pop-up (the calculator, a menu) does not
+    // leave the field.
+    const Qt::FocusReason reason = event->reason();
+    if (m_editing && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        leave();
+}
+
+void CalcEdit::paintEvent(QPaintEvent *event)
+{
+    if (m_editing) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // QLineEdit would paint the text; draw its panel and the value instead.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                           .marginsRemoved(textMargins())
+                           .adjusted(TextGap, 0, -TextGap, 0);
+    style()->drawItemText(&painter, area, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(),
+                          shownText(), QPalette::Text);
+}
+
+void CalcEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const int side = inside.height();
+    m_button->setGeometry(inside.right() + 1 - side, inside.top(), side, side);
+    setTextMargins(0, 0, side, 0);
+}
+
+void CalcEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange) {
+        m_button->setEnabled(!isReadOnly());
+        setAttribute(Qt::WA_InputMethodEnabled, false); // QLineEdit has turned it on again
+    }
+}
+
+void CalcEdit::readText()
+{
+    if (m_holdValue)
+        return;
+    m_value = readAmount(text(), Separators::of()).value_or(0);
+    emit changed();
+}
+
+bool CalcEdit::rewrite(const QString &text)
+{
+    if (text == this->text())
+        return false;
+    const QScopedValueRollback hold(m_holdValue, true);
+    setText(text);
+    return true;
+}
+
+void CalcEdit::type(const QString &typed)
+{
+    QString result = text();
+    if (hasSelectedText())
+        result.replace(selectionStart(), selectionLength(), typed);
+    else
+        result.insert(cursorPosition(), typed);
+    if (mayType(result, Separators::of()))
+        insert(typed);
+    else
+        refuse();
+}
+
+void CalcEdit::pasteClipboard()
+{
+    guardPaste([this] { paste(); });
+}
+
+void CalcEdit::guardPaste(const std::function<void()> &paste)
+{
+    const QString before = text();
+    {
+        const QScopedValueRollback hold(m_holdValue, true);
+        paste();
+    }
+    if (text() == before)
+        return;
+    if (const std::optional<long double> value = readAmount(text(), Separators::of())) {
+        m_value = *value;
+        emit changed();
+        return;
+    }
+    rewrite(before);
+    selectAll();
+    refuse();
+}
+
+void CalcEdit::refuse()
+{
+    QApplication::beep();
+    emit inputRejected();
+}
+
+void CalcEdit::leave()
+{
+    const Separators separators = Separators::of();
+    const QString cleaned = cleanAmountText(text(), separators);
+    const std::optional<long double> value = convertAmountText(cleaned, separators);
+    if (!value) {
+        // Still editing, so the focus that the box takes and gives back neither leaves nor
+        // enters the field again.
+        showErrorBox(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(cleaned));
+        selectAll();
+        setFocus();
+        return;
+    }
+    m_editing = false;
+    m_value = *value;
+    rewrite(plainAmountText(*value, separators));
+}
+
+void CalcEdit::openCalculator()
+{
+    if (!isReadOnly())
+        m_calculator->open(readAmount(text(), Separators::of()).value_or(0));
+}
+
+} // namespace trevalo

@@ -1,0 +1,76 @@
+// The amount field: a line edit that holds a euro value, shows it as ",0.00 €" while the user is
+// not editing it, takes only keys that keep its text a readable amount with at most two decimals,
+// refuses pastes it cannot read, insists on a readable text when left, and drops a desk
+// calculator from the button at its right end (or Alt+Down).
+//
+// The text is QLineEdit's own: text(), setText(), selection, copy; setReadOnly() makes a result
+// field that can be selected and copied but not edited and has no working calculator.
+// Connect to changed() rather than textChanged(): textChanged() also sees the field reformat its
+// text on entering and leaving, which are no changes. A refused key or paste beeps and emits
+// inputRejected().
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+class QToolButton;
+
+namespace trevalo {
+
+class CalculatorPopup;
+
+class CalcEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CalcEdit(QWidget *parent = nullptr);
+
+    // The value of the present text (0 where it cannot be read), or the value last given to
+    // setValue(), which the text shows rounded to cents.
+    long double value() const { return m_value; }
+
+    // Stores the value and, where it differs, makes the plain form "0.##" (empty for 0) the text.
+    void setValue(long double value);
+
+    // What the field shows: its text while the user is in it, else the value as ",0.00 €".
+    QString shownText() const;
+
+    // The calculator, a pop-up window of the field; hidden while closed.
+    CalculatorPopup *calculator() const { return m_calculator; }
+
+signals:
+    // The text changed by the user, by setText() or by setValue().
+    void changed();
+    // The user went into the field; its text is already the plain form of the value.
+    void entered();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void readText();
+    bool rewrite(const QString &text);
+    void type(const QString &typed);
+    void pasteClipboard();
+    void guardPaste(const std::function<void()> &paste);
+    void refuse();
+    void leave();
+    void openCalculator();
+
+    QToolButton *m_button;
+    CalculatorPopup *m_calculator;
+    long double m_value = 0;
+    bool m_editing = false;   // between entering and leaving: the text is shown as it is
+    bool m_holdValue = false; // the field writes its own text: keep the value, notify nobody
+};
+
+} // namespace trevalo

@@ -1,0 +1,321 @@
+#include "calculatorpopup.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace trevalo {
+
+namespace {
+
+// The keys that keyboard and buttons share; digits and the operators stand for themselves.
+constexpr char16_t NoKey = 0;
+constexpr char16_t DecimalKey = u'.';
+constexpr char16_t EraseKey = u'\b';
+constexpr char16_t ClearKey = u'C';
+constexpr char16_t AcceptKey = u'\r';
+
+constexpr int SignificantDigits = 15;
+
+bool isDigitKey(char16_t key)
+{
+    return key >= u'0' && key <= u'9';
+}
+
+char16_t keyOf(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        return AcceptKey;
+    case Qt::Key_Backspace:
+        return EraseKey;
+    case Qt::Key_Delete:
+        return ClearKey;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1)
+        return NoKey;
+    const char16_t c = text.front().unicode();
+    if (c == u',')
+        return DecimalKey;
+    if (c == u'c')
+        return ClearKey;
+    if (isDigitKey(c) || QStringView(u".+-*/=C").contains(QChar(c)))
+        return c;
+    return NoKey;
+}
+
+} // namespace
+
+CalculatorPopup::CalculatorPopup(QWidget *field, QWidget *toggle)
+    : QFrame(field, Qt::Popup), m_field(field), m_toggle(toggle), m_display(new QLabel(this)),
+      m_separators(Separators::of())
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(2);
+
+    m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_display->setBackgroundRole(QPalette::Base);
+    m_display->setAutoFillBackground(true);
+    grid->addWidget(m_display, 0, 0, 1, 4);
+
+    addKey(grid, QStringLiteral("C"), ClearKey, 1, 0);
+    addKey(grid, QStringLiteral("←"), EraseKey, 1, 1);
+    addKey(grid, QStringLiteral("÷"), u'/', 1, 2);
+    addKey(grid, QStringLiteral("×"), u'*', 1, 3);
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        const int index = digit - u'1';
+        addKey(grid, QString(QChar(digit)), digit, 4 - index / 3, index % 3);
+    }
+    addKey(grid, QStringLiteral("−"), u'-', 2, 3);
+    addKey(grid, QStringLiteral("+"), u'+', 3, 3);
+    addKey(grid, QStringLiteral("="), u'=', 4, 3);
+    addKey(grid, QStringLiteral("0"), u'0', 5, 0, 2);
+    m_decimalKey = addKey(grid, QString(m_separators.decimal), DecimalKey, 5, 2);
+    addKey(grid, QStringLiteral("OK"), AcceptKey, 5, 3);
+}
+
+QToolButton *CalculatorPopup::addKey(QGridLayout *grid, const QString &label, char16_t key, int row,
+                                     int column, int columnSpan)
+{
+    auto *button = new QToolButton(this);
+    button->setText(label);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setMinimumSize(28, 24);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(button, &QToolButton::clicked, this, [this, key] { press(key); });
+    grid->addWidget(button, row, column, 1, columnSpan);
+    return button;
+}
+
+void CalculatorPopup::open(long double start)
+{
+    m_separators = Separators::of();
+    m_decimalKey->setText(QString(m_separators.decimal));
+    clear();
+    m_entry = numberText(start, m_separators);
+    m_display->setText(displayText());
+
+    // A pop-up has no window frame, so its geometry is all of it.
+    const QRect field(m_field->mapToGlobal(QPoint(0, 0)), m_field->size());
+    QRect area(QPoint(0, 0), sizeHint());
+    area.moveTopRight(field.bottomRight() + QPoint(0, 1));
+    if (area.bottom() > m_field->screen()->availableGeometry().bottom())
+        area.moveBottomRight(field.topRight() - QPoint(0, 1));
+    setGeometry(area);
+    show();
+}
+
+QString CalculatorPopup::displayText() const
+{
+    return m_error ? QStringLiteral("Fehler") : m_entry;
+}
+
+QString CalculatorPopup::numberText(long double value, const Separators &separators)
+{
+    char buffer[64];
+    // Zero without its sign: a subtraction can leave -0.
+    std::snprintf(buffer, sizeof buffer, "%.*LG", SignificantDigits, value == 0 ? 0.0L : value);
+    QString text = QString::fromLatin1(buffer);
+    text.replace(QLatin1Char('.'), separators.decimal);
+    return text;
+}
+
+void CalculatorPopup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    const char16_t key = keyOf(*event);
+    if (key == NoKey) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    press(key);
+}
+
+void CalculatorPopup::mousePressEvent(QMouseEvent *event)
+{
+    // Without this the press would close the calculator and, replayed on the toggle, open it
+    // again; the field's button once more takes the result instead.
+    const QPoint onToggle = m_toggle->mapFromGlobal(event->globalPosition().toPoint());
+    if (!rect().contains(event->position().toPoint()) && m_toggle->rect().contains(onToggle)) {
+        setAttribute(Qt::WA_NoMouseReplay);
+        press(AcceptKey);
+        return;
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void CalculatorPopup::showEvent(QShowEvent *event)
+{
+    setAttribute(Qt::WA_NoMouseReplay, false);
+    QFrame::showEvent(event);
+}
+
+void CalculatorPopup::press(char16_t key)
+{
+    const bool startsAfresh = isDigitKey(key) || key == DecimalKey || key == ClearKey;
+    if (m_error && !startsAfresh) {
+        QApplication::beep();
+        return;
+    }
+    if (m_error)
+        clear();
+    switch (key) {
+    case u'+':
+        operate(Operation::Add);
+        break;
+    case u'-':
+        operate(Operation::Subtract);
+        break;
+    case u'*':
+        operate(Operation::Multiply);
+        break;
+    case u'/':
+        operate(Operation::Divide);
+        break;
+    case u'=':
+        equals();
+        break;
+    case AcceptKey:
+        accept();
+        break;
+    case EraseKey:
+        eraseDigit();
+        break;
+    case ClearKey:
+        clear();
+        break;
+    case DecimalKey:
+        typeDecimalSeparator();
+        break;
+    default:
+        typeDigit(key);
+        break;
+    }
+    m_display->setText(displayText());
+}
+
+void CalculatorPopup::typeDigit(char16_t digit)
+{
+    if (m_fresh) {
+        m_entry = QStringLiteral("0");
+        m_fresh = false;
+    }
+    if (std::count_if(m_entry.cbegin(), m_entry.cend(), [](QChar c) { return c.isDigit(); }) >=
+        SignificantDigits) {
+        QApplication::beep();
+        return;
+    }
+    if (m_entry == QLatin1String("0"))
+        m_entry.clear();
+    m_entry += QChar(digit);
+}
+
+void CalculatorPopup::typeDecimalSeparator()
+{
+    if (m_fresh) {
+        m_entry = QStringLiteral("0");
+        m_fresh = false;
+    }
+    if (!m_entry.contains(m_separators.decimal))
+        m_entry += m_separators.decimal;
+}
+
+void CalculatorPopup::eraseDigit()
+{
+    if (m_fresh) // a result is nothing typed that could be taken back
+        return;
+    m_entry.chop(1);
+    if (m_entry.isEmpty())
+        m_entry = QStringLiteral("0");
+}
+
+void CalculatorPopup::clear()
+{
+    m_accumulator = 0;
+    m_pending = Operation::None;
+    m_entry = QStringLiteral("0");
+    m_fresh = true;
+    m_error = false;
+}
+
+void CalculatorPopup::operate(Operation operation)
+{
+    // A second operator in a row only replaces the first.
+    if (m_pending == Operation::None || !m_fresh)
+        calculate();
+    m_pending = m_error ? Operation::None : operation;
+    m_fresh = true;
+}
+
+void CalculatorPopup::calculate()
+{
+    const long double operand = entryValue();
+    switch (m_pending) {
+    case Operation::None:
+        m_accumulator = operand;
+        break;
+    case Operation::Add:
+        m_accumulator += operand;
+        break;
+    case Operation::Subtract:
+        m_accumulator -= operand;
+        break;
+    case Operation::Multiply:
+        m_accumulator *= operand;
+        break;
+    case Operation::Divide:
+        if (operand == 0)
+            m_error = true;
+        else
+            m_accumulator /= operand;
+        break;
+    }
+    if (!std::isfinite(m_accumulator))
+        m_error = true;
+    if (m_error)
+        m_pending = Operation::None;
+    m_entry = numberText(m_accumulator, m_separators);
+}
+
+void CalculatorPopup::equals()
+{
+    calculate();
+    m_pending = Operation::None;
+    m_fresh = true;
+}
+
+void CalculatorPopup::accept()
+{
+    equals();
+    if (m_error) {
+        QApplication::beep();
+        return;
+    }
+    close();
+    emit accepted(numberText(entryValue(), m_separators));
+}
+
+long double CalculatorPopup::entryValue() const
+{
+    return convertAmountText(m_entry, m_separators).value_or(0);
+}
+
+} // namespace trevalo

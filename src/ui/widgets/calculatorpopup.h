@@ -1,0 +1,77 @@
+// The desk calculator that drops from an amount field: a display over a grid of keys, worked by
+// mouse or keyboard. It reckons from left to right like a pocket calculator and hands its result
+// back as a plain number text.
+//
+// Keys: digits; "," or "." for the decimal separator; + - * /; "=" shows the result; Enter (or
+// the "OK" key) takes it; Backspace removes the last digit typed; Delete or C clears; Escape
+// closes without a result. A click outside closes it too, except on the toggle widget given at
+// construction (the field's button), which takes the result like Enter.
+#pragma once
+
+#include "amountformat.h"
+
+#include <QFrame>
+
+class QGridLayout;
+class QLabel;
+class QToolButton;
+
+namespace trevalo {
+
+class CalculatorPopup : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // A pop-up window belonging to field; toggle is the control that opens it.
+    CalculatorPopup(QWidget *field, QWidget *toggle);
+
+    // Shows the calculator under the field, right edges aligned (above the field where the
+    // screen has no room below), holding start.
+    void open(long double start);
+
+    // The number being typed, the last result, or "Fehler" after a division by zero.
+    QString displayText() const;
+
+    // A number as the calculator shows and returns it: up to 15 significant digits, the
+    // region's decimal separator, no grouping.
+    static QString numberText(long double value, const Separators &separators);
+
+signals:
+    // The calculator closed with a result, given as numberText.
+    void accepted(const QString &number);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    enum class Operation { None, Add, Subtract, Multiply, Divide };
+
+    QToolButton *addKey(QGridLayout *grid, const QString &label, char16_t key, int row, int column,
+                        int columnSpan = 1);
+    void press(char16_t key);
+    void typeDigit(char16_t digit);
+    void typeDecimalSeparator();
+    void eraseDigit();
+    void clear();
+    void operate(Operation operation);
+    void calculate();
+    void equals();
+    void accept();
+    long double entryValue() const;
+
+    QWidget *m_field;
+    QWidget *m_toggle;
+    QLabel *m_display;
+    QToolButton *m_decimalKey;
+    Separators m_separators;
+    QString m_entry; // as shown, with the region's decimal separator
+    long double m_accumulator = 0;
+    Operation m_pending = Operation::None;
+    bool m_fresh = true; // the next digit starts a new number
+    bool m_error = false;
+};
+
+} // namespace trevalo

@@ -1,0 +1,198 @@
+// The pop-up calculator on its own: its reckoning by keys, its result and where it opens.
+#include "ui/widgets/calculatorpopup.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace trevalo;
+
+namespace {
+
+const QLocale German(QLocale::German, QLocale::Germany);
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
+// A window with a field and its button, as the calculator finds them.
+struct Field {
+    Field()
+    {
+        window.setGeometry(100, 100, 200, 60);
+        field->setGeometry(10, 10, 140, 25);
+        toggle->setGeometry(130, 12, 18, 21);
+    }
+
+    QWidget window;
+    QLineEdit *field = new QLineEdit(&window);
+    QToolButton *toggle = new QToolButton(field);
+    CalculatorPopup popup{field, toggle};
+};
+
+} // namespace
+
+class TestCalculatorPopup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(German); }
+
+    void reckoning_data();
+    void reckoning();
+    void enterTakesTheResult_data();
+    void enterTakesTheResult();
+    void numberText_data();
+    void numberText();
+    void placement_data();
+    void placement();
+};
+
+void TestCalculatorPopup::reckoning_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("shows the start") << 2500.0 << ""
+                                     << "2500";
+    QTest::newRow("a digit replaces the start") << 2500.0 << "7"
+                                                << "7";
+    QTest::newRow("an operator works on the start") << 10.0 << "+5="
+                                                    << "15";
+    QTest::newRow("left to right, like a pocket calculator") << 0.0 << "2+3*4="
+                                                             << "20";
+    QTest::newRow("an operator shows the sum so far") << 0.0 << "2+3*"
+                                                      << "5";
+    QTest::newRow("a second operator replaces the first") << 5.0 << "+-3="
+                                                          << "2";
+    QTest::newRow("= again changes nothing") << 5.0 << "+3=="
+                                             << "8";
+    QTest::newRow("divide") << 7.0 << "/2="
+                            << "3,5";
+    QTest::newRow("comma key") << 0.0 << "1,5*2="
+                               << "3";
+    QTest::newRow("point key types the separator too") << 0.0 << "1.5*2="
+                                                       << "3";
+    QTest::newRow("one separator per number") << 0.0 << "1,2,5"
+                                              << "1,25";
+    QTest::newRow("fifteen significant digits hide binary noise") << 0.0 << "0,1+0,2="
+                                                                  << "0,3";
+    QTest::newRow("at most fifteen digits typed") << 0.0 << "1234567890123456"
+                                                  << "123456789012345";
+    QTest::newRow("backspace") << 0.0 << "123\b"
+                               << "12";
+    QTest::newRow("backspace to nothing leaves 0") << 0.0 << "5\b"
+                                                   << "0";
+    QTest::newRow("backspace leaves a result alone") << 10.0 << "+5=\b"
+                                                     << "15";
+    QTest::newRow("C clears the sum") << 10.0 << "+5c3="
+                                      << "3";
+    QTest::newRow("no negative zero") << 5.0 << "-5="
+                                      << "0";
+    QTest::newRow("division by zero") << 1.0 << "/0="
+                                      << "Fehler";
+    QTest::newRow("an operator after an error is refused") << 1.0 << "/0=+"
+                                                           << "Fehler";
+    QTest::newRow("a digit after an error starts afresh") << 1.0 << "/0=7+1="
+                                                          << "8";
+}
+
+void TestCalculatorPopup::reckoning()
+{
+    QFETCH(double, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, display);
+    Field field;
+    field.window.show();
+    field.popup.open(start);
+    QTest::keyClicks(&field.popup, keys);
+    QCOMPARE(field.popup.displayText(), display);
+}
+
+void TestCalculatorPopup::enterTakesTheResult_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("lastKey"); // before Enter; 0 for none
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("number");
+
+    QTest::newRow("finishes the sum") << German << "7/2" << 0 << true << "3,5";
+    QTest::newRow("en_US point") << English << "12.5" << 0 << true << "12.5";
+    QTest::newRow("Delete clears to 0") << German << "5" << int(Qt::Key_Delete) << true << "0";
+    QTest::newRow("an error stays open") << German << "1/0" << 0 << false << QString();
+}
+
+void TestCalculatorPopup::enterTakesTheResult()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, keys);
+    QFETCH(int, lastKey);
+    QFETCH(bool, taken);
+    QFETCH(QString, number);
+    QLocale::setDefault(locale);
+    Field field;
+    field.window.show();
+    QSignalSpy accepted(&field.popup, &CalculatorPopup::accepted);
+    field.popup.open(0);
+    QTest::keyClicks(&field.popup, keys);
+    if (lastKey != 0)
+        QTest::keyClick(&field.popup, Qt::Key(lastKey));
+    QTest::keyClick(&field.popup, Qt::Key_Return);
+    QCOMPARE(field.popup.isVisible(), !taken);
+    QCOMPARE(accepted.count(), taken ? 1 : 0);
+    if (taken)
+        QCOMPARE(accepted.first().first().toString(), number);
+}
+
+void TestCalculatorPopup::numberText_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 2500.0L << "2500";
+    QTest::newRow("no grouping, decimal comma") << 1234567.25L << "1234567,25";
+    QTest::newRow("fifteen significant digits") << 1.0L / 3 << "0,333333333333333";
+    QTest::newRow("negative zero") << -0.0L << "0";
+    QTest::newRow("huge, readable exponent") << 1e20L << "1E+20";
+}
+
+void TestCalculatorPopup::numberText()
+{
+    QFETCH(long double, value);
+    QFETCH(QString, text);
+    QCOMPARE(CalculatorPopup::numberText(value, Separators::of(German)), text);
+}
+
+void TestCalculatorPopup::placement_data()
+{
+    QTest::addColumn<bool>("nearBottom");
+    QTest::newRow("room below: under the field") << false;
+    QTest::newRow("no room below: above the field") << true;
+}
+
+void TestCalculatorPopup::placement()
+{
+    QFETCH(bool, nearBottom);
+    Field field;
+    const QRect screen = field.window.screen()->availableGeometry();
+    field.window.move(screen.left() + 200,
+                      nearBottom ? screen.bottom() - field.window.height() : screen.top() + 100);
+    field.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field.window));
+    field.popup.open(0);
+
+    const QRect shown = field.popup.frameGeometry();
+    const QRect at(field.field->mapToGlobal(QPoint(0, 0)), field.field->size());
+    QCOMPARE(shown.right(), at.right());
+    if (nearBottom)
+        QCOMPARE(shown.bottom(), at.top() - 1);
+    else
+        QCOMPARE(shown.top(), at.bottom() + 1);
+    QVERIFY(screen.contains(shown));
+}
+
+QTEST_MAIN(TestCalculatorPopup)
+#include "tst_calculatorpopup.moc"
