@@ -24,7 +24,9 @@ bool ActivationRecord::isPassing(const QWidget *window)
 
 void ActivationRecord::windowActivated(QWidget *window)
 {
-    if (window == nullptr || isPassing(window) || window == m_lastFocused)
+    // A hidden window cannot hold the focus: a late activation of one (the window system may
+    // deliver it after the window was hidden) is not a change of the focused window.
+    if (window == nullptr || !window->isVisible() || isPassing(window) || window == m_lastFocused)
         return;
     m_lastFocused = window;
     if (window == m_mainWindow)

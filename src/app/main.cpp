@@ -2,6 +2,7 @@
 #include "app/appinfo.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
+#include "ui/hintstyle.h"
 
 #include <QApplication>
 
@@ -10,10 +11,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     trevalo::describeApplication();
     trevalo::installFontSubstitutes();
+    QApplication::setStyle(new trevalo::HintStyle);
 
-    // Created first, so it is the main window. Qt gives every window without a parent a task-bar
-    // entry of its own and none to windows that have one, so the dialogs and boxes, all parented
-    // to it, stay off the task bar, and minimising and restoring act on this window alone.
+    // Created first, so it is the main window; it creates its explanations window, hidden. Qt
+    // gives every window without a parent a task-bar entry of its own and none to windows that
+    // have one, so the explanations window and the boxes, all parented to it, stay off the task
+    // bar, and minimising and restoring act on this window alone.
     trevalo::THauptForm HauptForm;
     QWidget Form2;
     Form2.setObjectName(QStringLiteral("Form2"));

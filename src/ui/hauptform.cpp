@@ -3,18 +3,31 @@
 #include "calc/calc.h"
 #include "calc/tables.h"
 #include "fonts.h"
+#include "erl.h"
 #include "handcursor.h"
+#include "hintstyle.h"
+#include "infotexts.h"
 #include "maker.h"
 #include "periodtext.h"
+#include "scalewindow.h"
 #include "settings/settings.h"
 #include "state.h"
 #include "widgets/analogclock.h"
 #include "widgets/calcedit.h"
 #include "widgets/errorbox.h"
+#include "widgets/pagecontrol.h"
 #include "widgets/radiogroup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QToolTip>
+#include <QUrl>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QContextMenuEvent>
@@ -118,6 +131,8 @@ THauptForm::THauptForm(QWidget *parent) : QWidget(parent)
     createAmountFields();
     createMenus();
     FormCreate();
+    Erl = new TErl(this);
+    qApp->installEventFilter(this);
 }
 
 void THauptForm::createCompactArea()
@@ -156,15 +171,16 @@ void THauptForm::createAmountFields()
     SpeedButton2 = makeSpeedButton(this, "SpeedButton2", {422, 120, 13, 13}, QStringLiteral("<"),
                                    QStringLiteral("Fenster wieder\r\nzuklappen"));
     SpeedButton2->hide();
+    connect(SpeedButton1, &QToolButton::clicked, this, &THauptForm::SpeedButton1Click);
 }
 
 void THauptForm::createPanel()
 {
-    PageControl1 = place(new QTabWidget(this), "PageControl1", {208, 1, 225, 129});
+    PageControl1 = place(new PageControl(this), "PageControl1", {208, 1, 225, 129});
     PageControl1->setFont(designFont(Arial, 11));
     PageControl1->setTabPosition(QTabWidget::South);
     PageControl1->tabBar()->setExpanding(false);
-    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { height: 20px; }"));
+    PageControl1->setTabHeight(20);
 
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
@@ -235,6 +251,16 @@ void THauptForm::createMenus()
     ber1 = makeItem(PopupMenu2, "ber1", QStringLiteral("&über"), Qt::Key_F6);
     N1 = makeSeparator(PopupMenu2, "N1");
     raus = makeItem(PopupMenu2, "raus", QString());
+    // Qt sets the check marks as the items are chosen; the handlers read the new state.
+    for (QAction *checkable : {Ontop1, Tooltips1, gross})
+        checkable->setCheckable(true);
+    connect(Hilfe1, &QAction::triggered, this, &THauptForm::Hilfe1Click);
+    connect(Ontop1, &QAction::triggered, this, &THauptForm::Ontop1Click);
+    connect(Tooltips1, &QAction::triggered, this, &THauptForm::Tooltips1Click);
+    connect(gross, &QAction::triggered, this, &THauptForm::grossClick);
+    connect(Erluterungen1, &QAction::triggered, this, &THauptForm::Erluterungen1Click);
+    connect(ber1, &QAction::triggered, this, &THauptForm::ber1Click);
+    connect(raus, &QAction::triggered, this, &THauptForm::rausClick);
     // The shortcuts work wherever the focus is in this window, with the menu closed.
     addActions(PopupMenu2->actions());
 
@@ -358,5 +384,134 @@ void THauptForm::TabartClick()
 void THauptForm::Edit1Change() { Recalculate(); }
 
 void THauptForm::Edit1Enter() { Edit1->selectAll(); }
+
+void THauptForm::SpeedButton1Click()
+{
+    setClientSize(SpeedButton2->geometry().right() + 1, height());
+    if (SpeedButton1->text() != QLatin1String(">")) {
+        SpeedButton1->setText(QStringLiteral(">"));
+        setClientSize(SpeedButton1->geometry().right() + 1, height());
+    } else {
+        SpeedButton1->setText(QStringLiteral("<"));
+    }
+    Edit1->setFocus();
+}
+
+void THauptForm::grossClick()
+{
+    const bool doubleSize = gross->isChecked();
+    scaleWindow(this, doubleSize ? 2.0 : 0.5);
+    PageControl1->setTabHeight(doubleSize ? 40 : 20); // the tabs grow with their font
+    for (CalcEdit *field : {Edit1, Edit4}) {
+        QFont font = field->font();
+        font.setPointSize(doubleSize ? 26 : 12);
+        field->setFont(font);
+    }
+}
+
+bool THauptForm::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void THauptForm::setStayOnTop(bool on)
+{
+    // setWindowFlags() would hide and recreate the window; telling the existing platform window
+    // keeps its place, contents, focus and task-bar entry.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
+}
+
+void THauptForm::Ontop1Click() { setStayOnTop(!staysOnTop()); }
+
+// The check mark of Tooltips1 is the switch; eventFilter() reads it for every tooltip.
+void THauptForm::Tooltips1Click()
+{
+    if (!Tooltips1->isChecked())
+        QToolTip::hideText();
+}
+
+bool THauptForm::showHint(QHelpEvent *event, QWidget *control)
+{
+    if (!Tooltips1->isChecked()) {
+        QToolTip::hideText();
+        return true;
+    }
+    for (QWidget *widget = control; widget != nullptr; widget = widget->parentWidget()) {
+        if (!widget->toolTip().isEmpty()) {
+            QToolTip::showText(event->globalPos(), widget->toolTip(), control, QRect(),
+                               HintShowMilliseconds);
+            return true;
+        }
+        if (widget == this)
+            break;
+    }
+    return false;
+}
+
+void THauptForm::openMenuAtAnchor() { PopupMenu2->exec(pos() + QPoint(10, 40)); }
+
+void THauptForm::FormKeyDown(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5) // with any modifiers
+        openMenuAtAnchor();
+}
+
+bool THauptForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget->window() != this)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // Once per key: the event goes on to the focused control afterwards.
+        if (widget == QApplication::focusWidget() || (widget == this && !focusWidget()))
+            FormKeyDown(static_cast<QKeyEvent *>(event));
+        return false;
+    case QEvent::ToolTip:
+        return showHint(static_cast<QHelpEvent *>(event), widget);
+    case QEvent::MouseButtonRelease:
+        if (widget == Label8 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            Label8Click();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void THauptForm::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QWidget *target = childAt(event->position().toPoint());
+    if (target == nullptr || target == Label1 || target == Label2)
+        openMenuAtAnchor();
+}
+
+// Ends the program without the close handler, so nothing is stored.
+void THauptForm::rausClick() { QCoreApplication::exit(0); }
+
+void THauptForm::showInformation(const QString &text)
+{
+    // The box would stand behind a window that is kept on top; the check mark stays as it is.
+    const bool onTop = staysOnTop();
+    if (onTop)
+        setStayOnTop(false);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), text,
+                    QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (onTop)
+        setStayOnTop(true);
+}
+
+void THauptForm::Hilfe1Click() { showInformation(helpText()); }
+
+void THauptForm::ber1Click() { showInformation(aboutText()); }
+
+void THauptForm::Erluterungen1Click() { Erl->showExplanations(); }
+
+// A browser that cannot be started shows its own message, if any; the program shows none.
+void THauptForm::Label8Click() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(MakerWebAddress))); }
 
 } // namespace trevalo

@@ -7,16 +7,19 @@
 #include <cstdint>
 
 class QAction;
+class QHelpEvent;
+class QKeyEvent;
 class QLabel;
 class QMenu;
-class QTabWidget;
 class QToolButton;
 
 namespace trevalo {
 
 class AnalogClock;
 class CalcEdit;
+class PageControl;
 class RadioGroup;
+class TErl;
 
 class THauptForm : public QWidget
 {
@@ -30,6 +33,9 @@ public:
     void FormActivate();
     // Moves the window to a stored position, brought back onto the primary screen.
     void PlaceWindow(std::int16_t left, std::int16_t top);
+
+    // Whether the window is kept above other windows.
+    bool staysOnTop() const;
 
     // The income caption and the window caption for CurrentPeriod; each step can run alone.
     void ShowPeriodTexts();
@@ -51,7 +57,7 @@ public:
     QLabel *Label4;
     QToolButton *SpeedButton1;
     QToolButton *SpeedButton2;
-    QTabWidget *PageControl1;
+    PageControl *PageControl1;
     QWidget *TabSheet1;
     QWidget *TabSheet2;
     QWidget *TabSheet3;
@@ -78,10 +84,17 @@ public:
     QAction *Merken1;
     QAction *Einfgen1;
 
+    // The explanations window, created hidden with this window.
+    TErl *Erl;
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     // FormClose: stores the settings; the window stays open when that fails.
     void closeEvent(QCloseEvent *event) override;
+    // FormDblClick
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Sees every key and tooltip of this window before its controls do.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -90,6 +103,21 @@ private:
     void TabartClick();
     void Edit1Change();
     void Edit1Enter();
+    void SpeedButton1Click();
+    void grossClick();
+    void Ontop1Click();
+    void Tooltips1Click();
+    void FormKeyDown(const QKeyEvent *event);
+    void rausClick();
+    void Hilfe1Click();
+    void ber1Click();
+    void Erluterungen1Click();
+    void Label8Click();
+
+    void openMenuAtAnchor();
+    void setStayOnTop(bool on);
+    void showInformation(const QString &text);
+    bool showHint(QHelpEvent *event, QWidget *control);
 
     void createCompactArea();
     void createPanel();

@@ -151,8 +151,8 @@ void TestStartup::activate(QWidget *window)
 void TestStartup::activationRule_data()
 {
     // Each step names the window that gets the focus: m main, e another window of the program,
-    // b a message box, p a menu, o another program (no window of ours). Then whether the
-    // sequence runs.
+    // h a hidden window of the program (a late activation), b a message box, p a menu, o another
+    // program (no window of ours). Then whether the sequence runs.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("runs");
     QTest::newRow("first showing") << "m" << "1";
@@ -163,6 +163,7 @@ void TestStartup::activationRule_data()
     QTest::newRow("other window, other program, then main") << "meom" << "1001";
     QTest::newRow("box over the other window") << "mebm" << "1001";
     QTest::newRow("main twice") << "mm" << "10";
+    QTest::newRow("late activation of a hidden window") << "mhm" << "100";
 }
 
 void TestStartup::activationRule()
@@ -171,8 +172,11 @@ void TestStartup::activationRule()
     QFETCH(QString, runs);
     QWidget main;
     QDialog other(&main);
+    QDialog hidden(&main);
     QMessageBox box(&main);
     QMenu menu(&main);
+    main.show();
+    other.show();
     int count = 0;
     ActivationRecord record(&main, [&] { ++count; });
     QString seen;
@@ -181,6 +185,7 @@ void TestStartup::activationRule()
         switch (step.toLatin1()) {
         case 'm': record.windowActivated(&main); break;
         case 'e': record.windowActivated(&other); break;
+        case 'h': record.windowActivated(&hidden); break;
         case 'b': record.windowActivated(&box); break;
         case 'p': record.windowActivated(&menu); break;
         case 'o': record.windowActivated(nullptr); break;

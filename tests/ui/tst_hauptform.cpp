@@ -6,6 +6,7 @@
 #include "ui/state.h"
 #include "ui/widgets/analogclock.h"
 #include "ui/widgets/calcedit.h"
+#include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/radiogroup.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include <memory>
@@ -268,15 +270,25 @@ void TestHauptForm::shortcutsActFromAnyControl()
     QWidget *focusWidget = QApplication::focusWidget();
     QVERIFY(focusWidget == control || control->isAncestorOf(focusWidget));
 
+    // F2 last: the explanations window it opens may take the focus.
     const std::pair<QAction *, Qt::Key> shortcuts[] = {
         {m_form->Hilfe1, Qt::Key_F1},    {m_form->Ontop1, Qt::Key_F7},
         {m_form->Tooltips1, Qt::Key_F9}, {m_form->gross, Qt::Key_F12},
-        {m_form->Erluterungen1, Qt::Key_F2}, {m_form->ber1, Qt::Key_F6},
+        {m_form->ber1, Qt::Key_F6},      {m_form->Erluterungen1, Qt::Key_F2},
     };
+    // The help and about boxes are modal: close each as soon as it is up.
+    QTimer boxCloser;
+    connect(&boxCloser, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    boxCloser.start(20);
     for (auto [action, key] : shortcuts) {
         QSignalSpy triggered(action, &QAction::triggered);
         QTest::keyClick(focusWidget, key);
-        QCOMPARE(triggered.size(), 1);
+        QVERIFY2(triggered.size() == 1, qPrintable(action->objectName()));
+        // The window system gives the focus back when a box closes; offscreen, the test does.
+        QApplication::setActiveWindow(m_form.get());
     }
     // Ctrl+C in a field is the field's own copy: nothing of the unreachable menu runs.
     QSignalSpy copied(m_form->Merken1, &QAction::triggered);
@@ -334,6 +346,7 @@ void TestHauptForm::controlsWithoutHintShowTheEnclosingHint()
     for (QWidget *w = control; w; w = w->parentWidget())
         if (int page = m_form->PageControl1->indexOf(w); page >= 0)
             m_form->PageControl1->setCurrentIndex(page);
+    m_form->Tooltips1->trigger(); // hints are off at start
     QToolTip::hideText();
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(control, &help);

@@ -1,0 +1,44 @@
+#include "pagecontrol.h"
+
+#include <QTabBar>
+
+namespace trevalo {
+
+namespace {
+
+// A style sheet could set the height too, but it would cut the panel off from its parent's font.
+class FixedHeightTabBar : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+    int m_height = 0;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (m_height > 0)
+            size.setHeight(m_height);
+        return size;
+    }
+};
+
+} // namespace
+
+PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
+{
+    setTabBar(new FixedHeightTabBar(this));
+}
+
+int PageControl::tabHeight() const { return static_cast<FixedHeightTabBar *>(tabBar())->m_height; }
+
+void PageControl::setTabHeight(int height)
+{
+    static_cast<FixedHeightTabBar *>(tabBar())->m_height = height;
+    // The bar caches its tab sizes; a font change makes it measure them again.
+    tabBar()->setFont(tabBar()->font());
+    updateGeometry();
+}
+
+} // namespace trevalo
