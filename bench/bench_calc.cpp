@@ -30,7 +30,8 @@ std::array<Call, 4096> makeCalls()
         call.period = static_cast<std::int16_t>(period(random));
         call.table = static_cast<std::int16_t>(table(random));
         call.persons = static_cast<std::int16_t>(persons(random));
-        std::uniform_int_distribution<int> cents(0, static_cast<int>(highestIncome[call.period] * 100));
+        std::uniform_int_distribution<int> cents(
+            0, static_cast<int>(highestIncome[call.period] * 100));
         call.income = cents(random) / 100.0;
     }
     return calls;
@@ -48,9 +49,9 @@ void BM_CalcAttachable(benchmark::State &state)
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(calls.size()));
-    state.counters["ns_per_call"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * calls.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * calls.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CalcAttachable);
 

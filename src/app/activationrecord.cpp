@@ -13,7 +13,10 @@ ActivationRecord::ActivationRecord(QWidget *mainWindow, std::function<void()> on
     qApp->installEventFilter(this);
 }
 
-ActivationRecord::~ActivationRecord() { qApp->removeEventFilter(this); }
+ActivationRecord::~ActivationRecord()
+{
+    qApp->removeEventFilter(this);
+}
 
 bool ActivationRecord::isPassing(const QWidget *window)
 {

@@ -74,20 +74,17 @@ ParsedLine parseLine(QByteArrayView line)
     const QByteArrayView text = withoutTerminator(line);
     const QByteArrayView trimmed = trimBlanks(text);
     if (trimmed.isEmpty())
-        return {.kind = ParsedLine::Blank};
+        return {ParsedLine::Blank, {}, {}, 0};
     if (trimmed.front() == '[') {
         const QByteArrayView inner = trimmed.sliced(1);
         const qsizetype close = inner.indexOf(']');
-        return {.kind = ParsedLine::Section,
-                .name = trimBlanks(close < 0 ? inner : inner.first(close))};
+        return {ParsedLine::Section, trimBlanks(close < 0 ? inner : inner.first(close)), {}, 0};
     }
     const qsizetype equals = text.indexOf('=');
     if (equals < 0)
-        return {.kind = ParsedLine::Other};
-    return {.kind = ParsedLine::Key,
-            .name = trimBlanks(text.first(equals)),
-            .value = trimBlanks(text.sliced(equals + 1)),
-            .valueStart = equals + 1};
+        return {ParsedLine::Other, {}, {}, 0};
+    return {ParsedLine::Key, trimBlanks(text.first(equals)), trimBlanks(text.sliced(equals + 1)),
+            equals + 1};
 }
 
 bool sameName(QByteArrayView a, QByteArrayView b)

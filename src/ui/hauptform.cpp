@@ -2,8 +2,8 @@
 
 #include "calc/calc.h"
 #include "calc/tables.h"
-#include "fonts.h"
 #include "erl.h"
+#include "fonts.h"
 #include "handcursor.h"
 #include "hintstyle.h"
 #include "infotexts.h"
@@ -21,21 +21,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QToolTip>
-#include <QUrl>
-#include <QWindow>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
+#include <QUrl>
+#include <QWindow>
 
 namespace trevalo {
 
@@ -53,8 +53,7 @@ void setTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
-template <typename Widget>
-Widget *place(Widget *widget, const char *name, const QRect &geometry)
+template <typename Widget> Widget *place(Widget *widget, const char *name, const QRect &geometry)
 {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
@@ -155,7 +154,6 @@ void THauptForm::createCompactArea()
     RadioGroup1->setItems({"0", "1", "2", "3", "4", "5+"});
     RadioGroup1->setItemIndex(2);
     connect(RadioGroup1, &RadioGroup::clicked, this, &THauptForm::RadioGroup1Click);
-
 }
 
 void THauptForm::createAmountFields()
@@ -220,18 +218,19 @@ void THauptForm::createPanel()
     JvAnalogClock1 = place(new AnalogClock(TabSheet2), "JvAnalogClock1", {40, 0, 137, 97});
 
     TabSheet3->setFont(pageFont);
-    Label7 = makeLabel(TabSheet3, "Label7", {0, 0, 217, 45},
-                       QStringLiteral("Bitte beachten Sie den\r\nGültigkeitsbereich\r\nder Tabellen!"),
-                       pageFont, Qt::black);
+    Label7 =
+        makeLabel(TabSheet3, "Label7", {0, 0, 217, 45},
+                  QStringLiteral("Bitte beachten Sie den\r\nGültigkeitsbereich\r\nder Tabellen!"),
+                  pageFont, Qt::black);
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label7->setWordWrap(true);
-    Label8 = makeLabel(TabSheet3, "Label8", {0, 45, 217, 19},
-                       QString::fromUtf8(MakerWebAddressShown),
-                       designFont(Arial, 11, false, true), Qt::blue);
+    Label8 =
+        makeLabel(TabSheet3, "Label8", {0, 45, 217, 19}, QString::fromUtf8(MakerWebAddressShown),
+                  designFont(Arial, 11, false, true), Qt::blue);
     Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label8->setToolTip(QStringLiteral("Die Homepage des Autors.\r\nEinen Besuch wert!"));
-    Label9 = makeLabel(TabSheet3, "Label9", {24, 72, 77, 17}, QStringLiteral("Freeware"),
-                       pageFont, Qt::black);
+    Label9 = makeLabel(TabSheet3, "Label9", {24, 72, 77, 17}, QStringLiteral("Freeware"), pageFont,
+                       Qt::black);
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label9->setWordWrap(true);
 }
@@ -245,8 +244,8 @@ void THauptForm::createMenus()
     Tooltips1 = makeItem(PopupMenu2, "Tooltips1", QStringLiteral("&Tooltips"), Qt::Key_F9);
     gross = makeItem(PopupMenu2, "gross", QStringLiteral("&doppelte Größe"), Qt::Key_F12);
     leere = makeSeparator(PopupMenu2, "leere");
-    Erluterungen1 = makeItem(PopupMenu2, "Erluterungen1", QStringLiteral("&Erläuterungen"),
-                             Qt::Key_F2);
+    Erluterungen1 =
+        makeItem(PopupMenu2, "Erluterungen1", QStringLiteral("&Erläuterungen"), Qt::Key_F2);
     N3 = makeSeparator(PopupMenu2, "N3");
     ber1 = makeItem(PopupMenu2, "ber1", QStringLiteral("&über"), Qt::Key_F6);
     N1 = makeSeparator(PopupMenu2, "N1");
@@ -272,7 +271,10 @@ void THauptForm::createMenus()
     Einfgen1 = makeItem(PopupMenu1, "Einfgen1", QStringLiteral("&Einfügen"), QKeySequence::Paste);
 }
 
-void THauptForm::setClientSize(int width, int height) { setFixedSize(width, height); }
+void THauptForm::setClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
 
 void THauptForm::FormCreate()
 {
@@ -328,7 +330,10 @@ void THauptForm::contextMenuEvent(QContextMenuEvent *event)
     PopupMenu2->popup(event->globalPos());
 }
 
-int THauptForm::CurrentTable() const { return Tabart->Tag(); }
+int THauptForm::CurrentTable() const
+{
+    return Tabart->Tag();
+}
 
 void THauptForm::showIncomeCaption()
 {
@@ -381,9 +386,15 @@ void THauptForm::TabartClick()
     Recalculate();
 }
 
-void THauptForm::Edit1Change() { Recalculate(); }
+void THauptForm::Edit1Change()
+{
+    Recalculate();
+}
 
-void THauptForm::Edit1Enter() { Edit1->selectAll(); }
+void THauptForm::Edit1Enter()
+{
+    Edit1->selectAll();
+}
 
 void THauptForm::SpeedButton1Click()
 {
@@ -409,7 +420,10 @@ void THauptForm::grossClick()
     }
 }
 
-bool THauptForm::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+bool THauptForm::staysOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 void THauptForm::setStayOnTop(bool on)
 {
@@ -422,7 +436,10 @@ void THauptForm::setStayOnTop(bool on)
         window->setFlags(flags);
 }
 
-void THauptForm::Ontop1Click() { setStayOnTop(!staysOnTop()); }
+void THauptForm::Ontop1Click()
+{
+    setStayOnTop(!staysOnTop());
+}
 
 // The check mark of Tooltips1 is the switch; eventFilter() reads it for every tooltip.
 void THauptForm::Tooltips1Click()
@@ -449,7 +466,10 @@ bool THauptForm::showHint(QHelpEvent *event, QWidget *control)
     return false;
 }
 
-void THauptForm::openMenuAtAnchor() { PopupMenu2->exec(pos() + QPoint(10, 40)); }
+void THauptForm::openMenuAtAnchor()
+{
+    PopupMenu2->exec(pos() + QPoint(10, 40));
+}
 
 void THauptForm::FormKeyDown(const QKeyEvent *event)
 {
@@ -489,7 +509,10 @@ void THauptForm::mouseDoubleClickEvent(QMouseEvent *event)
 }
 
 // Ends the program without the close handler, so nothing is stored.
-void THauptForm::rausClick() { QCoreApplication::exit(0); }
+void THauptForm::rausClick()
+{
+    QCoreApplication::exit(0);
+}
 
 void THauptForm::showInformation(const QString &text)
 {
@@ -505,13 +528,25 @@ void THauptForm::showInformation(const QString &text)
         setStayOnTop(true);
 }
 
-void THauptForm::Hilfe1Click() { showInformation(helpText()); }
+void THauptForm::Hilfe1Click()
+{
+    showInformation(helpText());
+}
 
-void THauptForm::ber1Click() { showInformation(aboutText()); }
+void THauptForm::ber1Click()
+{
+    showInformation(aboutText());
+}
 
-void THauptForm::Erluterungen1Click() { Erl->showExplanations(); }
+void THauptForm::Erluterungen1Click()
+{
+    Erl->showExplanations();
+}
 
 // A browser that cannot be started shows its own message, if any; the program shows none.
-void THauptForm::Label8Click() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(MakerWebAddress))); }
+void THauptForm::Label8Click()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(MakerWebAddress)));
+}
 
 } // namespace trevalo

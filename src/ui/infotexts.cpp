@@ -19,7 +19,8 @@ QString helpText()
         QStringLiteral("Ausschluß jeglicher Haftung!"),
         QString(),
         QStringLiteral("Stand 1.11.2022!"),
-    }.join(QLatin1Char('\n'));
+    }
+        .join(QLatin1Char('\n'));
 }
 
 QString aboutText()
@@ -35,7 +36,8 @@ QString aboutText()
         QStringLiteral("E-Mail:\tinfo@valdorin-software.example"),
         QStringLiteral("Im Internet:"),
         QString::fromUtf8(MakerWebAddressShown),
-    }.join(QLatin1Char('\n'));
+    }
+        .join(QLatin1Char('\n'));
 }
 
 } // namespace trevalo

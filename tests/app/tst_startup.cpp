@@ -4,8 +4,8 @@
 #include "app/appinfo.h"
 #include "calc/tables.h"
 #include "settings/settings.h"
-#include "ui/hauptform.h"
 #include "ui/handcursor.h"
+#include "ui/hauptform.h"
 #include "ui/state.h"
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/radiogroup.h"
@@ -155,15 +155,24 @@ void TestStartup::activationRule_data()
     // program (no window of ours). Then whether the sequence runs.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("runs");
-    QTest::newRow("first showing") << "m" << "1";
-    QTest::newRow("message box closes") << "mbm" << "100";
-    QTest::newRow("menu closes") << "mpm" << "100";
-    QTest::newRow("back from another program") << "mom" << "100";
-    QTest::newRow("back from the other window") << "mem" << "101";
-    QTest::newRow("other window, other program, then main") << "meom" << "1001";
-    QTest::newRow("box over the other window") << "mebm" << "1001";
-    QTest::newRow("main twice") << "mm" << "10";
-    QTest::newRow("late activation of a hidden window") << "mhm" << "100";
+    QTest::newRow("first showing") << "m"
+                                   << "1";
+    QTest::newRow("message box closes") << "mbm"
+                                        << "100";
+    QTest::newRow("menu closes") << "mpm"
+                                 << "100";
+    QTest::newRow("back from another program") << "mom"
+                                               << "100";
+    QTest::newRow("back from the other window") << "mem"
+                                                << "101";
+    QTest::newRow("other window, other program, then main") << "meom"
+                                                            << "1001";
+    QTest::newRow("box over the other window") << "mebm"
+                                               << "1001";
+    QTest::newRow("main twice") << "mm"
+                                << "10";
+    QTest::newRow("late activation of a hidden window") << "mhm"
+                                                        << "100";
 }
 
 void TestStartup::activationRule()
@@ -183,12 +192,24 @@ void TestStartup::activationRule()
     for (QChar step : steps) {
         const int before = count;
         switch (step.toLatin1()) {
-        case 'm': record.windowActivated(&main); break;
-        case 'e': record.windowActivated(&other); break;
-        case 'h': record.windowActivated(&hidden); break;
-        case 'b': record.windowActivated(&box); break;
-        case 'p': record.windowActivated(&menu); break;
-        case 'o': record.windowActivated(nullptr); break;
+        case 'm':
+            record.windowActivated(&main);
+            break;
+        case 'e':
+            record.windowActivated(&other);
+            break;
+        case 'h':
+            record.windowActivated(&hidden);
+            break;
+        case 'b':
+            record.windowActivated(&box);
+            break;
+        case 'p':
+            record.windowActivated(&menu);
+            break;
+        case 'o':
+            record.windowActivated(nullptr);
+            break;
         }
         seen += QString::number(count - before);
     }
@@ -210,9 +231,9 @@ void TestStartup::firstStartWithoutFile()
     QCOMPARE(CurrentPeriod, 2);
     QCOMPARE(CurrentPersons, 0);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioGroup1_item0"));
-    for (QWidget *control : {static_cast<QWidget *>(m_form->SpeedButton1),
-                             static_cast<QWidget *>(m_form->SpeedButton2),
-                             static_cast<QWidget *>(m_form->Label8)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_form->SpeedButton1),
+          static_cast<QWidget *>(m_form->SpeedButton2), static_cast<QWidget *>(m_form->Label8)})
         QCOMPARE(control->cursor().hotSpot(), QPoint(7, 0));
     QVERIFY(!QFile::exists(m_file)); // reading creates nothing
 }
@@ -291,13 +312,20 @@ void TestStartup::positionIsBroughtOntoTheScreen_data()
     QTest::addColumn<int>("top");
     QTest::addColumn<QString>("expectedLeft"); // "room" = screen width - window width
     QTest::addColumn<QString>("expectedTop");
-    QTest::newRow("negative left") << -5 << 10 << "0" << "10";
-    QTest::newRow("left from 32768 on counts as negative") << 40000 << 10 << "0" << "10";
-    QTest::newRow("left modulo 65536") << 65536 + 12 << 10 << "12" << "10";
-    QTest::newRow("flush right stays") << 0x7fff0000 << 0 << "room" << "0";
-    QTest::newRow("one beyond the right") << 0x7fff0001 << 0 << "room-20" << "0";
-    QTest::newRow("flush bottom stays") << 0 << 0x7fff0000 << "0" << "room";
-    QTest::newRow("one beyond the bottom") << 0 << 0x7fff0001 << "0" << "room-20";
+    QTest::newRow("negative left") << -5 << 10 << "0"
+                                   << "10";
+    QTest::newRow("left from 32768 on counts as negative") << 40000 << 10 << "0"
+                                                           << "10";
+    QTest::newRow("left modulo 65536") << 65536 + 12 << 10 << "12"
+                                       << "10";
+    QTest::newRow("flush right stays") << 0x7fff0000 << 0 << "room"
+                                       << "0";
+    QTest::newRow("one beyond the right") << 0x7fff0001 << 0 << "room-20"
+                                          << "0";
+    QTest::newRow("flush bottom stays") << 0 << 0x7fff0000 << "0"
+                                        << "room";
+    QTest::newRow("one beyond the bottom") << 0 << 0x7fff0001 << "0"
+                                           << "room-20";
 }
 
 void TestStartup::positionIsBroughtOntoTheScreen()
@@ -377,7 +405,8 @@ void TestStartup::closeStoresTheSettings()
     m_form->RadioGroup1->setItemIndex(4);
     m_form->move(123, 45);
     QVERIFY(m_form->close());
-    const QByteArray expected = "[Tab]\nZeitraum=1\nGeltung=5\nPersonen=4\n[Lage]\nlinks=123\noben=45\n";
+    const QByteArray expected =
+        "[Tab]\nZeitraum=1\nGeltung=5\nPersonen=4\n[Lage]\nlinks=123\noben=45\n";
     QCOMPARE(readAll(m_file), expected);
 }
 

@@ -14,7 +14,10 @@ using namespace trevalo;
 
 namespace {
 
-std::int64_t toCents(double euros) { return std::llround(euros * 100); }
+std::int64_t toCents(double euros)
+{
+    return std::llround(euros * 100);
+}
 
 // Walks all 162 rows: (table, period, persons).
 template <typename Visit> void forEachRow(Visit visit)
@@ -67,26 +70,36 @@ void TestCalc::knownResults_data()
     // A monthly income of 2000.00 in every table period, for 0 and 2 persons.
     const double zeroPersons[] = {749.00, 710.40, 679.78, 668.47, 648.28,
                                   606.34, 574.99, 523.15, 468.89};
-    const double twoPersons[] = {210.00, 175.01, 147.26, 137.02, 118.72,
-                                 80.70,  52.29,  5.31,   0.00};
+    const double twoPersons[] = {210.00, 175.01, 147.26, 137.02, 118.72, 80.70, 52.29, 5.31, 0.00};
     for (int table = 0; table < TableCount; ++table) {
         row(table, Month, 0, 2000.00, zeroPersons[table]);
         row(table, Month, 2, 2000.00, twoPersons[table]);
     }
 
     // Step boundaries and caps.
-    for (auto [income, expected] : {std::pair{1339.99, 0.0}, {1340.00, 6.89}, {1349.99, 6.89},
-                                    {1350.00, 13.89}, {4077.72, 1917.89}, {4077.73, 1917.90},
+    for (auto [income, expected] : {std::pair{1339.99, 0.0},
+                                    {1340.00, 6.89},
+                                    {1349.99, 6.89},
+                                    {1350.00, 13.89},
+                                    {4077.72, 1917.89},
+                                    {4077.73, 1917.90},
                                     {5000.00, 2840.17}})
         row(8, Month, 0, income, expected);
-    for (auto [income, expected] : {std::pair{2109.99, 0.0}, {2110.00, 0.13}, {2119.99, 0.13},
-                                    {2120.00, 4.13}, {4077.72, 784.13}, {5000.00, 1706.41}})
+    for (auto [income, expected] : {std::pair{2109.99, 0.0},
+                                    {2110.00, 0.13},
+                                    {2119.99, 0.13},
+                                    {2120.00, 4.13},
+                                    {4077.72, 784.13},
+                                    {5000.00, 1706.41}})
         row(8, Month, 2, income, expected);
-    for (auto [income, expected] : {std::pair{61.49, 0.0}, {61.50, 0.20}, {100.00, 27.15},
-                                    {187.69, 88.40}, {200.00, 100.71}})
+    for (auto [income, expected] :
+         {std::pair{61.49, 0.0}, {61.50, 0.20}, {100.00, 27.15}, {187.69, 88.40}, {200.00, 100.71}})
         row(8, Day, 0, income, expected);
-    for (auto [income, expected] : {std::pair{307.49, 0.0}, {307.50, 0.97}, {500.00, 135.72},
-                                    {938.43, 441.97}, {1000.00, 503.54}})
+    for (auto [income, expected] : {std::pair{307.49, 0.0},
+                                    {307.50, 0.97},
+                                    {500.00, 135.72},
+                                    {938.43, 441.97},
+                                    {1000.00, 503.54}})
         row(8, Week, 0, income, expected);
     // The two thresholds that lie off their pay period's grid.
     for (auto [income, expected] :
@@ -278,12 +291,12 @@ void TestCalc::incomesThatAreNotPositiveYieldZero_data()
 void TestCalc::incomesThatAreNotPositiveYieldZero()
 {
     QFETCH(double, income);
-    forEachRow([&](std::int16_t table, std::int16_t period, std::int16_t persons,
-                   const TableParams &) {
-        const double result = CalcAttachable(table, persons, period, income);
-        QCOMPARE(result, 0.0);
-        QVERIFY(!std::signbit(result));
-    });
+    forEachRow(
+        [&](std::int16_t table, std::int16_t period, std::int16_t persons, const TableParams &) {
+            const double result = CalcAttachable(table, persons, period, income);
+            QCOMPARE(result, 0.0);
+            QVERIFY(!std::signbit(result));
+        });
 }
 
 void TestCalc::hugeIncomesStayAboveTheCap()

@@ -19,8 +19,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <memory>
@@ -31,7 +31,10 @@ namespace {
 
 const QLocale German(QLocale::German, QLocale::Germany);
 
-QString crlf(const char *text) { return QString::fromUtf8(text); }
+QString crlf(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 } // namespace
 
@@ -90,7 +93,10 @@ void TestHauptForm::init()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
-void TestHauptForm::cleanup() { m_form.reset(); }
+void TestHauptForm::cleanup()
+{
+    m_form.reset();
+}
 
 void TestHauptForm::controlsStandWhereDesigned_data()
 {
@@ -107,12 +113,18 @@ void TestHauptForm::controlsStandWhereDesigned_data()
     QTest::newRow("SpeedButton1") << "SpeedButton1" << window << QRect(194, 118, 13, 13);
     QTest::newRow("SpeedButton2") << "SpeedButton2" << window << QRect(422, 120, 13, 13);
     QTest::newRow("PageControl1") << "PageControl1" << window << QRect(208, 1, 225, 129);
-    QTest::newRow("Tabart") << "Tabart" << "TabSheet1" << QRect(0, 17, 217, 89);
-    QTest::newRow("Zeitrahmen") << "Zeitrahmen" << "TabSheet1" << QRect(0, -1, 217, 30);
-    QTest::newRow("JvAnalogClock1") << "JvAnalogClock1" << "TabSheet2" << QRect(40, 0, 137, 97);
-    QTest::newRow("Label7") << "Label7" << "TabSheet3" << QRect(0, 0, 217, 45);
-    QTest::newRow("Label8") << "Label8" << "TabSheet3" << QRect(0, 45, 217, 19);
-    QTest::newRow("Label9") << "Label9" << "TabSheet3" << QRect(24, 72, 77, 17);
+    QTest::newRow("Tabart") << "Tabart"
+                            << "TabSheet1" << QRect(0, 17, 217, 89);
+    QTest::newRow("Zeitrahmen") << "Zeitrahmen"
+                                << "TabSheet1" << QRect(0, -1, 217, 30);
+    QTest::newRow("JvAnalogClock1") << "JvAnalogClock1"
+                                    << "TabSheet2" << QRect(40, 0, 137, 97);
+    QTest::newRow("Label7") << "Label7"
+                            << "TabSheet3" << QRect(0, 0, 217, 45);
+    QTest::newRow("Label8") << "Label8"
+                            << "TabSheet3" << QRect(0, 45, 217, 19);
+    QTest::newRow("Label9") << "Label9"
+                            << "TabSheet3" << QRect(24, 72, 77, 17);
 }
 
 void TestHauptForm::controlsStandWhereDesigned()
@@ -133,14 +145,22 @@ void TestHauptForm::fontsAndColours_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Label2") << "Label2" << "Arial" << 12 << true << QColor(Qt::red);
-    QTest::newRow("RadioGroup1") << "RadioGroup1" << "Arial" << 12 << true << QColor(Qt::blue);
-    QTest::newRow("Label1") << "Label1" << "Arial" << 12 << true << QColor(Qt::black);
-    QTest::newRow("Label4") << "Label4" << "@Arial Unicode MS" << 12 << true << QColor(Qt::red);
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << "Arial" << 13 << true << QColor(Qt::black);
-    QTest::newRow("Tabart") << "Tabart" << "Arial" << 11 << false << QColor(Qt::black);
-    QTest::newRow("Zeitrahmen") << "Zeitrahmen" << "Arial" << 11 << false << QColor(Qt::black);
-    QTest::newRow("Label8") << "Label8" << "Arial" << 11 << false << QColor(Qt::blue);
+    QTest::newRow("Label2") << "Label2"
+                            << "Arial" << 12 << true << QColor(Qt::red);
+    QTest::newRow("RadioGroup1") << "RadioGroup1"
+                                 << "Arial" << 12 << true << QColor(Qt::blue);
+    QTest::newRow("Label1") << "Label1"
+                            << "Arial" << 12 << true << QColor(Qt::black);
+    QTest::newRow("Label4") << "Label4"
+                            << "@Arial Unicode MS" << 12 << true << QColor(Qt::red);
+    QTest::newRow("SpeedButton1") << "SpeedButton1"
+                                  << "Arial" << 13 << true << QColor(Qt::black);
+    QTest::newRow("Tabart") << "Tabart"
+                            << "Arial" << 11 << false << QColor(Qt::black);
+    QTest::newRow("Zeitrahmen") << "Zeitrahmen"
+                                << "Arial" << 11 << false << QColor(Qt::black);
+    QTest::newRow("Label8") << "Label8"
+                            << "Arial" << 11 << false << QColor(Qt::blue);
 }
 
 void TestHauptForm::fontsAndColours()
@@ -170,7 +190,8 @@ void TestHauptForm::startsCompactWithDesignTexts()
     QCOMPARE(m_form->Label2->text(), crlf("Das Nettoeinkommen im Monat\r\nbeträgt:"));
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
     QCOMPARE(m_form->Label1->text(), QStringLiteral("pfändbar:"));
-    QCOMPARE(m_form->Label7->text(), crlf("Bitte beachten Sie den\r\nGültigkeitsbereich\r\nder Tabellen!"));
+    QCOMPARE(m_form->Label7->text(),
+             crlf("Bitte beachten Sie den\r\nGültigkeitsbereich\r\nder Tabellen!"));
     QCOMPARE(m_form->Label9->text(), QStringLiteral("Freeware"));
     QCOMPARE(m_form->SpeedButton1->text(), QStringLiteral(">"));
     QVERIFY(m_form->SpeedButton1->isVisible());
@@ -315,8 +336,8 @@ void TestHauptForm::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << owner(QApplication::focusWidget());
     }
-    QCOMPARE(order, QStringList({"PageControl1", "Zeitrahmen", "Tabart", "Edit1", "Edit4",
-                                 "RadioGroup1"}));
+    QCOMPARE(order, QStringList(
+                        {"PageControl1", "Zeitrahmen", "Tabart", "Edit1", "Edit4", "RadioGroup1"}));
 }
 
 void TestHauptForm::controlsWithoutHintShowTheEnclosingHint_data()
@@ -332,7 +353,8 @@ void TestHauptForm::controlsWithoutHintShowTheEnclosingHint_data()
     QTest::newRow("Zeitrahmen") << "Zeitrahmen" << crlf("Lohnzahlungs-\r\nzeitraum");
     QTest::newRow("Tabart") << "Tabart" << crlf("Anzuwendende\r\nPfändungstabelle");
     QTest::newRow("Label8") << "Label8" << crlf("Die Homepage des Autors.\r\nEinen Besuch wert!");
-    QTest::newRow("an item of Tabart") << "Tabart_item3" << crlf("Anzuwendende\r\nPfändungstabelle");
+    QTest::newRow("an item of Tabart")
+        << "Tabart_item3" << crlf("Anzuwendende\r\nPfändungstabelle");
 }
 
 void TestHauptForm::controlsWithoutHintShowTheEnclosingHint()

@@ -265,8 +265,8 @@ void TestWindowCommands::tooltipsFollowTheirSwitch_data()
         << "Edit1" << QString::fromUtf8("Menüs mit\r\nrechter Maus!");
     QTest::newRow("label shows the window's hint")
         << "Label1" << QString::fromUtf8("Menüs mit\r\nrechter Maus!");
-    QTest::newRow("pay period has its own") << "Zeitrahmen_item0"
-                                            << QString::fromUtf8("Lohnzahlungs-\r\nzeitraum");
+    QTest::newRow("pay period has its own")
+        << "Zeitrahmen_item0" << QString::fromUtf8("Lohnzahlungs-\r\nzeitraum");
 }
 
 void TestWindowCommands::tooltipsFollowTheirSwitch()
@@ -352,8 +352,8 @@ void TestWindowCommands::doubleClickOpensTheMenu()
 {
     QFETCH(QString, name);
     QFETCH(bool, opens);
-    QWidget *target = name == QLatin1String("HauptForm") ? m_form.get()
-                                                        : m_form->findChild<QWidget *>(name);
+    QWidget *target =
+        name == QLatin1String("HauptForm") ? m_form.get() : m_form->findChild<QWidget *>(name);
     QVERIFY(target);
     // A point of the target that no field covers: Label2's first line, Label1's left end, the
     // strip below the persons selector.

@@ -65,7 +65,8 @@ Digits roundToCents(long double value)
     result.integral = cents.substr(0, cents.size() - 2);
     result.decimals = cents.substr(cents.size() - 2);
     const auto firstNonZero = result.integral.find_first_not_of('0');
-    result.integral = firstNonZero == std::string::npos ? "0" : result.integral.substr(firstNonZero);
+    result.integral =
+        firstNonZero == std::string::npos ? "0" : result.integral.substr(firstNonZero);
     if (result.integral == "0" && result.decimals == "00")
         result.negative = false; // no "-0"
     return result;
@@ -92,7 +93,10 @@ QString groupThousands(const std::string &integral, QChar group)
     return text;
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 } // namespace
 
@@ -121,8 +125,7 @@ QString cleanAmountText(const QString &text, const Separators &separators)
     return cleaned;
 }
 
-std::optional<long double> convertAmountText(const QString &cleaned,
-                                             const Separators &separators)
+std::optional<long double> convertAmountText(const QString &cleaned, const Separators &separators)
 {
     // Check the shape ourselves: the C library would also take "inf", "nan" and hex floats.
     std::string ascii;

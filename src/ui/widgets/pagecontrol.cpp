@@ -31,7 +31,10 @@ PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
     setTabBar(new FixedHeightTabBar(this));
 }
 
-int PageControl::tabHeight() const { return static_cast<FixedHeightTabBar *>(tabBar())->m_height; }
+int PageControl::tabHeight() const
+{
+    return static_cast<FixedHeightTabBar *>(tabBar())->m_height;
+}
 
 void PageControl::setTabHeight(int height)
 {

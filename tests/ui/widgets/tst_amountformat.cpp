@@ -7,7 +7,6 @@
 
 using namespace trevalo;
 
-
 namespace {
 
 const QLocale German(QLocale::German, QLocale::Germany);
@@ -52,9 +51,7 @@ void TestAmountFormat::reading_data()
     QTest::addColumn<double>("value");
 
     auto de = [](const char *tag, const QString &text, const QString &cleaned, bool ok,
-                 double value) {
-        QTest::newRow(tag) << German << text << cleaned << ok << value;
-    };
+                 double value) { QTest::newRow(tag) << German << text << cleaned << ok << value; };
     de("empty", "", "0", true, 0);
     de("blanks only", "   ", "0", true, 0);
     de("minus alone", "-", "-0", true, 0);
@@ -80,16 +77,14 @@ void TestAmountFormat::reading_data()
     de("inner blank", "1 000", "1 000", false, 0);
 
     auto en = [](const char *tag, const QString &text, const QString &cleaned, bool ok,
-                 double value) {
-        QTest::newRow(tag) << English << text << cleaned << ok << value;
-    };
+                 double value) { QTest::newRow(tag) << English << text << cleaned << ok << value; };
     en("en: decimal point", "2500.5", "2500.5", true, 2500.5);
     en("en: thousands comma dropped", "1,234.56", "1234.56", true, 1234.56);
     en("en: comma is a separator, dropped", "2,5", "25", true, 25);
 
     // Neither "." nor "," separates thousands here, so "," stands for the decimal point.
-    QTest::newRow("ch: comma becomes the decimal point")
-        << Swiss << "2,5" << "2.5" << true << 2.5;
+    QTest::newRow("ch: comma becomes the decimal point") << Swiss << "2,5"
+                                                         << "2.5" << true << 2.5;
     QTest::newRow("ch: grouping dropped")
         << Swiss << QString::fromUtf8("1’234.5") << "1234.5" << true << 1234.5;
 }
@@ -186,9 +181,9 @@ void TestAmountFormat::extremeValuesNeverBreak()
     QCOMPARE(plainAmountText(std::numeric_limits<long double>::denorm_min(), separators),
              QStringLiteral("0"));
     // A plain text reads back as the value rounded to cents.
-    QCOMPARE(static_cast<double>(*readAmount(plainAmountText(123456789.125L, separators),
-                                             separators)),
-             123456789.13);
+    QCOMPARE(
+        static_cast<double>(*readAmount(plainAmountText(123456789.125L, separators), separators)),
+        123456789.13);
     const QString longDigits(5000, QLatin1Char('9'));
     QVERIFY(!readAmount(longDigits, separators).has_value());
 }

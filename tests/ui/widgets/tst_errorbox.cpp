@@ -26,11 +26,16 @@ void TestErrorBox::fullStopRule_data()
                             << "In /x kann nicht geschrieben werden.";
     QTest::newRow("quote") << "'7a' ist kein gültiger Integerwert"
                            << "'7a' ist kein gültiger Integerwert.";
-    QTest::newRow("closing quote sorts before the full stop") << "'x'" << "'x'";
-    QTest::newRow("full stop") << "Fertig." << "Fertig.";
-    QTest::newRow("exclamation mark") << "Achtung!" << "Achtung!";
-    QTest::newRow("digit") << "Fehler 7" << "Fehler 7.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("closing quote sorts before the full stop") << "'x'"
+                                                              << "'x'";
+    QTest::newRow("full stop") << "Fertig."
+                               << "Fertig.";
+    QTest::newRow("exclamation mark") << "Achtung!"
+                                      << "Achtung!";
+    QTest::newRow("digit") << "Fehler 7"
+                           << "Fehler 7.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestErrorBox::fullStopRule()
