@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -163,6 +164,7 @@ void TestWindowCommands::doubleSizeAndBack()
     QCOMPARE(m_form->Edit4->font().pointSize(), 26);
     QCOMPARE(m_form->Label2->font().pixelSize(), 24);
     QCOMPARE(m_form->RadioGroup1->geometry(), QRect(10, 88, 396, 82));
+    QCOMPARE(m_form->PageControl1->tabBar()->tabRect(0).height(), 40); // tabs grow with their font
 
     QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton); // collapse at double size
     QCOMPARE(m_form->size(), QSize(414, 262));
@@ -175,6 +177,7 @@ void TestWindowCommands::doubleSizeAndBack()
     QCOMPARE(m_form->Edit4->font().pointSize(), 12);
     QCOMPARE(m_form->Label2->font().pixelSize(), 12);
     QCOMPARE(m_form->RadioGroup1->geometry(), QRect(5, 44, 198, 41));
+    QCOMPARE(m_form->PageControl1->tabBar()->tabRect(0).height(), 20);
     QCOMPARE(m_form->SpeedButton1->text(), QStringLiteral(">"));
 }
 

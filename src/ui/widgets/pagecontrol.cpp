@@ -1,5 +1,7 @@
 #include "pagecontrol.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTabBar>
 
 namespace trevalo {
@@ -39,9 +41,9 @@ int PageControl::tabHeight() const
 void PageControl::setTabHeight(int height)
 {
     static_cast<FixedHeightTabBar *>(tabBar())->m_height = height;
-    // The bar caches its tab sizes; a font change makes it measure them again.
-    tabBar()->setFont(tabBar()->font());
-    updateGeometry();
+    // The bar caches its tab sizes; a style change makes it measure them again.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(tabBar(), &styleChange);
 }
 
 } // namespace trevalo
