@@ -25,5 +25,9 @@ int main(int argc, char *argv[])
     trevalo::ActivationRecord activation(&HauptForm, [&] { HauptForm.FormActivate(); });
     HauptForm.show();
     HauptForm.activateWindow();
+    // Showing the window gives it the focus and so runs the first activation, even where the
+    // window manager would not hand the focus to a new window; its own report then finds the
+    // record naming the main window already.
+    activation.windowActivated(&HauptForm);
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "fonts.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -173,6 +174,15 @@ void TErl::showExplanations()
     show();
     raise();
     activateWindow();
+}
+
+void TErl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TErl::OKBtnClick()

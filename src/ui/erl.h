@@ -7,6 +7,8 @@ class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 
+class QKeyEvent;
+
 namespace trevalo {
 
 // Created hidden with the main window and kept until the program ends: OK, Escape and any close
@@ -25,6 +27,10 @@ public:
     QFrame *Bevel1;
     QPlainTextEdit *Memo1;
     QPushButton *OKBtn;
+
+protected:
+    // Escape is no way out: only OK and a close request hide the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void OKBtnClick();

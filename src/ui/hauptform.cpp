@@ -301,6 +301,10 @@ void THauptForm::FormActivate()
     Tabart->setTag(stored.table); // as stored, not as the selector took it
     RadioGroup1->setItemIndex(CurrentPersons);
     RadioGroup1->setFocus();
+    // An income that cannot be read keeps the focus in its field, with the error shown: that
+    // ends the sequence here, as any failure ends its handler.
+    if (focusWidget() == Edit1)
+        return;
     ShowTableRange(CurrentTable());
     Recalculate();
 }
@@ -361,7 +365,8 @@ void THauptForm::ShowTableRange(int index)
 
 void THauptForm::Recalculate()
 {
-    const auto income = static_cast<double>(Edit1->value());
+    // Read afresh: leaving the field may have rounded its text while the value kept more digits.
+    const auto income = static_cast<double>(Edit1->readValue());
     const auto table = static_cast<std::int16_t>(CurrentTable());
     Edit4->setValue(CalcAttachable(table, CurrentPersons, CurrentPeriod, income));
 }
@@ -492,19 +497,32 @@ bool THauptForm::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::ToolTip:
         return showHint(static_cast<QHelpEvent *>(event), widget);
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonPress:
+        // Only a single press starts a click; the second press of a double-click does not.
+        if (widget == Label8)
+            m_linkPressed = event->type() == QEvent::MouseButtonPress &&
+                            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        return false;
     case QEvent::MouseButtonRelease:
-        if (widget == Label8 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        if (widget == Label8 && m_linkPressed &&
+            Label8->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
             Label8Click();
+        if (widget == Label8)
+            m_linkPressed = false;
         return false;
     default:
         return false;
     }
 }
 
+// FormDblClick. Controls that do not use a double-click pass it on to the window, so the place
+// tells where it came from: the window's free surface, Label1 or Label2 open the menu.
 void THauptForm::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const QWidget *target = childAt(event->position().toPoint());
-    if (target == nullptr || target == Label1 || target == Label2)
+    const QPoint at = event->position().toPoint();
+    const QWidget *target = childAt(at);
+    if (rect().contains(at) && (target == nullptr || target == Label1 || target == Label2))
         openMenuAtAnchor();
 }
 

@@ -91,7 +91,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     // FormClose: stores the settings; the window stays open when that fails.
     void closeEvent(QCloseEvent *event) override;
-    // FormDblClick
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     // Sees every key and tooltip of this window before its controls do.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -118,6 +117,8 @@ private:
     void setStayOnTop(bool on);
     void showInformation(const QString &text);
     bool showHint(QHelpEvent *event, QWidget *control);
+
+    bool m_linkPressed = false;
 
     void createCompactArea();
     void createPanel();

@@ -75,6 +75,7 @@ private slots:
     void positionIsBroughtOntoTheScreen_data();
     void positionIsBroughtOntoTheScreen();
     void returningFromAnotherWindowOfTheProgramRestoresTheStoredState();
+    void unreadableIncomeEndsTheSequence();
     void boxesAndOtherProgramsKeepTheCurrentState();
 
     void closeStoresTheSettings();
@@ -376,6 +377,25 @@ void TestStartup::returningFromAnotherWindowOfTheProgramRestoresTheStoredState()
     QCOMPARE(m_form->pos(), QPoint(100, 50));
     QCOMPARE(m_form->Edit1->text(), QStringLiteral("5000")); // the income is not touched
     QCOMPARE(m_form->Edit4->text(), QStringLiteral("2840,17"));
+}
+
+// Moving the focus away from an income that cannot be read fails with the conversion error; the
+// sequence ends there and does not recalculate.
+void TestStartup::unreadableIncomeEndsTheSequence()
+{
+    start();
+    m_form->Edit1->setFocus();
+    m_form->Edit1->setText(QStringLiteral(","));
+    m_form->Edit4->setValue(12345); // any recalculation would overwrite it
+    // The stored choices are those in force, so no selector's handler recalculates on the way.
+    writeSettings("[Tab]\nGeltung=1\nZeitraum=2\nPersonen=0\n[Lage]\nlinks=50\noben=60\n");
+    m_boxes.expectBox();
+    m_form->FormActivate(); // with the focus in the field, the window active
+    QTRY_COMPARE(m_boxes.texts.size(), 1);
+    QCOMPARE(m_boxes.texts[0], QStringLiteral("',' ist kein gültiger Gleitkommawert."));
+    QCOMPARE(m_form->pos(), QPoint(50, 60)); // the steps before the failure took effect
+    QCOMPARE(m_form->focusWidget(), m_form->Edit1);
+    QCOMPARE(m_form->Edit4->value(), 12345.0L);
 }
 
 void TestStartup::boxesAndOtherProgramsKeepTheCurrentState()

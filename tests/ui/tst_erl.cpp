@@ -120,6 +120,7 @@ private slots:
 
     void dismissingOnlyHides_data();
     void dismissingOnlyHides();
+    void escapeKeepsItOpen();
     void firstShowingIsCentred();
     void showingAgainKeepsOneWindowWhereItIs();
     void reappearsWhereItWasLeft_data();
@@ -380,7 +381,6 @@ void TestErl::dismissingOnlyHides_data()
     QTest::newRow("Enter on OK") << Dismissal::EnterOnOk;
     QTest::newRow("Space on OK") << Dismissal::SpaceOnOk;
     QTest::newRow("Enter in the window") << Dismissal::EnterInWindow;
-    QTest::newRow("Escape in the memo") << Dismissal::EscapeInMemo;
     QTest::newRow("close request") << Dismissal::SystemClose;
 }
 
@@ -396,6 +396,15 @@ void TestErl::dismissingOnlyHides()
     QVERIFY(erl);
     QCOMPARE(m_erl->Memo1->toPlainText(), before);
     QVERIFY(m_main->isVisible());
+}
+
+void TestErl::escapeKeepsItOpen()
+{
+    showActive();
+    dismiss(Dismissal::EscapeInMemo);
+    QVERIFY(m_erl->isVisible());
+    QTest::keyClick(m_erl->OKBtn, Qt::Key_Escape);
+    QVERIFY(m_erl->isVisible());
 }
 
 void TestErl::firstShowingIsCentred()
@@ -424,7 +433,6 @@ void TestErl::reappearsWhereItWasLeft_data()
 {
     QTest::addColumn<Dismissal>("how");
     QTest::newRow("OK clicked") << Dismissal::MouseOnOk;
-    QTest::newRow("Escape in the memo") << Dismissal::EscapeInMemo;
     QTest::newRow("close request") << Dismissal::SystemClose;
 }
 

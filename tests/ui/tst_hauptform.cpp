@@ -69,6 +69,7 @@ private slots:
     void choosingPersons();
     void choosingTheSelectedItemDoesNotRecompute();
     void incomeIsRecomputedAtEachKeystroke();
+    void recalculationReadsTheIncomeAfresh();
     void resultFollowsTheRegion();
     void outOfRangeStateShowsWhatTheRuleGives();
 
@@ -518,6 +519,21 @@ void TestHauptForm::incomeIsRecomputedAtEachKeystroke()
     QCOMPARE(m_form->Edit4->shownText(), QStringLiteral("0,00 €"));
     m_form->Edit1->setText(QString());
     QCOMPARE(m_form->Edit4->shownText(), QStringLiteral("0,00 €"));
+}
+
+// Leaving the field rounds its text to cents; the next recalculation reads that text.
+void TestHauptForm::recalculationReadsTheIncomeAfresh()
+{
+    m_form->Tabart->setItemIndex(7);
+    m_form->Tabart->setItemIndex(8);
+    m_form->Zeitrahmen->setItemIndex(2);
+    m_form->Edit1->setFocus();
+    m_form->Edit1->setText(QStringLiteral("1339,995")); // as a paste may bring it
+    QCOMPARE(m_form->Edit4->value(), 0.0L);             // below the threshold of 1340
+    m_form->RadioGroup1->setFocus();
+    QCOMPARE(m_form->Edit1->text(), QStringLiteral("1340"));
+    m_form->RadioGroup1->setItemIndex(0);
+    QCOMPARE(m_form->Edit4->text(), QStringLiteral("6,89"));
 }
 
 void TestHauptForm::resultFollowsTheRegion()

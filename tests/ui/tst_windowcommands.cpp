@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -435,10 +436,23 @@ void TestWindowCommands::webLinkOpensTheMakersPage()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton); // the panel in view
     m_form->PageControl1->setCurrentIndex(2);
     QCOMPARE(m_form->Label8->text(), QString::fromUtf8(MakerWebAddressShown));
     QTest::mouseClick(m_form->Label8, Qt::LeftButton);
     QCOMPARE(catcher.opened, QList<QUrl>({QUrl(QString::fromUtf8(MakerWebAddress))}));
+    // A double-click is one click: press, release, then the second press comes as a
+    // double-click and its release opens nothing more. A press released beside the link is none.
+    QTest::mouseClick(m_form->Label8, Qt::LeftButton);
+    const QPointF inside(5, 5);
+    QMouseEvent second(QEvent::MouseButtonDblClick, inside, m_form->Label8->mapToGlobal(inside),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_form->Label8, &second);
+    QTest::mouseRelease(m_form->Label8, Qt::LeftButton, {}, inside.toPoint());
+    QCOMPARE(catcher.opened.size(), 2);
+    QTest::mousePress(m_form->Label8, Qt::LeftButton);
+    QTest::mouseRelease(m_form->Label8, Qt::LeftButton, {}, QPoint(-20, -20));
+    QCOMPARE(catcher.opened.size(), 2);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 

@@ -231,11 +231,18 @@ void CalcEdit::changeEvent(QEvent *event)
     }
 }
 
+long double CalcEdit::readValue()
+{
+    m_value = readAmount(text(), Separators::of()).value_or(0);
+    update();
+    return m_value;
+}
+
 void CalcEdit::readText()
 {
     if (m_holdValue)
         return;
-    m_value = readAmount(text(), Separators::of()).value_or(0);
+    readValue();
     emit changed();
 }
 

@@ -31,6 +31,10 @@ public:
     // setValue(), which the text shows rounded to cents.
     long double value() const { return m_value; }
 
+    // Reads the present text as the value (0 where it cannot be read), stores and returns it. The
+    // text itself is not changed.
+    long double readValue();
+
     // Stores the value and, where it differs, makes the plain form "0.##" (empty for 0) the text.
     void setValue(long double value);
 
