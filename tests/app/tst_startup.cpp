@@ -3,6 +3,7 @@
 #include "app/activationrecord.h"
 #include "app/appinfo.h"
 #include "calc/tables.h"
+#include "filebytes.h"
 #include "settings/settings.h"
 #include "ui/handcursor.h"
 #include "ui/hauptform.h"
@@ -26,6 +27,7 @@
 #include <memory>
 
 using namespace trevalo;
+using namespace trevalo::test;
 
 namespace {
 
@@ -48,12 +50,6 @@ public:
         });
     }
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
@@ -427,7 +423,7 @@ void TestStartup::closeStoresTheSettings()
     QVERIFY(m_form->close());
     const QByteArray expected =
         "[Tab]\nZeitraum=1\nGeltung=5\nPersonen=4\n[Lage]\nlinks=123\noben=45\n";
-    QCOMPARE(readAll(m_file), expected);
+    QCOMPARE(readBytes(m_file), expected);
 }
 
 void TestStartup::closeCreatesTheMissingFolder()
@@ -435,7 +431,7 @@ void TestStartup::closeCreatesTheMissingFolder()
     start();
     QVERIFY(!QFileInfo::exists(QFileInfo(m_file).path()));
     QVERIFY(m_form->close());
-    QCOMPARE(readAll(m_file),
+    QCOMPARE(readBytes(m_file),
              QByteArray("[Tab]\nZeitraum=2\nGeltung=1\nPersonen=0\n[Lage]\nlinks=290\noben=180\n"));
     for (const QString &folder : {QFileInfo(m_file).path(), QFileInfo(m_file).path() + "/.."}) {
         const QFile::Permissions permissions = QFileInfo(folder).permissions();
@@ -452,9 +448,9 @@ void TestStartup::closeKeepsForeignLines()
     writeSettings(before);
     start();
     QVERIFY(m_form->close());
-    QCOMPARE(readAll(m_file), QByteArray("; kept\r\n[Andere]\r\nschluessel=wert\r\n[Tab]\r\n"
-                                         "Geltung=8\r\nExtra= 1 \r\nZeitraum=2\r\nPersonen=0\r\n"
-                                         "[Lage]\r\nlinks=10\r\noben=20\r\n"));
+    QCOMPARE(readBytes(m_file), QByteArray("; kept\r\n[Andere]\r\nschluessel=wert\r\n[Tab]\r\n"
+                                           "Geltung=8\r\nExtra= 1 \r\nZeitraum=2\r\nPersonen=0\r\n"
+                                           "[Lage]\r\nlinks=10\r\noben=20\r\n"));
 }
 
 void TestStartup::closeIntoAReadOnlyFileKeepsTheWindowOpen()
@@ -467,7 +463,7 @@ void TestStartup::closeIntoAReadOnlyFileKeepsTheWindowOpen()
     QCOMPARE(m_boxes.texts,
              QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
     QVERIFY(m_form->isVisible());
-    QCOMPARE(readAll(m_file), QByteArray("[Tab]\nGeltung=8\n"));
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nGeltung=8\n"));
 }
 
 void TestStartup::applicationMetadata()

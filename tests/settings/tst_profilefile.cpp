@@ -1,5 +1,6 @@
 // The INI layer: what a read finds, what a write changes and leaves alone, and when a write
 // refuses.
+#include "filebytes.h"
 #include "settings/profilefile.h"
 
 #include <QDir>
@@ -13,21 +14,9 @@
 #include <sys/stat.h>
 
 using namespace trevalo;
+using namespace trevalo::test;
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Permission bits as the system holds them; QFileInfo mixes in what the current user may do.
 int modeOf(const QString &path)

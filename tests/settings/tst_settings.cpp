@@ -1,5 +1,6 @@
 // The settings file as the main window uses it: where it lies, the five values read and written
 // in their order, the messages of failure, and the correction of the stored window position.
+#include "filebytes.h"
 #include "settings/integertext.h"
 #include "settings/settings.h"
 
@@ -12,23 +13,11 @@
 #include <memory>
 
 using namespace trevalo;
+using namespace trevalo::test;
 
 namespace {
 
 constexpr std::int16_t Untouched = 99;
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
