@@ -207,7 +207,8 @@ void TestHauptForm::startsCompactWithDesignTexts()
     QCOMPARE(m_form->RadioGroup1->ItemIndex(), 2);
     QCOMPARE(m_form->Tabart->items(),
              QStringList({"1.02-6.05", "7.05-6.11", "7.11-6.13", "7.13-6.15", "7.15-6.17",
-                          "7.17-6.19", "7.19-6.21", "7.21-6.22", "7.22-6.23"}));
+                          "7.17-6.19", "7.19-6.21", "7.21-6.22", "7.22-6.23", "7.23-6.24",
+                          "7.24-6.25", "7.25-6.26", "7.26-6.27"}));
     QCOMPARE(m_form->Tabart->columns(), 3);
     QCOMPARE(m_form->Tabart->caption(), QString());
     QCOMPARE(m_form->Tabart->ItemIndex(), 8);
@@ -436,13 +437,15 @@ void TestHauptForm::periodTextsFollowThePeriod()
 
 void TestHauptForm::tableRangeIgnoresUnknownIndexes()
 {
-    for (int index : {9, -1, 32767, -32768})
+    for (int index : {13, -1, 32767, -32768})
         m_form->ShowTableRange(index);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
     m_form->ShowTableRange(0);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1.1.2002-30.6.2005"));
     m_form->ShowTableRange(8);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2022-30.6.2023"));
+    m_form->ShowTableRange(12);
+    QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2026-30.6.2027"));
 }
 
 void TestHauptForm::choosingATablePeriod()
@@ -549,7 +552,7 @@ void TestHauptForm::resultFollowsTheRegion()
 
 void TestHauptForm::outOfRangeStateShowsWhatTheRuleGives()
 {
-    m_form->Tabart->setTag(9);
+    m_form->Tabart->setTag(13);
     CurrentPeriod = 2;
     m_form->Edit1->setText(QStringLiteral("5000"));
     QCOMPARE(m_form->Edit4->value(), 0.0L);
