@@ -1,5 +1,6 @@
 // The main window: its controls and menus, the selection state, the texts that follow it and
 // the recalculation after every change.
+#include "calc/tables.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
 #include "ui/periodtext.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -58,6 +60,8 @@ private slots:
     void tabOrder();
     void controlsWithoutHintShowTheEnclosingHint_data();
     void controlsWithoutHintShowTheEnclosingHint();
+    void tablePeriodsAreLegible_data();
+    void tablePeriodsAreLegible();
 
     void periodText_data();
     void periodText();
@@ -377,6 +381,47 @@ void TestHauptForm::controlsWithoutHintShowTheEnclosingHint()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), hint);
     QToolTip::hideText();
+}
+
+void TestHauptForm::tablePeriodsAreLegible_data()
+{
+    QTest::addColumn<bool>("doubled");
+    QTest::newRow("design size") << false;
+    QTest::newRow("double size") << true;
+}
+
+// Thirteen periods in three columns of five: each item shows its whole caption and circle, clear
+// of its neighbours, of the pay-period group laid over Tabart's top edge and of the page's end.
+void TestHauptForm::tablePeriodsAreLegible()
+{
+    QFETCH(bool, doubled);
+    if (doubled)
+        m_form->gross->trigger();
+    RadioGroup *tabart = m_form->Tabart;
+    const QRect page = m_form->TabSheet1->rect();
+    const int zeitrahmenBottom = m_form->Zeitrahmen->geometry().bottom();
+    const auto items = tabart->findChildren<QRadioButton *>();
+    QCOMPARE(items.size(), TableCount);
+    QList<QRect> shown;
+    for (QRadioButton *item : items) {
+        const QRect place(item->mapTo(m_form->TabSheet1, QPoint(0, 0)), item->size());
+        // What the item draws: the style's circle, the spacing and the caption.
+        const QStyle *style = item->style();
+        const int circle = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item);
+        const int drawn = circle +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item) +
+                          item->fontMetrics().horizontalAdvance(item->text());
+        const QRect used(place.topLeft(), QSize(drawn, place.height()));
+        const QByteArray name =
+            item->objectName().toUtf8() + " at " + QDebug::toString(used).toUtf8();
+        QVERIFY2(place.height() >= std::max(item->fontMetrics().height(), circle), name);
+        QVERIFY2(place.top() > zeitrahmenBottom, name);
+        QVERIFY2(page.contains(used), name);
+        QVERIFY2(tabart->geometry().contains(used.adjusted(0, 0, 2, 2)), name); // inside the frame
+        for (const QRect &other : std::as_const(shown))
+            QVERIFY2(!other.intersects(used), name);
+        shown << used;
+    }
 }
 
 void TestHauptForm::periodText_data()
