@@ -104,17 +104,18 @@ constexpr TableParams printedBlock(int table, int period)
     return block;
 }
 
+// A gazetted amount (at most two decimals, not negative) in whole cents.
+constexpr std::int64_t toCents(double euros)
+{
+    return static_cast<std::int64_t>(euros * 100 + 0.5);
+}
+
 // The annex of a period from 2023 on follows from its gazetted amounts: for p persons the
 // exempt amount is basic + first + (p - 1) x further (only basic for none, further counted up
 // to the fifth person); each step of the annex attaches its rate (StepIncrement / StepWidth:
 // 70 % for none down to 10 % for five) of what the step's lower end exceeds the exempt amount,
 // rounded half up to the cent. The first step with at least a cent is the threshold. Worked
 // out in whole cents, so that no rounding of binary fractions can move a step.
-constexpr std::int64_t toCents(double euros)
-{
-    return static_cast<std::int64_t>(euros * 100 + 0.5);
-}
-
 constexpr TableParams derivedBlock(const GazettedAmounts &amounts, int period)
 {
     TableParams block{};
