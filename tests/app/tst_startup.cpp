@@ -67,6 +67,7 @@ private slots:
     void firstStartWithoutFile();
     void storedValuesAreConverted_data();
     void storedValuesAreConverted();
+    void storedNewestTablePeriodIsInForce();
     void badValueStopsTheSequence();
     void positionIsBroughtOntoTheScreen_data();
     void positionIsBroughtOntoTheScreen();
@@ -244,7 +245,8 @@ void TestStartup::storedValuesAreConverted_data()
     QTest::newRow("dollar hex") << QByteArray("$7") << 7;
     QTest::newRow("0x hex") << QByteArray("0x7") << 7;
     QTest::newRow("beyond 16 bits") << QByteArray("65543") << 7;
-    QTest::newRow("out of range") << QByteArray("12") << 12;
+    QTest::newRow("newest") << QByteArray("12") << 12;
+    QTest::newRow("out of range") << QByteArray("13") << 13;
     QTest::newRow("no item") << QByteArray("-1") << -1;
 }
 
@@ -256,14 +258,28 @@ void TestStartup::storedValuesAreConverted()
     start();
     QCOMPARE(m_form->CurrentTable(), table);
     // The selector clamps what the state keeps as stored.
-    QCOMPARE(m_form->Tabart->ItemIndex(), std::clamp(table, -1, 8));
+    QCOMPARE(m_form->Tabart->ItemIndex(), std::clamp(table, -1, TableCount - 1));
     QCOMPARE(CurrentPeriod, 1);
     QCOMPARE(CurrentPersons, 3);
     QCOMPARE(m_form->RadioGroup1->ItemIndex(), 3);
-    if (table >= 0 && table < TableCount)
-        QCOMPARE(m_form->Label4->text(), QString::fromUtf8(TablePeriods[table].Validity));
+    // Outside the periods the text is the one the selector's click showed when it moved to the
+    // clamped item, or the design text when it moved nowhere.
+    const int shownItem = std::clamp(table, -1, TableCount - 1);
+    if (shownItem >= 0)
+        QCOMPARE(m_form->Label4->text(), QString::fromUtf8(TablePeriods[shownItem].Validity));
     else
         QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
+}
+
+void TestStartup::storedNewestTablePeriodIsInForce()
+{
+    writeSettings("[Tab]\nGeltung=12\nZeitraum=2\nPersonen=0\n");
+    start();
+    QCOMPARE(m_form->Tabart->ItemIndex(), 12);
+    QCOMPARE(m_form->Tabart->items().at(12), QStringLiteral("7.26-6.27"));
+    QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2026-30.6.2027"));
+    m_form->Edit1->setText(QStringLiteral("2000"));
+    QCOMPARE(m_form->Edit4->shownText(), QStringLiteral("288,82 €"));
 }
 
 void TestStartup::badValueStopsTheSequence()

@@ -1,5 +1,6 @@
 // The main window: its controls and menus, the selection state, the texts that follow it and
 // the recalculation after every change.
+#include "calc/tables.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
 #include "ui/periodtext.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -58,6 +60,8 @@ private slots:
     void tabOrder();
     void controlsWithoutHintShowTheEnclosingHint_data();
     void controlsWithoutHintShowTheEnclosingHint();
+    void tablePeriodsAreLegible_data();
+    void tablePeriodsAreLegible();
 
     void periodText_data();
     void periodText();
@@ -207,7 +211,8 @@ void TestHauptForm::startsCompactWithDesignTexts()
     QCOMPARE(m_form->RadioGroup1->ItemIndex(), 2);
     QCOMPARE(m_form->Tabart->items(),
              QStringList({"1.02-6.05", "7.05-6.11", "7.11-6.13", "7.13-6.15", "7.15-6.17",
-                          "7.17-6.19", "7.19-6.21", "7.21-6.22", "7.22-6.23"}));
+                          "7.17-6.19", "7.19-6.21", "7.21-6.22", "7.22-6.23", "7.23-6.24",
+                          "7.24-6.25", "7.25-6.26", "7.26-6.27"}));
     QCOMPARE(m_form->Tabart->columns(), 3);
     QCOMPARE(m_form->Tabart->caption(), QString());
     QCOMPARE(m_form->Tabart->ItemIndex(), 8);
@@ -378,6 +383,47 @@ void TestHauptForm::controlsWithoutHintShowTheEnclosingHint()
     QToolTip::hideText();
 }
 
+void TestHauptForm::tablePeriodsAreLegible_data()
+{
+    QTest::addColumn<bool>("doubled");
+    QTest::newRow("design size") << false;
+    QTest::newRow("double size") << true;
+}
+
+// Thirteen periods in three columns of five: each item shows its whole caption and circle, clear
+// of its neighbours, of the pay-period group laid over Tabart's top edge and of the page's end.
+void TestHauptForm::tablePeriodsAreLegible()
+{
+    QFETCH(bool, doubled);
+    if (doubled)
+        m_form->gross->trigger();
+    RadioGroup *tabart = m_form->Tabart;
+    const QRect page = m_form->TabSheet1->rect();
+    const int zeitrahmenBottom = m_form->Zeitrahmen->geometry().bottom();
+    const auto items = tabart->findChildren<QRadioButton *>();
+    QCOMPARE(items.size(), TableCount);
+    QList<QRect> shown;
+    for (QRadioButton *item : items) {
+        const QRect place(item->mapTo(m_form->TabSheet1, QPoint(0, 0)), item->size());
+        // What the item draws: the style's circle, the spacing and the caption.
+        const QStyle *style = item->style();
+        const int circle = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item);
+        const int drawn = circle +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item) +
+                          item->fontMetrics().horizontalAdvance(item->text());
+        const QRect used(place.topLeft(), QSize(drawn, place.height()));
+        const QByteArray name =
+            item->objectName().toUtf8() + " at " + QDebug::toString(used).toUtf8();
+        QVERIFY2(place.height() >= std::max(item->fontMetrics().height(), circle), name);
+        QVERIFY2(place.top() > zeitrahmenBottom, name);
+        QVERIFY2(page.contains(used), name);
+        QVERIFY2(tabart->geometry().contains(used.adjusted(0, 0, 2, 2)), name); // inside the frame
+        for (const QRect &other : std::as_const(shown))
+            QVERIFY2(!other.intersects(used), name);
+        shown << used;
+    }
+}
+
 void TestHauptForm::periodText_data()
 {
     QTest::addColumn<int>("period");
@@ -436,13 +482,15 @@ void TestHauptForm::periodTextsFollowThePeriod()
 
 void TestHauptForm::tableRangeIgnoresUnknownIndexes()
 {
-    for (int index : {9, -1, 32767, -32768})
+    for (int index : {13, -1, 32767, -32768})
         m_form->ShowTableRange(index);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
     m_form->ShowTableRange(0);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1.1.2002-30.6.2005"));
     m_form->ShowTableRange(8);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2022-30.6.2023"));
+    m_form->ShowTableRange(12);
+    QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2026-30.6.2027"));
 }
 
 void TestHauptForm::choosingATablePeriod()
@@ -549,7 +597,7 @@ void TestHauptForm::resultFollowsTheRegion()
 
 void TestHauptForm::outOfRangeStateShowsWhatTheRuleGives()
 {
-    m_form->Tabart->setTag(9);
+    m_form->Tabart->setTag(13);
     CurrentPeriod = 2;
     m_form->Edit1->setText(QStringLiteral("5000"));
     QCOMPARE(m_form->Edit4->value(), 0.0L);
