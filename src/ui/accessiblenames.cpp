@@ -43,8 +43,15 @@ void describeControls(THauptForm &form)
 {
     installAccessibleWidgets();
 
-    form.setAccessibleDescription(spokenText(form.toolTip()));
+    // Qt would describe a control by its hint as it stands, line breaks and all.
+    QList<QWidget *> hinted = form.findChildren<QWidget *>();
+    hinted << &form;
+    for (QWidget *control : std::as_const(hinted)) {
+        if (!control->toolTip().isEmpty())
+            control->setAccessibleDescription(spokenText(control->toolTip()));
+    }
 
+    form.Label2->setAccessibleName(spokenText(form.Label2->text()));
     form.Label2->setBuddy(form.Edit1);
     form.Edit1->setAccessibleName(spokenText(form.Label2->text()));
     form.Label1->setBuddy(form.Edit4);
@@ -53,7 +60,6 @@ void describeControls(THauptForm &form)
 
     // "5+" would be read as "5 plus".
     itemOf(form.RadioGroup1, 5)->setAccessibleName(QStringLiteral("5 oder mehr"));
-    form.Zeitrahmen->setAccessibleDescription(spokenText(form.Zeitrahmen->toolTip()));
     // Without a caption of its own, the table selector is named by its hint.
     form.Tabart->setAccessibleName(spokenText(form.Tabart->toolTip()));
     for (int index = 0; index < TableCount; ++index)
@@ -68,7 +74,7 @@ void describeControls(THauptForm &form)
         form.PageControl1->widget(index)->setAccessibleName(
             form.PageControl1->tabText(index).remove(QLatin1Char('&')));
     form.JvAnalogClock1->setAccessibleName(QStringLiteral("Uhr"));
-    form.Label8->setAccessibleDescription(spokenText(form.Label8->toolTip()));
+    form.Label7->setAccessibleName(spokenText(form.Label7->text()));
 }
 
 } // namespace trevalo

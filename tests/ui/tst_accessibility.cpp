@@ -4,6 +4,7 @@
 #include "ui/hauptform.h"
 #include "ui/maker.h"
 #include "ui/state.h"
+#include "ui/widgets/analogclock.h"
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/calculatorpopup.h"
 #include "ui/widgets/pagecontrol.h"
@@ -110,6 +111,7 @@ private slots:
     void descriptions();
     void namesFollowTheirTexts();
     void radioGroupsReportTheCheckedItem();
+    void clockTellsTheTime();
     void linkOpensByItsAction();
     void calculatorKeys_data();
     void calculatorKeys();
@@ -159,7 +161,7 @@ void TestAccessibility::mainWindowTree_data()
     using A = QAccessible;
     QTest::newRow("window") << "" << A::Window << "Trevalo";
     QTest::newRow("Label2") << "Label2" << A::StaticText
-                            << QString::fromUtf8("Das Nettoeinkommen im Monat\r\nbeträgt:");
+                            << QString::fromUtf8("Das Nettoeinkommen im Monat beträgt:");
     QTest::newRow("Edit1") << "Edit1" << A::EditableText
                            << QString::fromUtf8("Das Nettoeinkommen im Monat beträgt:");
     QTest::newRow("Edit1 calculator") << "Edit1/calculatorButton" << A::Button << "Rechner";
@@ -189,7 +191,7 @@ void TestAccessibility::mainWindowTree_data()
     QTest::newRow("TabSheet3") << "TabSheet3" << A::Client << "Info";
     QTest::newRow("Label7") << "Label7" << A::StaticText
                             << QString::fromUtf8(
-                                   "Bitte beachten Sie den\r\nGültigkeitsbereich\r\nder Tabellen!");
+                                   "Bitte beachten Sie den Gültigkeitsbereich der Tabellen!");
     QTest::newRow("web link") << "Label8" << A::Link << QString::fromUtf8(MakerWebAddressShown);
     QTest::newRow("Label9") << "Label9" << A::StaticText << "Freeware";
 }
@@ -275,6 +277,14 @@ void TestAccessibility::radioGroupsReportTheCheckedItem()
     // The pay period starts with no item checked.
     for (int i = 0; i < 3; ++i)
         QVERIFY(!checked(objectAt(m_form->Zeitrahmen, QStringLiteral("Zeitrahmen_item%1").arg(i))));
+}
+
+void TestAccessibility::clockTellsTheTime()
+{
+    m_form->JvAnalogClock1->setTimeSource([] { return QTime(9, 5, 30); });
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(m_form->JvAnalogClock1);
+    QCOMPARE(clock->text(QAccessible::Value), "09:05");
+    QCOMPARE(clock->text(QAccessible::Description), "09:05 Uhr");
 }
 
 void TestAccessibility::linkOpensByItsAction()

@@ -12,9 +12,13 @@ AnalogClockAccessible::AnalogClockAccessible(AnalogClock *clock)
 
 QString AnalogClockAccessible::text(QAccessible::Text t) const
 {
+    const QString time = QLocale().toString(static_cast<const AnalogClock *>(widget())->time(),
+                                            QLocale::ShortFormat);
     if (t == QAccessible::Value)
-        return QLocale().toString(static_cast<const AnalogClock *>(widget())->time(),
-                                  QLocale::ShortFormat);
+        return time;
+    // The Linux accessibility bus carries no text value: there the description tells the time.
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+        return time + QStringLiteral(" Uhr");
     return QAccessibleWidget::text(t);
 }
 

@@ -12,7 +12,8 @@ class AnalogClockAccessible : public QAccessibleWidget
 public:
     explicit AnalogClockAccessible(AnalogClock *clock);
 
-    // The value is the shown time as hours and minutes, in the region's short time format.
+    // The value is the shown time as hours and minutes, in the region's short time format; the
+    // description, unless the program gave one, says the same followed by "Uhr".
     QString text(QAccessible::Text t) const override;
 };
 
