@@ -67,6 +67,9 @@ void describeControls(THauptForm &form)
             ->setAccessibleDescription(QString::fromUtf8(TablePeriods[index].Validity));
 
     form.SpeedButton1->setAccessibleName(panelButtonName(form.SpeedButton1));
+    // Its hint says "aufklappen" also while the panel is open.
+    form.SpeedButton1->setAccessibleDescription(
+        QStringLiteral("Zeigt oder verbirgt den Zusatzbereich mit Pfändungstabelle, Uhr und Info"));
     form.SpeedButton2->setAccessibleName(QStringLiteral("Fenster zuklappen"));
 
     form.PageControl1->setAccessibleName(QStringLiteral("Zusatzbereich"));
