@@ -223,6 +223,13 @@ void TestAccessibility::descriptions_data()
     QTest::newRow("last table") << "Tabart_item8"
                                 << "1.7.2022-30.6.2023";
     QTest::newRow("Label4") << "Label4" << QString::fromUtf8("Gültigkeit der Pfändungstabelle");
+    QTest::newRow("Tabart") << "Tabart" << QString::fromUtf8("Anzuwendende Pfändungstabelle");
+    QTest::newRow("SpeedButton1")
+        << "SpeedButton1"
+        << QString::fromUtf8(
+               "Zeigt oder verbirgt den Zusatzbereich mit Pfändungstabelle, Uhr und Info");
+    QTest::newRow("SpeedButton2") << "SpeedButton2"
+                                  << "Fenster wieder zuklappen";
     QTest::newRow("web link") << "Label8"
                               << "Die Homepage des Autors. Einen Besuch wert!";
 }
