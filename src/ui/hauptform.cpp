@@ -1,5 +1,6 @@
 #include "hauptform.h"
 
+#include "accessiblenames.h"
 #include "calc/calc.h"
 #include "calc/tables.h"
 #include "erl.h"
@@ -15,6 +16,7 @@
 #include "widgets/analogclock.h"
 #include "widgets/calcedit.h"
 #include "widgets/errorbox.h"
+#include "widgets/linklabel.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/radiogroup.h"
 
@@ -60,10 +62,11 @@ template <typename Widget> Widget *place(Widget *widget, const char *name, const
     return widget;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                  const QFont &font, const QColor &color)
+template <typename Label = QLabel>
+Label *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                 const QFont &font, const QColor &color)
 {
-    auto *label = place(new QLabel(text, parent), name, geometry);
+    auto *label = place(new Label(text, parent), name, geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(label, color);
@@ -130,6 +133,7 @@ THauptForm::THauptForm(QWidget *parent) : QWidget(parent)
     createAmountFields();
     createMenus();
     FormCreate();
+    describeControls(*this);
     Erl = new TErl(this);
     qApp->installEventFilter(this);
 }
@@ -224,9 +228,9 @@ void THauptForm::createPanel()
                   pageFont, Qt::black);
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label7->setWordWrap(true);
-    Label8 =
-        makeLabel(TabSheet3, "Label8", {0, 45, 217, 19}, QString::fromUtf8(MakerWebAddressShown),
-                  designFont(Arial, 11, false, true), Qt::blue);
+    Label8 = makeLabel<LinkLabel>(TabSheet3, "Label8", {0, 45, 217, 19},
+                                  QString::fromUtf8(MakerWebAddressShown),
+                                  designFont(Arial, 11, false, true), Qt::blue);
     Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label8->setToolTip(QStringLiteral("Die Homepage des Autors.\r\nEinen Besuch wert!"));
     Label9 = makeLabel(TabSheet3, "Label9", {24, 72, 77, 17}, QStringLiteral("Freeware"), pageFont,
@@ -343,6 +347,7 @@ void THauptForm::showIncomeCaption()
 {
     Label2->setText(QStringLiteral("Das Nettoeinkommen ") + PeriodText(CurrentPeriod, 0) +
                     QStringLiteral("\r\nbeträgt:"));
+    describeControls(*this);
 }
 
 void THauptForm::showWindowCaption()
@@ -410,6 +415,7 @@ void THauptForm::SpeedButton1Click()
     } else {
         SpeedButton1->setText(QStringLiteral("<"));
     }
+    describeControls(*this);
     Edit1->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "calculatorpopup.h"
 #include "errorbox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -94,6 +95,7 @@ CalcEdit::CalcEdit(QWidget *parent)
       m_calculator(new CalculatorPopup(this, m_button))
 {
     m_button->setObjectName(QStringLiteral("calculatorButton"));
+    m_button->setAccessibleName(QStringLiteral("Rechner"));
     m_button->setIcon(calculatorIcon(palette()));
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setCursor(Qt::ArrowCursor);
@@ -110,7 +112,7 @@ CalcEdit::CalcEdit(QWidget *parent)
 
 void CalcEdit::setValue(long double value)
 {
-    m_value = value;
+    storeValue(value);
     if (rewrite(plainAmountText(value, Separators::of())))
         emit changed();
     update();
@@ -233,7 +235,7 @@ void CalcEdit::changeEvent(QEvent *event)
 
 long double CalcEdit::readValue()
 {
-    m_value = readAmount(text(), Separators::of()).value_or(0);
+    storeValue(readAmount(text(), Separators::of()).value_or(0));
     update();
     return m_value;
 }
@@ -244,6 +246,16 @@ void CalcEdit::readText()
         return;
     readValue();
     emit changed();
+}
+
+void CalcEdit::storeValue(long double value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    // A screen reader hears the new amount also where the field's text stays as it is.
+    QAccessibleValueChangeEvent event(this, shownText());
+    QAccessible::updateAccessibility(&event);
 }
 
 bool CalcEdit::rewrite(const QString &text)
@@ -283,7 +295,7 @@ void CalcEdit::guardPaste(const std::function<void()> &paste)
     if (text() == before)
         return;
     if (const std::optional<long double> value = readAmount(text(), Separators::of())) {
-        m_value = *value;
+        storeValue(*value);
         emit changed();
         return;
     }
@@ -312,7 +324,7 @@ void CalcEdit::leave()
         return;
     }
     m_editing = false;
-    m_value = *value;
+    storeValue(*value);
     rewrite(plainAmountText(*value, separators));
 }
 

@@ -56,6 +56,37 @@ char16_t keyOf(const QKeyEvent &event)
     return NoKey;
 }
 
+// What a screen reader says for a key: its meaning where its label is a symbol.
+QString keyName(char16_t key, const Separators &separators)
+{
+    switch (key) {
+    case ClearKey:
+        return QStringLiteral("Löschen");
+    case EraseKey:
+        return QStringLiteral("Rücktaste");
+    case u'/':
+        return QStringLiteral("Geteilt durch");
+    case u'*':
+        return QStringLiteral("Mal");
+    case u'-':
+        return QStringLiteral("Minus");
+    case u'+':
+        return QStringLiteral("Plus");
+    case u'=':
+        return QStringLiteral("Gleich");
+    case AcceptKey:
+        return QStringLiteral("Übernehmen");
+    case DecimalKey:
+        if (separators.decimal == QLatin1Char(','))
+            return QStringLiteral("Komma");
+        if (separators.decimal == QLatin1Char('.'))
+            return QStringLiteral("Punkt");
+        return QString(separators.decimal);
+    default:
+        return QString(QChar(key));
+    }
+}
+
 } // namespace
 
 CalculatorPopup::CalculatorPopup(QWidget *field, QWidget *toggle)
@@ -63,6 +94,7 @@ CalculatorPopup::CalculatorPopup(QWidget *field, QWidget *toggle)
       m_separators(Separators::of())
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAccessibleName(QStringLiteral("Rechner"));
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
@@ -71,6 +103,7 @@ CalculatorPopup::CalculatorPopup(QWidget *field, QWidget *toggle)
     m_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_display->setBackgroundRole(QPalette::Base);
     m_display->setAutoFillBackground(true);
+    m_display->setAccessibleDescription(QStringLiteral("Anzeige"));
     grid->addWidget(m_display, 0, 0, 1, 4);
 
     addKey(grid, QStringLiteral("C"), ClearKey, 1, 0);
@@ -94,6 +127,7 @@ QToolButton *CalculatorPopup::addKey(QGridLayout *grid, const QString &label, ch
 {
     auto *button = new QToolButton(this);
     button->setText(label);
+    button->setAccessibleName(keyName(key, m_separators));
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(28, 24);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -106,6 +140,7 @@ void CalculatorPopup::open(long double start)
 {
     m_separators = Separators::of();
     m_decimalKey->setText(QString(m_separators.decimal));
+    m_decimalKey->setAccessibleName(keyName(DecimalKey, m_separators));
     clear();
     m_entry = numberText(start, m_separators);
     m_display->setText(displayText());
