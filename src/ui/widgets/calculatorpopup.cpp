@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace trevalo {
 
@@ -60,7 +59,7 @@ char16_t keyOf(const QKeyEvent &event)
 
 CalculatorPopup::CalculatorPopup(QWidget *field, QWidget *toggle)
     : QFrame(field, Qt::Popup), m_field(field), m_toggle(toggle), m_display(new QLabel(this)),
-      m_separators(Separators::of())
+      m_separators(Separators::regional())
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *grid = new QGridLayout(this);
@@ -104,7 +103,7 @@ QToolButton *CalculatorPopup::addKey(QGridLayout *grid, const QString &label, ch
 
 void CalculatorPopup::open(long double start)
 {
-    m_separators = Separators::of();
+    m_separators = Separators::regional();
     m_decimalKey->setText(QString(m_separators.decimal));
     clear();
     m_entry = numberText(start, m_separators);
@@ -123,16 +122,6 @@ void CalculatorPopup::open(long double start)
 QString CalculatorPopup::displayText() const
 {
     return m_error ? QStringLiteral("Fehler") : m_entry;
-}
-
-QString CalculatorPopup::numberText(long double value, const Separators &separators)
-{
-    char buffer[64];
-    // Zero without its sign: a subtraction can leave -0.
-    std::snprintf(buffer, sizeof buffer, "%.*LG", SignificantDigits, value == 0 ? 0.0L : value);
-    QString text = QString::fromLatin1(buffer);
-    text.replace(QLatin1Char('.'), separators.decimal);
-    return text;
 }
 
 void CalculatorPopup::keyPressEvent(QKeyEvent *event)
