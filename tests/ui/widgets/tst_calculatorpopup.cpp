@@ -46,6 +46,8 @@ private slots:
     void reckoning();
     void enterTakesTheResult_data();
     void enterTakesTheResult();
+    void decimalKeyFollowsTheRegionalSettings_data();
+    void decimalKeyFollowsTheRegionalSettings();
     void placement_data();
     void placement();
 };
@@ -146,6 +148,37 @@ void TestCalculatorPopup::enterTakesTheResult()
     QCOMPARE(accepted.count(), taken ? 1 : 0);
     if (taken)
         QCOMPARE(accepted.first().first().toString(), number);
+}
+
+void TestCalculatorPopup::decimalKeyFollowsTheRegionalSettings_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("de_DE") << German << ",";
+    QTest::newRow("de_AT") << QByteArray("de_AT.UTF-8") << ",";
+    QTest::newRow("de_CH") << QByteArray("de_CH.UTF-8") << ".";
+    QTest::newRow("en_US") << English << ".";
+}
+
+void TestCalculatorPopup::decimalKeyFollowsTheRegionalSettings()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, separator);
+    Field field;
+    field.window.show();
+    SET_NUMERIC_LOCALE(locale); // the calculator asks again at each opening
+    field.popup.open(0);
+    QToolButton *decimalKey = nullptr;
+    for (QToolButton *key : field.popup.findChildren<QToolButton *>()) {
+        if (key->text() == QLatin1String(",") || key->text() == QLatin1String("."))
+            decimalKey = key;
+    }
+    QVERIFY(decimalKey);
+    QCOMPARE(decimalKey->text(), separator);
+    QTest::keyClick(&field.popup, Qt::Key_1);
+    QTest::mouseClick(decimalKey, Qt::LeftButton);
+    QTest::keyClick(&field.popup, Qt::Key_5);
+    QCOMPARE(field.popup.displayText(), QStringLiteral("1") + separator + QStringLiteral("5"));
 }
 
 void TestCalculatorPopup::placement_data()
