@@ -541,7 +541,8 @@ void TestHauptForm::recalculationReadsTheIncomeAfresh()
 }
 
 // The system's separators govern reading, typing and showing. Qt's own tables differ for de_AT
-// ("." decimal, no-break space grouping), where "2.500" was read as 2,50.
+// (no-break space grouping, so a typed "." became the decimal comma), where "2.500" was read as
+// 2,50.
 void TestHauptForm::amountsFollowTheRegionalSettings_data()
 {
     QTest::addColumn<QByteArray>("locale");

@@ -37,8 +37,8 @@ private slots:
     void extremeValuesNeverBreak();
 };
 
-// The separators come from the system's locale, not from Qt's tables: for de_AT these say "."
-// decimal and a no-break space for grouping, the system says "," and ".".
+// The separators come from the system's locale, not from Qt's tables: for de_AT these group with
+// a no-break space, the system with ".".
 void TestAmountFormat::separatorsFollowTheNumericLocale_data()
 {
     QTest::addColumn<QByteArray>("numeric");
