@@ -6,7 +6,8 @@ SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
-            qt6-base-dev qt6-base-private-dev qt6-qpa-plugins fonts-liberation
+            qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n \
+            fonts-liberation locales
 BENCH_PACKAGES := libbenchmark-dev
 SCREENSHOT_PACKAGES := xvfb xauth x11-utils imagemagick
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

@@ -4,6 +4,7 @@
 #include "app/appinfo.h"
 #include "calc/tables.h"
 #include "filebytes.h"
+#include "numericlocale.h"
 #include "settings/settings.h"
 #include "ui/handcursor.h"
 #include "ui/hauptform.h"
@@ -97,7 +98,7 @@ private:
 
 void TestStartup::init()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SET_NUMERIC_LOCALE("de_DE.UTF-8");
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));

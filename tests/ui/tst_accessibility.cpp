@@ -1,5 +1,6 @@
 // What screen readers find in the main window and the calculator: roles, names and
 // descriptions, the checked radio items, the link's action and the announced result.
+#include "numericlocale.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
 #include "ui/maker.h"
@@ -28,7 +29,8 @@ using namespace trevalo;
 
 namespace {
 
-const QLocale German(QLocale::German, QLocale::Germany);
+const char German[] = "de_DE.UTF-8";
+const char English[] = "en_US.UTF-8";
 
 struct SeenEvent {
     QAccessible::Event type;
@@ -136,7 +138,8 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    QLocale::setDefault(German);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SET_NUMERIC_LOCALE(German);
     CurrentPeriod = 2;
     CurrentPersons = 0;
     m_form = std::make_unique<THauptForm>();
@@ -309,33 +312,34 @@ void TestAccessibility::linkOpensByItsAction()
 
 void TestAccessibility::calculatorKeys_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("name");
-    QTest::newRow("clear") << German << "C" << QString::fromUtf8("Löschen");
-    QTest::newRow("erase") << German << QString::fromUtf8("←") << QString::fromUtf8("Rücktaste");
-    QTest::newRow("divide") << German << QString::fromUtf8("÷") << "Geteilt durch";
-    QTest::newRow("multiply") << German << QString::fromUtf8("×") << "Mal";
-    QTest::newRow("subtract") << German << QString::fromUtf8("−") << "Minus";
-    QTest::newRow("add") << German << "+"
+    QTest::newRow("clear") << QByteArray(German) << "C" << QString::fromUtf8("Löschen");
+    QTest::newRow("erase") << QByteArray(German) << QString::fromUtf8("←")
+                           << QString::fromUtf8("Rücktaste");
+    QTest::newRow("divide") << QByteArray(German) << QString::fromUtf8("÷") << "Geteilt durch";
+    QTest::newRow("multiply") << QByteArray(German) << QString::fromUtf8("×") << "Mal";
+    QTest::newRow("subtract") << QByteArray(German) << QString::fromUtf8("−") << "Minus";
+    QTest::newRow("add") << QByteArray(German) << "+"
                          << "Plus";
-    QTest::newRow("equals") << German << "="
+    QTest::newRow("equals") << QByteArray(German) << "="
                             << "Gleich";
-    QTest::newRow("accept") << German << "OK" << QString::fromUtf8("Übernehmen");
-    QTest::newRow("digit") << German << "7"
+    QTest::newRow("accept") << QByteArray(German) << "OK" << QString::fromUtf8("Übernehmen");
+    QTest::newRow("digit") << QByteArray(German) << "7"
                            << "7";
-    QTest::newRow("comma") << German << ","
+    QTest::newRow("comma") << QByteArray(German) << ","
                            << "Komma";
-    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << "."
+    QTest::newRow("point") << QByteArray(English) << "."
                            << "Punkt";
 }
 
 void TestAccessibility::calculatorKeys()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, locale);
     QFETCH(QString, label);
     QFETCH(QString, name);
-    QLocale::setDefault(locale);
+    SET_NUMERIC_LOCALE(locale); // the calculator asks again at each opening
     CalculatorPopup *calculator = m_form->Edit1->calculator();
     calculator->open(0);
     QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(calculator);

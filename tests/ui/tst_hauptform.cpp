@@ -1,6 +1,8 @@
 // The main window: its controls and menus, the selection state, the texts that follow it and
 // the recalculation after every change.
+#include "calc/calc.h"
 #include "calc/tables.h"
+#include "numericlocale.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
 #include "ui/periodtext.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -31,7 +34,7 @@ using namespace trevalo;
 
 namespace {
 
-const QLocale German(QLocale::German, QLocale::Germany);
+const char German[] = "de_DE.UTF-8";
 
 QString crlf(const char *text)
 {
@@ -74,7 +77,8 @@ private slots:
     void choosingTheSelectedItemDoesNotRecompute();
     void incomeIsRecomputedAtEachKeystroke();
     void recalculationReadsTheIncomeAfresh();
-    void resultFollowsTheRegion();
+    void amountsFollowTheRegionalSettings_data();
+    void amountsFollowTheRegionalSettings();
     void outOfRangeStateShowsWhatTheRuleGives();
 
 private:
@@ -88,7 +92,7 @@ void TestHauptForm::initTestCase()
 
 void TestHauptForm::init()
 {
-    QLocale::setDefault(German);
+    SET_NUMERIC_LOCALE(German);
     CurrentPeriod = 0;
     CurrentPersons = 0;
     m_form = std::make_unique<THauptForm>();
@@ -584,15 +588,60 @@ void TestHauptForm::recalculationReadsTheIncomeAfresh()
     QCOMPARE(m_form->Edit4->text(), QStringLiteral("6,89"));
 }
 
-void TestHauptForm::resultFollowsTheRegion()
+// The system's separators govern reading, typing and showing. Qt's own tables differ for de_AT
+// (no-break space grouping, so a typed "." became the decimal comma), where "2.500" was read as
+// 2,50.
+void TestHauptForm::amountsFollowTheRegionalSettings_data()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("pasted"); // else typed
+    QTest::addColumn<double>("income");
+    QTest::addColumn<QString>("incomeShown");
+    QTest::addColumn<QString>("resultShown");
+
+    auto row = [](const char *tag, const char *locale, const char *entry, bool pasted,
+                  double income, const char *incomeShown, const char *resultShown) {
+        QTest::newRow(tag) << QByteArray(locale) << QString::fromUtf8(entry) << pasted << income
+                           << QString::fromUtf8(incomeShown) << QString::fromUtf8(resultShown);
+    };
+    row("de_DE: point groups", "de_DE.UTF-8", "2.500", false, 2500, "2.500,00 €", "818,89 €");
+    row("de_AT: point groups", "de_AT.UTF-8", "2.500", false, 2500, "2.500,00 €", "818,89 €");
+    row("de_AT: comma decimal", "de_AT.UTF-8", "5000,5", false, 5000.5, "5.000,50 €", "2.840,67 €");
+    row("de_AT: grouped paste", "de_AT.UTF-8", "2.500,00", true, 2500, "2.500,00 €", "818,89 €");
+    // Here "." is the decimal separator: the third decimal is refused.
+    row("de_CH: point is decimal", "de_CH.UTF-8", "2.500", false, 2.5, "2.50 €", "0.00 €");
+    row("de_CH: grouping", "de_CH.UTF-8", "5000", false, 5000, "5’000.00 €", "2’840.17 €");
+    row("en_US: point is decimal", "en_US.UTF-8", "2.500", false, 2.5, "2.50 €", "0.00 €");
+    row("en_US: comma groups", "en_US.UTF-8", "5,000", false, 5000, "5,000.00 €", "2,840.17 €");
+}
+
+void TestHauptForm::amountsFollowTheRegionalSettings()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, entry);
+    QFETCH(bool, pasted);
+    QFETCH(double, income);
+    QFETCH(QString, incomeShown);
+    QFETCH(QString, resultShown);
+    SET_NUMERIC_LOCALE(locale);
     m_form->Tabart->setItemIndex(7);
     m_form->Tabart->setItemIndex(8);
     m_form->Zeitrahmen->setItemIndex(2);
     m_form->RadioGroup1->setItemIndex(0);
-    m_form->Edit1->setText(QStringLiteral("5,000"));
-    QCOMPARE(m_form->Edit4->shownText(), QStringLiteral("2,840.17 €"));
+
+    m_form->Edit1->setFocus();
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(entry);
+        QTest::keyClick(m_form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(m_form->Edit1, entry);
+    }
+    m_form->RadioGroup1->setFocus();
+    QCOMPARE(static_cast<double>(m_form->Edit1->value()), income);
+    QCOMPARE(m_form->Edit1->shownText(), incomeShown);
+    QCOMPARE(static_cast<double>(m_form->Edit4->value()), CalcAttachable(8, 0, 2, income));
+    QCOMPARE(m_form->Edit4->shownText(), resultShown);
 }
 
 void TestHauptForm::outOfRangeStateShowsWhatTheRuleGives()

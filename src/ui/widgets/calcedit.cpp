@@ -113,14 +113,14 @@ CalcEdit::CalcEdit(QWidget *parent)
 void CalcEdit::setValue(long double value)
 {
     storeValue(value);
-    if (rewrite(plainAmountText(value, Separators::of())))
+    if (rewrite(plainAmountText(value, Separators::regional())))
         emit changed();
     update();
 }
 
 QString CalcEdit::shownText() const
 {
-    return m_editing ? text() : displayAmountText(m_value, Separators::of());
+    return m_editing ? text() : displayAmountText(m_value, Separators::regional());
 }
 
 void CalcEdit::keyPressEvent(QKeyEvent *event)
@@ -134,7 +134,7 @@ void CalcEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        setText(plainAmountText(m_value, Separators::of()));
+        setText(plainAmountText(m_value, Separators::regional()));
         selectAll();
         return;
     }
@@ -142,7 +142,7 @@ void CalcEdit::keyPressEvent(QKeyEvent *event)
         pasteClipboard();
         return;
     }
-    const QString typed = typedText(*event, Separators::of());
+    const QString typed = typedText(*event, Separators::regional());
     if (typed.isEmpty())
         QLineEdit::keyPressEvent(event);
     else
@@ -177,7 +177,7 @@ void CalcEdit::focusInEvent(QFocusEvent *event)
     const bool entering = !m_editing;
     if (entering) {
         m_editing = true;
-        rewrite(plainAmountText(m_value, Separators::of()));
+        rewrite(plainAmountText(m_value, Separators::regional()));
     }
     QLineEdit::focusInEvent(event);
     if (entering)
@@ -235,7 +235,7 @@ void CalcEdit::changeEvent(QEvent *event)
 
 long double CalcEdit::readValue()
 {
-    storeValue(readAmount(text(), Separators::of()).value_or(0));
+    storeValue(readAmount(text(), Separators::regional()).value_or(0));
     update();
     return m_value;
 }
@@ -274,7 +274,7 @@ void CalcEdit::type(const QString &typed)
         result.replace(selectionStart(), selectionLength(), typed);
     else
         result.insert(cursorPosition(), typed);
-    if (mayType(result, Separators::of()))
+    if (mayType(result, Separators::regional()))
         insert(typed);
     else
         refuse();
@@ -294,7 +294,7 @@ void CalcEdit::guardPaste(const std::function<void()> &paste)
     }
     if (text() == before)
         return;
-    if (const std::optional<long double> value = readAmount(text(), Separators::of())) {
+    if (const std::optional<long double> value = readAmount(text(), Separators::regional())) {
         storeValue(*value);
         emit changed();
         return;
@@ -312,7 +312,7 @@ void CalcEdit::refuse()
 
 void CalcEdit::leave()
 {
-    const Separators separators = Separators::of();
+    const Separators separators = Separators::regional();
     const QString cleaned = cleanAmountText(text(), separators);
     const std::optional<long double> value = convertAmountText(cleaned, separators);
     if (!value) {
@@ -331,7 +331,7 @@ void CalcEdit::leave()
 void CalcEdit::openCalculator()
 {
     if (!isReadOnly())
-        m_calculator->open(readAmount(text(), Separators::of()).value_or(0));
+        m_calculator->open(readAmount(text(), Separators::regional()).value_or(0));
 }
 
 } // namespace trevalo

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace trevalo {
 
@@ -91,7 +90,7 @@ QString keyName(char16_t key, const Separators &separators)
 
 CalculatorPopup::CalculatorPopup(QWidget *field, QWidget *toggle)
     : QFrame(field, Qt::Popup), m_field(field), m_toggle(toggle), m_display(new QLabel(this)),
-      m_separators(Separators::of())
+      m_separators(Separators::regional())
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAccessibleName(QStringLiteral("Rechner"));
@@ -138,7 +137,7 @@ QToolButton *CalculatorPopup::addKey(QGridLayout *grid, const QString &label, ch
 
 void CalculatorPopup::open(long double start)
 {
-    m_separators = Separators::of();
+    m_separators = Separators::regional();
     m_decimalKey->setText(QString(m_separators.decimal));
     m_decimalKey->setAccessibleName(keyName(DecimalKey, m_separators));
     clear();
@@ -158,16 +157,6 @@ void CalculatorPopup::open(long double start)
 QString CalculatorPopup::displayText() const
 {
     return m_error ? QStringLiteral("Fehler") : m_entry;
-}
-
-QString CalculatorPopup::numberText(long double value, const Separators &separators)
-{
-    char buffer[64];
-    // Zero without its sign: a subtraction can leave -0.
-    std::snprintf(buffer, sizeof buffer, "%.*LG", SignificantDigits, value == 0 ? 0.0L : value);
-    QString text = QString::fromLatin1(buffer);
-    text.replace(QLatin1Char('.'), separators.decimal);
-    return text;
 }
 
 void CalculatorPopup::keyPressEvent(QKeyEvent *event)
