@@ -248,17 +248,20 @@ void TestWindowCommands::boxTexts()
 
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
     WhenUp closer([&](QWidget *up) {
         auto *box = qobject_cast<QMessageBox *>(up);
         QVERIFY(box);
         caption = box->windowTitle();
         text = box->text();
         icon = box->icon();
+        format = box->textFormat();
     });
     m_form->Hilfe1->trigger();
     QCOMPARE(caption, QStringLiteral("Informationen"));
     QCOMPARE(text, helpText());
     QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 void TestWindowCommands::tooltipsFollowTheirSwitch_data()
