@@ -1,7 +1,8 @@
 #include "profiletext.h"
 
-#include <QList>
 #include <QStringBuilder>
+
+#include <algorithm>
 
 namespace trevalo {
 
@@ -96,21 +97,15 @@ bool isLineEnd(QChar c)
     return c == u'\n' || c == u'\r';
 }
 
-// The lines of the text, each with its own end: CR LF, LF, CR, or none at the end of the text.
-QList<QStringView> splitLines(QStringView text)
+// The line that begins at start, with its own end: CR LF, LF, CR, or none at the end of the text.
+QStringView lineAt(QStringView text, qsizetype start)
 {
-    QList<QStringView> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && !isLineEnd(text[end]))
-            ++end;
-        if (end < text.size())
-            end += text.sliced(end).startsWith(u"\r\n") ? 2 : 1;
-        lines.append(text.sliced(start, end - start));
-        start = end;
-    }
-    return lines;
+    qsizetype end = start;
+    while (end < text.size() && !isLineEnd(text[end]))
+        ++end;
+    if (end < text.size())
+        end += text.sliced(end).startsWith(u"\r\n") ? 2 : 1;
+    return text.sliced(start, end - start);
 }
 
 QStringView withoutEnd(QStringView line)
@@ -121,14 +116,11 @@ QStringView withoutEnd(QStringView line)
 }
 
 // The end for new lines: the one the file's first line has, CR LF in a file without any.
-QString lineEnding(const QList<QStringView> &lines)
+QStringView lineEnding(QStringView text)
 {
-    for (const QStringView line : lines) {
-        const QStringView text = withoutEnd(line);
-        if (text.size() < line.size())
-            return line.sliced(text.size()).toString();
-    }
-    return QStringLiteral("\r\n");
+    const QStringView first = lineAt(text, 0);
+    const QStringView end = first.sliced(withoutEnd(first).size());
+    return end.isEmpty() ? QStringView(u"\r\n") : end;
 }
 
 // Only blanks and tabs count as blanks around names and values.
@@ -189,74 +181,78 @@ bool sameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Where a key stands: only the first section of the name counts, and in it the first such key.
+// Where a key stands, as offsets into the text: only the first section of the name counts, and
+// in it the first such key.
 struct Location {
-    qsizetype section = -1;    // the section's header line, -1 when the section is missing
-    qsizetype key = -1;        // the key's line, -1 when the key is missing
+    bool section = false;
+    QStringView key;           // the key's whole line, null when the key is missing
+    qsizetype keyStart = -1;   // where that line begins
     qsizetype sectionEnd = -1; // just after the section's last line that is not blank
 };
 
-Location locate(const QList<QStringView> &lines, QStringView section, QStringView key)
+Location locate(QStringView text, QStringView section, QStringView key)
 {
     Location at;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const ParsedLine line = parseLine(withoutEnd(lines[i]));
-        if (at.section < 0) {
+    for (qsizetype start = 0; start < text.size();) {
+        const QStringView lineText = lineAt(text, start);
+        const ParsedLine line = parseLine(withoutEnd(lineText));
+        const qsizetype next = start + lineText.size();
+        if (!at.section) {
             if (line.kind == ParsedLine::Section && sameName(line.name, section)) {
-                at.section = i;
-                at.sectionEnd = i + 1;
+                at.section = true;
+                at.sectionEnd = next;
             }
-            continue;
-        }
-        if (line.kind == ParsedLine::Section)
+        } else if (line.kind == ParsedLine::Section) {
             break;
-        if (line.kind == ParsedLine::Key && sameName(line.name, key)) {
-            at.key = i;
+        } else if (line.kind == ParsedLine::Key && sameName(line.name, key)) {
+            at.key = lineText;
+            at.keyStart = start;
             break;
+        } else if (line.kind != ParsedLine::Blank) {
+            at.sectionEnd = next;
         }
-        if (line.kind != ParsedLine::Blank)
-            at.sectionEnd = i + 1;
+        start = next;
     }
     return at;
 }
 
 QString withValue(QStringView text, QStringView section, QStringView key, QStringView value)
 {
-    const QList<QStringView> lines = splitLines(text);
-    const Location at = locate(lines, section, key);
+    const Location at = locate(text, section, key);
     QString result;
     result.reserve(text.size() + section.size() + key.size() + value.size() + 8);
-    auto appendLines = [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i)
-            result += lines[i];
-    };
 
-    if (at.key >= 0) {
-        appendLines(0, at.key);
-        const QStringView line = lines[at.key];
-        const QStringView lineText = withoutEnd(line);
+    if (!at.key.isNull()) {
+        const QStringView lineText = withoutEnd(at.key);
         const qsizetype valueStart = parseLine(lineText).valueStart;
+        result += text.first(at.keyStart);
         if (valueStart >= 0)
             result += lineText.first(valueStart);
         else
             result += trimmedRight(lineText) % u'=';
-        result += value;
-        result += line.sliced(lineText.size());
-        appendLines(at.key + 1, lines.size());
+        result += value % at.key.sliced(lineText.size()) % text.sliced(at.keyStart + at.key.size());
         return result;
     }
 
-    const QString ending = lineEnding(lines);
-    const qsizetype insertAt = at.section >= 0 ? at.sectionEnd : lines.size();
-    appendLines(0, insertAt);
+    const QStringView ending = lineEnding(text);
+    const qsizetype insertAt = at.section ? at.sectionEnd : text.size();
+    result += text.first(insertAt);
     // Only the file's last line can lack its end.
-    if (insertAt > 0 && withoutEnd(lines[insertAt - 1]).size() == lines[insertAt - 1].size())
+    if (insertAt > 0 && !isLineEnd(text[insertAt - 1]))
         result += ending;
-    if (at.section < 0)
+    if (!at.section)
         result += u'[' % section % u']' % ending;
-    result += key % u'=' % value % ending;
-    appendLines(insertAt, lines.size());
+    result += key % u'=' % value % ending % text.sliced(insertAt);
     return result;
+}
+
+// The text as the file's code units. ASCII needs no conversion: then storage stays empty.
+QStringView asUnits(QStringView text, Encoding encoding, QString &storage)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text;
+    storage = toUnits(text, encoding);
+    return storage;
 }
 
 } // namespace
@@ -264,12 +260,12 @@ QString withValue(QStringView text, QStringView section, QStringView key, QStrin
 std::optional<QString> findProfileValue(QByteArrayView bytes, QStringView section, QStringView key)
 {
     const CodeUnits units = decode(bytes);
-    const QList<QStringView> lines = splitLines(units.text);
-    const Location at =
-        locate(lines, toUnits(section, units.encoding), toUnits(key, units.encoding));
-    if (at.key < 0)
+    QString sectionStorage, keyStorage;
+    const Location at = locate(units.text, asUnits(section, units.encoding, sectionStorage),
+                               asUnits(key, units.encoding, keyStorage));
+    if (at.key.isNull())
         return std::nullopt;
-    const QStringView value = withoutQuotes(parseLine(withoutEnd(lines[at.key])).value);
+    const QStringView value = withoutQuotes(parseLine(withoutEnd(at.key)).value);
     return fromUnits(value, units.encoding).left(MaxValueLength);
 }
 
@@ -277,8 +273,10 @@ QByteArray withProfileValue(QByteArrayView bytes, QStringView section, QStringVi
                             QStringView value)
 {
     CodeUnits units = decode(bytes);
-    units.text = withValue(units.text, toUnits(section, units.encoding),
-                           toUnits(key, units.encoding), toUnits(value, units.encoding));
+    QString sectionStorage, keyStorage, valueStorage;
+    units.text = withValue(units.text, asUnits(section, units.encoding, sectionStorage),
+                           asUnits(key, units.encoding, keyStorage),
+                           asUnits(value, units.encoding, valueStorage));
     return encode(units);
 }
 
