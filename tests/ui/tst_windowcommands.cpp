@@ -388,8 +388,8 @@ void TestWindowCommands::exitStoresNothingWhileCloseStores()
     QFile stored(file);
     QVERIFY(stored.open(QIODevice::ReadOnly));
     const QByteArray content = stored.readAll();
-    QVERIFY(content.contains("links=77\n"));
-    QVERIFY(content.contains("oben=66\n"));
+    QVERIFY(content.contains("links=77\r\n"));
+    QVERIFY(content.contains("oben=66\r\n"));
 }
 
 void TestWindowCommands::explanationsWindowIsOneAndKeepsItsState()
