@@ -59,9 +59,12 @@ QByteArray encoded(const QString &path)
 // cannot block or flood the read.
 std::optional<QByteArray> readRegularFile(const QByteArray &path)
 {
-    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    // Checked before the open too, since opening some devices already does something.
     struct stat status {
     };
+    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.isValid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     QByteArray bytes;
