@@ -17,7 +17,7 @@ namespace trevalo {
 // mark, or UTF-16 after its byte-order mark. CR LF, LF and CR each end a line. A line whose first
 // non-blank character is "[" and that holds a "]" opens a section named by the text up to the
 // last "]"; any other line that is not blank holds a key, up to its "=" or the whole line, and its
-// value after the "=" (empty without one). Names match without regard to ASCII case, only the
+// value after the "=" (empty without one). Names match without regard to case, only the
 // first section of a name and in it the first such key count, and blanks around names and values
 // do not. One pair of matching double or single quotes around the whole value is removed; the
 // value is cut to 2047 characters.
