@@ -288,16 +288,20 @@ void THauptForm::FormCreate()
 
 void THauptForm::FormActivate()
 {
-    StoredPlacement stored{};
+    // The pay period and persons converted before a bad value stay in force.
+    SettingsRecord stored{CurrentTable(), CurrentPeriod, CurrentPersons, pos().x(), pos().y()};
     QString error;
-    if (!ReadSettings(SettingsFile(), CurrentPeriod, CurrentPersons, stored, error)) {
+    const bool read = ReadSettings(GetSpecialFolderPath(), stored, error);
+    CurrentPeriod = std::int16_t(stored.period);
+    CurrentPersons = std::int16_t(stored.persons);
+    if (!read) {
         showErrorBox(error);
         return;
     }
     for (QWidget *control : {static_cast<QWidget *>(SpeedButton1),
                              static_cast<QWidget *>(SpeedButton2), static_cast<QWidget *>(Label8)})
         control->setCursor(handCursor());
-    PlaceWindow(stored.left, stored.top);
+    PlaceWindow(std::int16_t(stored.left), std::int16_t(stored.top));
     showIncomeCaption();
     Zeitrahmen->setItemIndex(CurrentPeriod);
     showWindowCaption();
@@ -322,10 +326,10 @@ void THauptForm::PlaceWindow(std::int16_t left, std::int16_t top)
 void THauptForm::closeEvent(QCloseEvent *event)
 {
     // The outer position; a minimised window keeps its restored one here.
-    const SettingsValues values{Zeitrahmen->ItemIndex(), Tabart->ItemIndex(),
+    const SettingsRecord values{Tabart->ItemIndex(), Zeitrahmen->ItemIndex(),
                                 RadioGroup1->ItemIndex(), pos().x(), pos().y()};
     QString error;
-    if (!WriteSettings(SettingsFile(), values, error)) {
+    if (!WriteSettings(GetSpecialFolderPath(), values, error)) {
         event->ignore();
         showErrorBox(error);
         return;
@@ -546,6 +550,7 @@ void THauptForm::showInformation(const QString &text)
         setStayOnTop(false);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), text,
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (onTop)

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,9 @@
 #include <QToolButton>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace trevalo;
 using namespace trevalo::test;
@@ -37,6 +41,7 @@ class BoxCloser : public QObject
 {
 public:
     QStringList texts;
+    QList<Qt::TextFormat> formats;
 
     void expectBox()
     {
@@ -47,6 +52,7 @@ public:
                 return;
             }
             texts << box->text();
+            formats << box->textFormat();
             box->accept();
         });
     }
@@ -80,6 +86,8 @@ private slots:
     void closeCreatesTheMissingFolder();
     void closeKeepsForeignLines();
     void closeIntoAReadOnlyFileKeepsTheWindowOpen();
+    void closeOnAFullDiskKeepsTheWindowAndTheOldFile();
+    void markupInTheFileIsShownAsText();
 
     void applicationMetadata();
 
@@ -109,6 +117,7 @@ void TestStartup::init()
     CurrentPersons = 0;
     m_activations = 0;
     m_boxes.texts.clear();
+    m_boxes.formats.clear();
 }
 
 void TestStartup::cleanup()
@@ -438,8 +447,8 @@ void TestStartup::closeStoresTheSettings()
     m_form->RadioGroup1->setItemIndex(4);
     m_form->move(123, 45);
     QVERIFY(m_form->close());
-    const QByteArray expected =
-        "[Tab]\nZeitraum=1\nGeltung=5\nPersonen=4\n[Lage]\nlinks=123\noben=45\n";
+    const QByteArray expected = "[Tab]\r\nZeitraum=1\r\nGeltung=5\r\nPersonen=4\r\n[Lage]\r\n"
+                                "links=123\r\noben=45\r\n";
     QCOMPARE(readBytes(m_file), expected);
 }
 
@@ -448,8 +457,8 @@ void TestStartup::closeCreatesTheMissingFolder()
     start();
     QVERIFY(!QFileInfo::exists(QFileInfo(m_file).path()));
     QVERIFY(m_form->close());
-    QCOMPARE(readBytes(m_file),
-             QByteArray("[Tab]\nZeitraum=2\nGeltung=1\nPersonen=0\n[Lage]\nlinks=290\noben=180\n"));
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\r\nZeitraum=2\r\nGeltung=1\r\nPersonen=0\r\n"
+                                           "[Lage]\r\nlinks=290\r\noben=180\r\n"));
     for (const QString &folder : {QFileInfo(m_file).path(), QFileInfo(m_file).path() + "/.."}) {
         const QFile::Permissions permissions = QFileInfo(folder).permissions();
         QCOMPARE(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
@@ -481,6 +490,42 @@ void TestStartup::closeIntoAReadOnlyFileKeepsTheWindowOpen()
              QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
     QVERIFY(m_form->isVisible());
     QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nGeltung=8\n"));
+}
+
+// A full disk, as a file size limit makes it: the write fails, and the old file stays whole.
+void TestStartup::closeOnAFullDiskKeepsTheWindowAndTheOldFile()
+{
+    const QByteArray before = "[Tab]\nGeltung=8\n";
+    writeSettings(before);
+    start();
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto restore = qScopeGuard([saved, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+    });
+    const rlimit full{rlim_t(before.size()), saved.rlim_max};
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+
+    m_boxes.expectBox();
+    QVERIFY(!m_form->close());
+    QCOMPARE(m_boxes.texts,
+             QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(readBytes(m_file), before);
+    QCOMPARE(QDir(QFileInfo(m_file).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList(QStringLiteral("trevalo.ini")));
+}
+
+void TestStartup::markupInTheFileIsShownAsText()
+{
+    writeSettings("[Tab]\nGeltung=<b>x</b><img src=\"/dev/zero\">\n");
+    m_boxes.expectBox();
+    start();
+    QTRY_COMPARE(m_boxes.texts.size(), 1);
+    QCOMPARE(m_boxes.texts[0],
+             QStringLiteral("'<b>x</b><img src=\"/dev/zero\">' ist kein gültiger Integerwert."));
+    QCOMPARE(m_boxes.formats[0], Qt::PlainText);
 }
 
 void TestStartup::applicationMetadata()
