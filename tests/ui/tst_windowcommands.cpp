@@ -325,24 +325,29 @@ void TestWindowCommands::f5OpensTheMenuAtTheWindowAnchor()
         menu = up;
         menuAt = up->pos();
     });
-    // The key goes on to the focused control once the menu has closed.
+    // The window sees the key first; it goes on to the focused control once the menu has closed.
     int keysReachingTheField = 0;
+    bool menuCameFirst = false;
     struct Counter : QObject {
-        int *count;
+        std::function<void()> onF5;
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::KeyPress &&
                 static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5)
-                ++*count;
+                onF5();
             return false;
         }
     } counter;
-    counter.count = &keysReachingTheField;
+    counter.onF5 = [&] {
+        ++keysReachingTheField;
+        menuCameFirst = menu != nullptr;
+    };
     m_form->Edit1->installEventFilter(&counter);
     QTest::keyClick(m_form->Edit1, Qt::Key_F5, modifiers);
     QCOMPARE(menu, m_form->PopupMenu2);
     QCOMPARE(menuAt, m_form->pos() + QPoint(10, 40));
     QCOMPARE(keysReachingTheField, 1);
+    QVERIFY(menuCameFirst);
 }
 
 void TestWindowCommands::doubleClickOpensTheMenu_data()
