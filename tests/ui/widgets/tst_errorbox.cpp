@@ -47,6 +47,8 @@ void TestErrorBox::fullStopRule()
 
 void TestErrorBox::showsAModalBoxForTheWholeProgram()
 {
+    // The program names itself at start; the box takes the name from there.
+    QCoreApplication::setApplicationName(QStringLiteral("Trevalo"));
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
