@@ -9,7 +9,6 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
             qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n \
             fonts-liberation locales
 BENCH_PACKAGES := libbenchmark-dev
-SCREENSHOT_PACKAGES := xvfb xauth x11-utils imagemagick
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 # $(call install-missing,PACKAGES): apt-get only what dpkg does not already have.
@@ -29,7 +28,7 @@ define configure
 [ -f build/$(1)/build.ninja ] || cmake --preset $(1)
 endef
 
-.PHONY: run test bench screenshots deps format clean
+.PHONY: run test bench deps format clean
 
 run: deps
 	$(call configure,release)
