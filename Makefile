@@ -7,7 +7,9 @@ SHELL := /bin/bash
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
             qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n \
-            fonts-liberation locales
+            fonts-liberation locales librsvg2-bin desktop-file-utils appstream
+# Building the Debian package, and checking it unpacked under an X server with a window manager.
+DEB_PACKAGES := dpkg-dev file lintian xvfb openbox xdotool
 BENCH_PACKAGES := libbenchmark-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -23,12 +25,20 @@ if [ -n "$$missing" ]; then \
 fi
 endef
 
+# $(call build-package): the .deb in build/package, from an optimised, hardened build of its own.
+define build-package
+$(call install-missing,$(DEB_PACKAGES))
+$(call configure,package)
+cmake --build --preset package
+cpack --preset package
+endef
+
 # $(call configure,PRESET): configure once; afterwards the build regenerates itself as needed.
 define configure
 [ -f build/$(1)/build.ninja ] || cmake --preset $(1)
 endef
 
-.PHONY: run test bench deps format clean
+.PHONY: run test package bench deps format clean
 
 run: deps
 	$(call configure,release)
@@ -39,6 +49,11 @@ test: deps
 	$(call configure,test)
 	cmake --build --preset test
 	ctest --preset test
+	$(call build-package)
+	ctest --preset package
+
+package: deps
+	$(call build-package)
 
 bench: deps
 	$(call install-missing,$(BENCH_PACKAGES))

@@ -1,5 +1,6 @@
 #include "app/activationrecord.h"
 #include "app/appinfo.h"
+#include "app/commandline.h"
 #include "app/localization.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
@@ -9,8 +10,12 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = trevalo::answerHelpOrVersion(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     trevalo::describeApplication();
+    if (const std::optional<int> status = trevalo::answerCommandLine(QApplication::arguments()))
+        return *status;
     trevalo::localize();
     trevalo::installFontSubstitutes();
     QApplication::setStyle(new trevalo::HintStyle);

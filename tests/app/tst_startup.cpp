@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 #include <csignal>
@@ -501,8 +502,17 @@ void TestStartup::applicationMetadata()
 {
     describeApplication();
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Trevalo"));
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("4.01"));
-    QCOMPARE(QString::fromUtf8(FileVersion), QStringLiteral("4.01.0.0"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(TREVALO_PRODUCT_VERSION));
+    QCOMPARE(QString::fromUtf8(FileVersion), QStringLiteral(TREVALO_FILE_VERSION));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.valdorin.Trevalo"));
+    // Every size of the installed icon theme, rendered from the one drawing.
+    QList<QSize> sizes;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        sizes << QSize(size, size);
+    QList<QSize> available = QApplication::windowIcon().availableSizes();
+    std::sort(available.begin(), available.end(),
+              [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(available, sizes);
     QCOMPARE(QString::fromUtf8(FileDescription), QStringLiteral("Pfändungstabellen"));
     QCOMPARE(QString::fromUtf8(InternalName), QStringLiteral("trevalo"));
     const QCursor &hand = handCursor();

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Unpacks the Debian package into a folder of its own and checks that it is complete there: the
+# menu entry finds the program and the icon, the program answers --version and --help without a
+# display, refuses what it does not know, and starts and closes under a window manager with
+# nothing but the unpacked files.
+#   check_package.sh PACKAGE.deb APP_ID VERSION
+set -euo pipefail
+
+deb=$1 app_id=$2 version=$3
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+# The menu entry and what it names.
+desktop=$root/usr/share/applications/$app_id.desktop
+[ -f "$desktop" ] || fail "no desktop entry $desktop"
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+exec_word=$(entry Exec | cut -d' ' -f1)
+case $exec_word in
+    /*) program=$root$exec_word ;;
+    *) program=$root/usr/bin/$exec_word ;;
+esac
+[ -x "$program" ] || fail "Exec=$(entry Exec) is not an executable in the package"
+[ "$(entry Icon)" = "$app_id" ] || fail "Icon=$(entry Icon), expected $app_id"
+icons=$root/usr/share/icons/hicolor
+[ -f "$icons/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+for size in 16 24 32 48 64 128 256; do
+    png=$icons/${size}x$size/apps/$app_id.png
+    file "$png" | grep -q "PNG image data, $size x $size," || fail "no $size px icon at $png"
+done
+[ -f "$root/usr/share/metainfo/$app_id.metainfo.xml" ] || fail "no AppStream metadata"
+[ -f "$root/usr/share/man/man1/trevalo.1.gz" ] || fail "no manual page"
+! readelf -d "$program" | grep -qE 'RPATH|RUNPATH' || fail "the program points into a build tree"
+
+# Run with nothing of the caller's environment but a home of its own.
+home=$work/home
+mkdir -p "$home/.config" "$home/runtime"
+chmod 700 "$home/runtime"
+run() {
+    env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+        XDG_RUNTIME_DIR="$home/runtime" LC_ALL=C.UTF-8 "$@"
+}
+
+[ "$(run "$program" --version)" = "Trevalo $version" ] || fail "--version says '$(run "$program" --version)'"
+run "$program" --help | grep -q -- '--version' || fail "--help does not list --version"
+status=0
+run QT_QPA_PLATFORM=offscreen "$program" --no-such-option 2>"$work/usage" || status=$?
+[ "$status" = 2 ] || fail "an unknown option ends with status $status, expected 2"
+grep -q 'Usage:' "$work/usage" || fail "an unknown option does not print the usage"
+
+# Start it under an X server with a window manager, find the window by the class the menu entry
+# names, close it as a user does (Alt+F4): the settings file written at close shows that the
+# program ran to its normal end.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(cat "$work/display")
+run DISPLAY="$DISPLAY" openbox &
+pids+=($!)
+run DISPLAY="$DISPLAY" "$program" &
+program_pid=$!
+pids+=("$program_pid")
+window=$(timeout 30 xdotool search --sync --onlyvisible --classname "^trevalo$" | head -n1) ||
+    fail "no visible window of class trevalo"
+xdotool search --class "^$(entry StartupWMClass)$" | grep -qx "$window" ||
+    fail "StartupWMClass=$(entry StartupWMClass) does not match the window"
+sleep 1 # the window manager maps and focuses it
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+status=0
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Alt+F4"
+wait "$program_pid" || status=$?
+[ "$status" = 0 ] || fail "the program ended with status $status"
+[ -f "$home/.config/Valdorin-Software/trevalo/trevalo.ini" ] || fail "no settings file written at close"
+echo "package $deb: complete, starts and closes"
