@@ -267,10 +267,12 @@ void TestStartup::storedNewestTablePeriodIsInForce()
 void TestStartup::badValueStopsTheSequence()
 {
     writeSettings("[Tab]\nGeltung=3\nZeitraum=1\nPersonen=7a\n[Lage]\nlinks=10\noben=10\n");
+    nameApplication(); // as the program does before anything else
     CloseWhenUp boxes;
     start();
     QTRY_COMPARE(boxes.texts().size(), 1);
     QCOMPARE(boxes.texts()[0], QStringLiteral("'7a' ist kein gültiger Integerwert."));
+    QCOMPARE(boxes.boxes()[0].caption, QStringLiteral("Trevalo"));
     // Converted before the bad value: in force. The rest of the sequence did not run.
     QCOMPARE(CurrentPeriod, 1);
     QCOMPARE(CurrentPersons, 0);
