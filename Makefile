@@ -5,8 +5,10 @@
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 
+# xvfb, openbox and x11-utils (xprop) run the tests that need a real window manager.
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
-            qt6-base-dev qt6-qpa-plugins fonts-liberation
+            qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation \
+            xvfb openbox x11-utils
 BENCH_PACKAGES := libbenchmark-dev
 SCREENSHOT_PACKAGES := xvfb xauth x11-utils imagemagick
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

@@ -34,7 +34,6 @@ protected:
 
 private:
     void OKBtnClick();
-    void centreOnScreen();
 
     bool m_placed = false;
 };

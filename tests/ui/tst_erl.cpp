@@ -209,7 +209,7 @@ void TestErl::windowFrame()
 
     QCOMPARE(m_erl->objectName(), QStringLiteral("Erl"));
     QCOMPARE(m_erl->windowTitle(), QStringLiteral("Über die Pfändungstabelle"));
-    QCOMPARE(m_erl->windowType(), Qt::Dialog);
+    QCOMPARE(m_erl->windowType(), Qt::Window); // a dialog would be kept above the main window
     QCOMPARE(m_erl->parentWidget(), m_main.get());
     QVERIFY(!m_erl->isModal());
     const Qt::WindowFlags flags = m_erl->windowFlags();

@@ -1,5 +1,7 @@
 #include "errorbox.h"
 
+#include "screencentre.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -17,6 +19,7 @@ void showErrorBox(const QString &message)
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
                     errorBoxText(message), QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    centreOnPrimaryScreenWhenShown(&box);
     box.exec();
 }
 

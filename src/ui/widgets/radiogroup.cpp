@@ -7,6 +7,8 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -35,6 +37,26 @@ int arrowStep(const QKeyEvent &event)
     }
 }
 
+// An item that shows where the focus is whenever it has it. Qt's styles draw the focus rectangle
+// only after the keyboard has moved the focus within the window, but the program itself puts the
+// focus on a group, and the arrow keys act there from the start.
+class RadioItem : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (hasFocus())
+            option.state |= QStyle::State_KeyboardFocusChange;
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    }
+};
+
 } // namespace
 
 RadioGroup::RadioGroup(QWidget *parent) : QWidget(parent), m_buttons(new QButtonGroup(this))
@@ -57,7 +79,7 @@ void RadioGroup::setItems(const QStringList &items)
     qDeleteAll(m_buttons->buttons());
     m_items = items;
     for (int i = 0; i < m_items.size(); ++i) {
-        auto *button = new QRadioButton(m_items.at(i), this);
+        auto *button = new RadioItem(m_items.at(i), this);
         button->installEventFilter(this);
         m_buttons->addButton(button, i);
         button->show();
