@@ -182,18 +182,31 @@ void RadioGroup::layoutItems()
     // The caption's band stays free also without a caption, as in the classic control: a group
     // laid over that band hides this one's top edge, not its items.
     const QRect area = rect().adjusted(indent, fontMetrics().height(), -FrameWidth, -FrameWidth);
+    // Columns of equal width, as in the classic control. Where an item of the last column is
+    // wider than its column ("5+" in six columns), each column moves left by its share of the
+    // excess, so that every caption and its focus rectangle stand whole inside the frame.
+    int excess = 0;
+    const auto columnLeft = [&](int column) {
+        const int equal = area.left() + column * area.width() / m_columns;
+        return m_columns > 1 ? equal - excess * column / (m_columns - 1) : equal;
+    };
+    const int end = area.right() + 1;
+    const int lastLeft = columnLeft(m_columns - 1);
+    for (int i = (m_columns - 1) * rows; i < count; ++i)
+        excess = std::max(excess, lastLeft + m_buttons->button(i)->sizeHint().width() - end);
     for (int i = 0; i < count; ++i) {
         const int column = i / rows;
         const int row = i % rows;
-        const int left = area.left() + column * area.width() / m_columns;
-        const int right = area.left() + (column + 1) * area.width() / m_columns;
+        const int left = columnLeft(column);
+        const int right = column + 1 < m_columns ? columnLeft(column + 1) : end;
         const int top = area.top() + row * area.height() / rows;
         const int bottom = area.top() + (row + 1) * area.height() / rows;
         QAbstractButton *button = m_buttons->button(i);
-        // A text a little wider than its column may run on towards the frame, so that narrow
-        // columns ("5+" in six columns) still show it whole.
+        // An item of the last column may run on up to the frame (a single column cannot move).
         const int width =
-            std::max(right - left, std::min(button->sizeHint().width(), area.right() + 1 - left));
+            column + 1 < m_columns
+                ? right - left
+                : std::max(right - left, std::min(button->sizeHint().width(), end - left));
         button->setGeometry(left, top, width, bottom - top);
     }
 }
