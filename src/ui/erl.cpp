@@ -174,6 +174,9 @@ void TErl::showExplanations()
         centreOnPrimaryScreen(this);
         m_placed = true;
     }
+    // Minimised by a button that the window manager drew: without a task-bar entry, this is
+    // the way back.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
