@@ -7,8 +7,8 @@ SHELL := /bin/bash
 
 # xvfb, openbox and x11-utils (xprop) run the tests that need a real window manager.
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
-            qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation \
-            xvfb openbox x11-utils
+            qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n \
+            libxcb1-dev fonts-liberation locales xvfb openbox x11-utils
 BENCH_PACKAGES := libbenchmark-dev
 SCREENSHOT_PACKAGES := xvfb xauth x11-utils imagemagick
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

@@ -16,13 +16,13 @@ struct Call {
     double income;
 };
 
-// Mostly the newer tables and monthly pay, as users pick them; incomes to the cent from 0 to
+// Mostly the current tables and monthly pay, as users pick them; incomes to the cent from 0 to
 // well above the cap of each pay period, so every branch of the rule is taken.
 std::array<Call, 4096> makeCalls()
 {
     std::mt19937 random(2026);
     std::discrete_distribution<int> period({1, 2, 7});
-    std::discrete_distribution<int> table({1, 1, 1, 1, 1, 2, 2, 4, 8});
+    std::discrete_distribution<int> table({1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 4, 8});
     std::discrete_distribution<int> persons({6, 3, 3, 2, 1, 1});
     const double highestIncome[] = {300, 1500, 6000};
     std::array<Call, 4096> calls{};

@@ -1,5 +1,6 @@
 #include "app/activationrecord.h"
 #include "app/appinfo.h"
+#include "app/localization.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
 #include "ui/hintstyle.h"
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     trevalo::describeApplication();
+    trevalo::localize();
     trevalo::installFontSubstitutes();
     QApplication::setStyle(new trevalo::HintStyle);
 

@@ -6,7 +6,7 @@
 namespace trevalo {
 
 // Attachable amount in euros for one pay period.
-// table: 0..8 (table period), persons: 0..5 (5 means "5+"), period: 0 day, 1 week, 2 month.
+// table: 0..12 (table period), persons: 0..5 (5 means "5+"), period: 0 day, 1 week, 2 month.
 // Never negative, not rounded to cents. Arguments outside their ranges and an income that is
 // not a number yield 0: no table holds parameters for them, so nothing is attachable.
 double CalcAttachable(std::int16_t table, std::int16_t persons, std::int16_t period, double income);

@@ -1,10 +1,36 @@
 #include "tables.h"
 
+#include <cstdint>
+
 namespace trevalo {
+
+// The amounts of each Pfändungsfreigrenzenbekanntmachung from 2023 on, one entry per 1 July, as
+// the announcement states them: a line each for day, week and month, each line basic, first
+// person, each further person, cap. The annex tables are derived from them (derivedBlock).
+constexpr std::array<GazettedAmountsByPeriod, TableCount - PrintedTableCount> AnnouncedAmounts = {{
+    // Pfändungsfreigrenzenbekanntmachung 2023, 1.7.2023-30.6.2024
+    {{{64.54, 24.29, 13.54, 197.87},
+      {322.72, 121.46, 67.67, 989.31},
+      {1402.28, 527.76, 294.02, 4298.81}}},
+    // Pfändungsfreigrenzenbekanntmachung 2024, 1.7.2024-30.6.2025
+    {{{68.66, 25.84, 14.40, 210.50},
+      {343.31, 129.21, 71.99, 1052.43},
+      {1491.75, 561.43, 312.78, 4573.10}}},
+    // Pfändungsfreigrenzenbekanntmachung 2025, 1.7.2025-30.6.2026
+    {{{71.57, 26.94, 15.01, 219.42},
+      {357.87, 134.69, 75.04, 1097.05},
+      {1555.00, 585.23, 326.04, 4766.99}}},
+    // Pfändungsfreigrenzenbekanntmachung 2026, 1.7.2026-30.6.2027
+    {{{73.06, 27.50, 15.32, 223.99},
+      {365.33, 137.50, 76.60, 1119.90},
+      {1587.40, 597.42, 332.83, 4866.30}}},
+}};
+static_assert(AnnouncedAmounts.back()[Month].Cap > 0, "every table period needs its amounts");
+
 namespace {
 
 // The figures below are laid out as the published tables of § 850c ZPO print them, so that
-// each can be checked against its source line by line; the 27 blocks are assembled from them.
+// each can be checked against its source line by line; the printed blocks are assembled from them.
 
 // Step width and step increment by pay period and persons: the same in every table period.
 constexpr double StepWidths[PayPeriodCount] = {0.5, 2.5, 10};
@@ -15,7 +41,7 @@ constexpr double StepIncrements[PayPeriodCount][PersonsCount] = {
 };
 
 // Cap by table period: day, week, month.
-constexpr double Caps[TableCount][PayPeriodCount] = {
+constexpr double Caps[PrintedTableCount][PayPeriodCount] = {
     {131.58, 658, 2851},       {139.01, 695.03, 3020.06}, {145.18, 725.89, 3154.15},
     {147.46, 737.28, 3203.67}, {151.53, 757.63, 3292.09}, {159.98, 799.91, 3475.79},
     {166.3, 831.5, 3613.08},   {176.75, 883.74, 3840.08}, {187.69, 938.43, 4077.72},
@@ -28,7 +54,7 @@ struct ThresholdAndBase {
 using PersonsColumns = ThresholdAndBase[PersonsCount];
 
 // Threshold / base amount by table period (rows) and persons 0..5 (columns).
-constexpr PersonsColumns Daily[TableCount] = {
+constexpr PersonsColumns Daily[PrintedTableCount] = {
     {{44, 0.35}, {61, 0.25}, {70, 0.2}, {79, 0.15}, {88, 0.1}, {97, 0.05}},
     {{45.5, 0.11}, {62.5, 0.05}, {72, 0.04}, {81.5, 0.02}, {91, 0.01}, {100.5, 0.01}},
     {{47.5, 0.1}, {65.5, 0.16}, {75.5, 0.16}, {85.5, 0.14}, {95, 0.01}, {105, 0.01}},
@@ -40,7 +66,7 @@ constexpr PersonsColumns Daily[TableCount] = {
     {{61.5, 0.2}, {84.5, 0.12}, {97.5, 0.16}, {110, 0.02}, {123, 0.04}, {136, 0.04}},
 };
 
-constexpr PersonsColumns Weekly[TableCount] = {
+constexpr PersonsColumns Weekly[PrintedTableCount] = {
     {{220, 1.75}, {300, 0.75}, {345, 0.6}, {390, 0.45}, {435, 0.3}, {479, 0.15}},
     {{227.5, 0.55}, {312.5, 0.23}, {360, 0.17}, {407.5, 0.11}, {455, 0.07}, {502.5, 0.03}},
     {{237.5, 0.5}, {327.5, 0.8}, {377.5, 0.78}, {427.5, 0.69}, {475, 0.03}, {525, 0.05}},
@@ -52,7 +78,7 @@ constexpr PersonsColumns Weekly[TableCount] = {
     {{307.5, 0.97}, {422.5, 0.59}, {487.5, 0.79}, {550, 0.09}, {615, 0.22}, {680, 0.19}},
 };
 
-constexpr PersonsColumns Monthly[TableCount] = {
+constexpr PersonsColumns Monthly[PrintedTableCount] = {
     {{940, 7}, {1290, 5}, {1480, 2}, {1680, 3}, {1870, 1}, {2070, 1}},
     {{990, 3.4}, {1360, 2.05}, {1570, 3.01}, {1770, 0.29}, {1980, 0.88}, {2190, 0.79}},
     {{1030, 0.78}, {1420, 1.95}, {1640, 3.26}, {1850, 0.73}, {2070, 1.34}, {2289, 0.19}},
@@ -66,19 +92,61 @@ constexpr PersonsColumns Monthly[TableCount] = {
 
 constexpr const PersonsColumns *ThresholdsByPeriod[PayPeriodCount] = {Daily, Weekly, Monthly};
 
+constexpr TableParams printedBlock(int table, int period)
+{
+    TableParams block{};
+    block.StepWidth = StepWidths[period];
+    block.Cap = Caps[table][period];
+    for (int persons = 0; persons < PersonsCount; ++persons) {
+        const ThresholdAndBase &tb = ThresholdsByPeriod[period][table][persons];
+        block.Rows[persons] = {tb.Threshold, tb.BaseAmount, StepIncrements[period][persons]};
+    }
+    return block;
+}
+
+// A gazetted amount (at most two decimals, not negative) in whole cents.
+constexpr std::int64_t toCents(double euros)
+{
+    return static_cast<std::int64_t>(euros * 100 + 0.5);
+}
+
+// The annex of a period from 2023 on follows from its gazetted amounts: for p persons the
+// exempt amount is basic + first + (p - 1) x further (only basic for none, further counted up
+// to the fifth person); each step of the annex attaches its rate (StepIncrement / StepWidth:
+// 70 % for none down to 10 % for five) of what the step's lower end exceeds the exempt amount,
+// rounded half up to the cent. The first step with at least a cent is the threshold. Worked
+// out in whole cents, so that no rounding of binary fractions can move a step.
+constexpr TableParams derivedBlock(const GazettedAmounts &amounts, int period)
+{
+    TableParams block{};
+    block.StepWidth = StepWidths[period];
+    block.Cap = amounts.Cap;
+    const std::int64_t width = toCents(StepWidths[period]);
+    for (int persons = 0; persons < PersonsCount; ++persons) {
+        const std::int64_t increment = toCents(StepIncrements[period][persons]);
+        const std::int64_t percent = increment * 100 / width;
+        const std::int64_t exempt =
+            toCents(amounts.Basic) + (persons >= 1 ? toCents(amounts.FirstPerson) : 0) +
+            (persons >= 2 ? (persons - 1) * toCents(amounts.FurtherPerson) : 0);
+        // The smallest excess whose share rounds to a cent, then up to the next step start.
+        const std::int64_t leastExcess = (50 + percent - 1) / percent;
+        const std::int64_t threshold = (exempt + leastExcess + width - 1) / width * width;
+        const std::int64_t base = (percent * (threshold - exempt) + 50) / 100;
+        block.Rows[persons] = {static_cast<double>(threshold) / 100,
+                               static_cast<double>(base) / 100, StepIncrements[period][persons]};
+    }
+    return block;
+}
+
 constexpr std::array<TableParamsByPeriod, TableCount> assembleParams()
 {
     std::array<TableParamsByPeriod, TableCount> all{};
     for (int table = 0; table < TableCount; ++table) {
         for (int period = 0; period < PayPeriodCount; ++period) {
-            TableParams &block = all[table][period];
-            block.StepWidth = StepWidths[period];
-            block.Cap = Caps[table][period];
-            for (int persons = 0; persons < PersonsCount; ++persons) {
-                const ThresholdAndBase &tb = ThresholdsByPeriod[period][table][persons];
-                block.Rows[persons] = {tb.Threshold, tb.BaseAmount,
-                                       StepIncrements[period][persons]};
-            }
+            all[table][period] =
+                table < PrintedTableCount
+                    ? printedBlock(table, period)
+                    : derivedBlock(AnnouncedAmounts[table - PrintedTableCount][period], period);
         }
     }
     return all;
@@ -88,7 +156,7 @@ constexpr std::array<TableParamsByPeriod, TableCount> assembleParams()
 
 constexpr std::array<TableParamsByPeriod, TableCount> AllTableParams = assembleParams();
 
-const std::array<TablePeriodTexts, TableCount> TablePeriods = {{
+constexpr std::array<TablePeriodTexts, TableCount> TablePeriods = {{
     {"1.02-6.05", "1.1.2002-30.6.2005"},
     {"7.05-6.11", "1.7.2005-30.6.2011"},
     {"7.11-6.13", "1.7.2011-30.6.2013"},
@@ -98,6 +166,11 @@ const std::array<TablePeriodTexts, TableCount> TablePeriods = {{
     {"7.19-6.21", "1.7.2019-30.6.2021"},
     {"7.21-6.22", "1.7.2021-30.6.2022"},
     {"7.22-6.23", "1.7.2022-30.6.2023"},
+    {"7.23-6.24", "1.7.2023-30.6.2024"},
+    {"7.24-6.25", "1.7.2024-30.6.2025"},
+    {"7.25-6.26", "1.7.2025-30.6.2026"},
+    {"7.26-6.27", "1.7.2026-30.6.2027"},
 }};
+static_assert(TablePeriods.back().Validity != nullptr, "every table period needs its two texts");
 
 } // namespace trevalo

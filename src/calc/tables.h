@@ -8,7 +8,10 @@ namespace trevalo {
 
 enum PayPeriod : std::int16_t { Day = 0, Week = 1, Month = 2 };
 
-inline constexpr int TableCount = 9;
+// Table periods 0..8 are stored as their annexes print them; from 9 on (1.7.2023) each is
+// derived from the amounts its announcement gazettes.
+inline constexpr int PrintedTableCount = 9;
+inline constexpr int TableCount = 13;
 inline constexpr int PayPeriodCount = 3;
 inline constexpr int PersonsCount = 6; // 0..4 and "5+"
 
@@ -26,10 +29,10 @@ struct TableParams {
 
 using TableParamsByPeriod = std::array<TableParams, PayPeriodCount>;
 
-// All 27 blocks, by table period and pay period.
+// All blocks, by table period and pay period.
 extern const std::array<TableParamsByPeriod, TableCount> AllTableParams;
 
-// The block for a table period and pay period, or nullptr outside 0..8 / 0..2.
+// The block for a table period and pay period, or nullptr outside 0..12 / 0..2.
 inline const TableParams *FindTableParams(std::int16_t table, std::int16_t period)
 {
     if (table < 0 || table >= TableCount || period < 0 || period >= PayPeriodCount)
@@ -37,12 +40,27 @@ inline const TableParams *FindTableParams(std::int16_t table, std::int16_t perio
     return &AllTableParams[table][period];
 }
 
+// The euro amounts of § 850c ZPO for one pay period as a Pfändungsfreigrenzenbekanntmachung states
+// them: what stays exempt for the debtor (Abs. 1), for the first person owed maintenance (Abs. 2
+// S. 1) and for each further person up to the fifth (Abs. 2 S. 2), and the cap (Abs. 3 S. 3).
+struct GazettedAmounts {
+    double Basic;
+    double FirstPerson;
+    double FurtherPerson;
+    double Cap;
+};
+
+using GazettedAmountsByPeriod = std::array<GazettedAmounts, PayPeriodCount>;
+
+// The announced amounts of the table periods from PrintedTableCount on, by pay period.
+extern const std::array<GazettedAmountsByPeriod, TableCount - PrintedTableCount> AnnouncedAmounts;
+
 struct TablePeriodTexts {
     const char *ItemCaption; // short form shown in the table selector, e.g. "7.22-6.23"
     const char *Validity;    // full date range, e.g. "1.7.2022-30.6.2023"
 };
 
-// UTF-8 texts of the table periods, indexed by table 0..8.
+// UTF-8 texts of the table periods, indexed by table 0..12.
 extern const std::array<TablePeriodTexts, TableCount> TablePeriods;
 
 } // namespace trevalo

@@ -1,155 +1,126 @@
 #include "profilefile.h"
 
+#include "profiletext.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
-#include <QSaveFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// POSIX calls rather than QFile and QSaveFile: the Qt we build on reports success from
+// QSaveFile::commit() after a failed flush, and neither can refuse special files up front.
 
 namespace trevalo {
 
 namespace {
 
-constexpr qsizetype MaxValueLength = 2047;
-
-// Only blanks and tabs count as blanks around names and values.
-QByteArrayView trimBlanks(QByteArrayView text)
+// Closes the descriptor when it goes out of scope.
+class FileDescriptor
 {
-    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
-}
-
-// The lines of the file, each with its own terminator ("\n", "\r\n" or none at the end), so that
-// the lines a write does not touch go back unchanged.
-QList<QByteArray> splitLines(const QByteArray &bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
-        const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
-        lines.append(bytes.sliced(start, end - start));
-        start = end;
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    return lines;
-}
-
-// The text of a line without its end: "\n", "\r\n", or a "\r" that ends the file.
-QByteArrayView withoutTerminator(QByteArrayView line)
-{
-    if (line.endsWith('\n'))
-        line.chop(1);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return line;
-}
-
-// The terminator for new lines: the one the file already uses, "\n" for a new file.
-QByteArray lineEnding(const QList<QByteArray> &lines)
-{
-    for (const QByteArray &line : lines) {
-        if (line.endsWith("\r\n"))
-            return "\r\n";
-        if (line.endsWith('\n'))
-            return "\n";
+    int get() const { return m_fd; }
+    bool isValid() const { return m_fd >= 0; }
+    // Closes now, so that an error of the close itself is seen.
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
     }
-    return "\n";
-}
 
-struct ParsedLine {
-    enum Kind { Blank, Section, Key, Other } kind = Other;
-    QByteArrayView name;      // section or key name
-    QByteArrayView value;     // key lines only
-    qsizetype valueStart = 0; // key lines only: where the text after "=" begins
+private:
+    int m_fd;
 };
 
-ParsedLine parseLine(QByteArrayView line)
+QByteArray encoded(const QString &path)
 {
-    const QByteArrayView text = withoutTerminator(line);
-    const QByteArrayView trimmed = trimBlanks(text);
-    if (trimmed.isEmpty())
-        return {ParsedLine::Blank, {}, {}, 0};
-    if (trimmed.front() == '[') {
-        const QByteArrayView inner = trimmed.sliced(1);
-        const qsizetype close = inner.indexOf(']');
-        return {ParsedLine::Section, trimBlanks(close < 0 ? inner : inner.first(close)), {}, 0};
-    }
-    const qsizetype equals = text.indexOf('=');
-    if (equals < 0)
-        return {ParsedLine::Other, {}, {}, 0};
-    return {ParsedLine::Key, trimBlanks(text.first(equals)), trimBlanks(text.sliced(equals + 1)),
-            equals + 1};
+    return QFile::encodeName(path);
 }
 
-bool sameName(QByteArrayView a, QByteArrayView b)
+// The whole content of a regular file; nothing for anything else, so that a FIFO or a device
+// cannot block or flood the read.
+std::optional<QByteArray> readRegularFile(const QByteArray &path)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Checked before the open too, since opening some devices already does something.
+    struct stat status {
+    };
+    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.isValid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count == 0)
+            return bytes;
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        if (count > 0)
+            bytes.append(buffer, count);
+    }
 }
 
-// Where a key stands: only the first section of the name counts, and in it the first such key.
-struct Location {
-    qsizetype section = -1;    // the section's header line, -1 when the section is missing
-    qsizetype key = -1;        // the key's line, -1 when the key is missing
-    qsizetype sectionEnd = -1; // just after the section's last line that is not blank
-};
-
-Location locate(const QList<QByteArray> &lines, QByteArrayView section, QByteArrayView key)
+bool writeAll(int fd, const QByteArray &bytes)
 {
-    Location at;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const ParsedLine line = parseLine(lines[i]);
-        if (at.section < 0) {
-            if (line.kind == ParsedLine::Section && sameName(line.name, section)) {
-                at.section = i;
-                at.sectionEnd = i + 1;
-            }
-            continue;
-        }
-        if (line.kind == ParsedLine::Section)
-            break;
-        if (line.kind == ParsedLine::Key && sameName(line.name, key)) {
-            at.key = i;
-            break;
-        }
-        if (line.kind != ParsedLine::Blank)
-            at.sectionEnd = i + 1;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::pwrite(fd, bytes.constData() + done, bytes.size() - done, done);
+        if (count < 0 && errno != EINTR)
+            return false;
+        if (count > 0)
+            done += count;
     }
-    return at;
+    return true;
 }
 
-void insertLine(QList<QByteArray> &lines, qsizetype index, const QByteArray &text,
-                const QByteArray &ending)
+bool belongsToUsOrRoot(const struct stat &status)
 {
-    if (index > 0 && !lines[index - 1].endsWith('\n')) {
-        // The file's last line gets its end; a "\r" already there is completed to "\r\n".
-        QByteArray &last = lines[index - 1];
-        last += last.endsWith('\r') ? QByteArray("\n") : ending;
-    }
-    lines.insert(index, text + ending);
+    return status.st_uid == ::geteuid() || status.st_uid == 0;
 }
 
-void setValue(QList<QByteArray> &lines, const QByteArray &section, const QByteArray &key,
-              const QByteArray &value)
+bool othersMayWrite(const struct stat &status)
 {
-    const Location at = locate(lines, section, key);
-    const QByteArray ending = lineEnding(lines);
-    if (at.key >= 0) {
-        QByteArray &line = lines[at.key];
-        const qsizetype valueStart = parseLine(line).valueStart;
-        const qsizetype terminatorStart = withoutTerminator(line).size();
-        line = line.first(valueStart) + value + line.sliced(terminatorStart);
-    } else if (at.section >= 0) {
-        insertLine(lines, at.sectionEnd, key + '=' + value, ending);
-    } else {
-        insertLine(lines, lines.size(), '[' + section + ']', ending);
-        insertLine(lines, lines.size(), key + '=' + value, ending);
-    }
+    return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0;
+}
+
+bool isTrustedFolder(const QByteArray &folder)
+{
+    struct stat status {
+    };
+    return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           belongsToUsOrRoot(status) && !othersMayWrite(status);
+}
+
+// The folders from trustedFrom down to folder, or folder alone when it does not lie below it.
+QStringList foldersDownTo(const QString &folder, const QString &trustedFrom)
+{
+    if (folder != trustedFrom && !folder.startsWith(trustedFrom + u'/'))
+        return {folder};
+    QStringList folders{trustedFrom};
+    const QStringList below = folder.sliced(trustedFrom.size()).split(u'/', Qt::SkipEmptyParts);
+    for (const QString &name : below)
+        folders.append(folders.last() + u'/' + name);
+    return folders;
 }
 
 // Creates the folder and its missing parents, each for the owner only. Nothing else creates
@@ -158,14 +129,113 @@ bool makeFolder(const QString &folder)
 {
     if (QFileInfo(folder).isDir())
         return true;
+    // Another copy of the program may have made it in the meantime.
     return makeFolder(QFileInfo(folder).absolutePath()) &&
-           QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+           (QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+            QFileInfo(folder).isDir());
 }
 
-// Root may write any file, so the owner's write bit is checked too: a file made read-only stays.
-bool mayReplace(const QFileInfo &info)
+// The folders that exist from trustedFrom down to folder are checked, the missing ones made.
+bool makeTrustedFolders(const QString &folder, const QString &trustedFrom)
 {
-    return info.isFile() && info.isWritable() && info.permissions().testFlag(QFile::WriteOwner);
+    for (const QString &path : foldersDownTo(folder, trustedFrom)) {
+        struct stat status {
+        };
+        if (::stat(encoded(path).constData(), &status) != 0)
+            break; // this one and those below it are ours to create
+        if (!isTrustedFolder(encoded(path)))
+            return false;
+    }
+    return makeFolder(folder);
+}
+
+// Where a write goes: the file itself, or the regular file a link leads to.
+struct Target {
+    QByteArray path;
+    bool exists = false;
+    mode_t mode = S_IRUSR | S_IWUSR;
+};
+
+// Root may write any file, so the owner's write bit is checked too: a file made read-only stays.
+bool mayReplace(const QByteArray &path, const struct stat &status)
+{
+    return S_ISREG(status.st_mode) && belongsToUsOrRoot(status) && !othersMayWrite(status) &&
+           (status.st_mode & S_IWUSR) != 0 &&
+           ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+std::optional<Target> targetOf(const QByteArray &file)
+{
+    struct stat status {
+    };
+    if (::lstat(file.constData(), &status) != 0)
+        return errno == ENOENT ? std::optional<Target>(Target{file}) : std::nullopt;
+    Target target{file, true};
+    if (S_ISLNK(status.st_mode)) {
+        char *resolved = ::realpath(file.constData(), nullptr);
+        if (!resolved)
+            return std::nullopt;
+        target.path = resolved;
+        std::free(resolved);
+        if (!isTrustedFolder(encoded(QFileInfo(QFile::decodeName(target.path)).path())) ||
+            ::stat(target.path.constData(), &status) != 0)
+            return std::nullopt;
+    }
+    if (!mayReplace(target.path, status))
+        return std::nullopt;
+    target.mode = status.st_mode & 07777;
+    return target;
+}
+
+// Overwrites the file from its start. Room for the new text is taken first, so that a full disk
+// fails before a byte of the old text changes.
+bool writeInPlace(const QByteArray &path, const QByteArray &bytes)
+{
+    FileDescriptor fd(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status {
+    };
+    if (!fd.isValid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    if (bytes.size() > status.st_size && ::posix_fallocate(fd.get(), 0, bytes.size()) != 0) {
+        (void)::ftruncate(fd.get(), status.st_size); // a failed allocation may have grown it
+        return false;
+    }
+    const bool written = writeAll(fd.get(), bytes) && ::ftruncate(fd.get(), bytes.size()) == 0 &&
+                         ::fsync(fd.get()) == 0;
+    return fd.close() && written;
+}
+
+// Writes the new text beside the file and renames it over the file, checking every step; where
+// no file can be made beside it (a read-only folder), an existing file is written in place.
+bool replaceFile(const Target &target, const QByteArray &bytes)
+{
+    const QFileInfo info(QFile::decodeName(target.path));
+    QByteArray temporary =
+        encoded(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.isValid())
+        return target.exists && writeInPlace(target.path, bytes);
+    const bool written =
+        ::fchmod(fd.get(), target.mode) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    if (fd.close() && written && ::rename(temporary.constData(), target.path.constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}
+
+bool writeEntry(const QByteArray &file, const ProfileEntry &entry)
+{
+    const std::optional<Target> target = targetOf(file);
+    if (!target)
+        return false;
+    QByteArray bytes;
+    if (target->exists) {
+        const std::optional<QByteArray> current = readRegularFile(target->path);
+        if (!current)
+            return false;
+        bytes = *current;
+    }
+    return replaceFile(*target, withProfileValue(bytes, entry.section, entry.key, entry.value));
 }
 
 } // namespace
@@ -173,39 +243,32 @@ bool mayReplace(const QFileInfo &info)
 QString readProfileString(const QString &file, const QString &section, const QString &key,
                           const QString &defaultValue)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(encoded(file));
+    if (!bytes)
         return defaultValue;
-    const QList<QByteArray> lines = splitLines(in.readAll());
-    const Location at = locate(lines, section.toLatin1(), key.toLatin1());
-    if (at.key < 0)
-        return defaultValue;
-    // The file is in an 8-bit ANSI code page and our own values are ASCII: its bytes are taken as
-    // Latin-1, which maps each byte to one character and back.
-    return QString::fromLatin1(parseLine(lines[at.key]).value).left(MaxValueLength);
+    return findProfileValue(*bytes, section, key).value_or(defaultValue);
 }
 
-bool writeProfileString(const QString &file, const QString &section, const QString &key,
-                        const QString &value)
+bool writeProfileStrings(const QString &file, const QString &trustedFrom,
+                         const QList<ProfileEntry> &entries)
 {
-    const QFileInfo info(file);
-    if (!makeFolder(QDir::cleanPath(info.absolutePath())))
+    const QString cleanFile = QDir::cleanPath(file);
+    const QString folder = QFileInfo(cleanFile).path();
+    if (!makeTrustedFolders(folder, QDir::cleanPath(trustedFrom)))
         return false;
-    QByteArray bytes;
-    if (info.exists()) {
-        QFile current(file);
-        if (!mayReplace(info) || !current.open(QIODevice::ReadOnly))
-            return false;
-        bytes = current.readAll();
+    // Each entry is read, changed and replaced on its own; the lock on the folder keeps another
+    // copy of the program from doing the same in between. Without a lock (a file system that has
+    // none) the values are still written.
+    FileDescriptor lock(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (lock.isValid()) {
+        while (::flock(lock.get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
     }
-    QList<QByteArray> lines = splitLines(bytes);
-    setValue(lines, section.toLatin1(), key.toLatin1(), value.toLatin1());
-    bytes = lines.join();
-
-    // A new file is written beside the old one and renamed over it, so a crash or a full disk
-    // leaves the old file whole.
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    for (const ProfileEntry &entry : entries) {
+        if (!writeEntry(encoded(cleanFile), entry))
+            return false;
+    }
+    return true;
 }
 
 } // namespace trevalo

@@ -1,23 +1,36 @@
 // Private-profile files: the INI files that the settings live in, read and written one value at
-// a time, straight from and to the file.
+// a time, straight from and to the file. What the text means is in profiletext.h.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace trevalo {
 
 // The text of key in section, or defaultValue when the file, the section or the key is missing.
-// A key that is present gives its text even when that is empty. Section and key names match
-// without regard to ASCII case; blanks around names and values do not count; the value is cut
-// to 2047 characters.
+// Only a regular file (or a link to one) is read; anything else reads as a missing file.
 QString readProfileString(const QString &file, const QString &section, const QString &key,
                           const QString &defaultValue);
 
-// Sets key in section to value: in place when the key exists, else at the end of its section,
-// else in a new section at the end of the file. Every other line stays byte for byte. The file
-// is replaced as a whole, keeping its permissions; missing folders are created for the owner
-// only. A file without the owner's write bit is not replaced. Returns false on any failure.
-bool writeProfileString(const QString &file, const QString &section, const QString &key,
-                        const QString &value);
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Writes the entries one after the other, each a write of its own, and stops at the first that
+// fails: the ones before it stay written. Another process writing through this function waits
+// until all are written.
+//
+// Missing folders are created for the owner only. Nothing is written when the file, or a folder
+// from trustedFrom down to it, belongs to another user than us or root, or may be written by
+// group or others without the sticky bit; trustedFrom must be the file's folder or above it. A
+// link to a regular file is written through and stays a link; a file that is no regular file, a
+// link that leads nowhere and a file without its owner's write bit are not written.
+//
+// The file is replaced as a whole, keeping its permissions, so that a failure leaves the old one
+// whole; where no file can be made beside it, it is written in place.
+bool writeProfileStrings(const QString &file, const QString &trustedFrom,
+                         const QList<ProfileEntry> &entries);
 
 } // namespace trevalo

@@ -37,31 +37,42 @@ QString GetSpecialFolderPath()
         return {};
     return QDir::fromNativeSeparators(QString::fromWCharArray(path));
 #else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Not QStandardPaths: it takes a relative XDG_CONFIG_HOME from the working folder, where the
+    // base-directory rule ignores it.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configHome))
+        return QDir::cleanPath(configHome);
+    const QString home = QDir::homePath();
+    return QDir::isAbsolutePath(home) ? QDir::cleanPath(home + u"/.config"_s) : QString();
 #endif
+}
+
+QString settingsFileIn(const QString &configFolder)
+{
+    return configFolder + u"/Valdorin-Software/trevalo/trevalo.ini"_s;
 }
 
 QString SettingsFile()
 {
-    return GetSpecialFolderPath() + u"/Valdorin-Software/trevalo/trevalo.ini"_s;
+    return settingsFileIn(GetSpecialFolderPath());
 }
 
-bool ReadSettings(const QString &file, std::int16_t &period, std::int16_t &persons,
-                  StoredPlacement &stored, QString &error)
+bool ReadSettings(const QString &configFolder, SettingsRecord &record, QString &error)
 {
     struct Entry {
         QString section;
         QString key;
         QString defaultValue;
-        std::int16_t &target;
+        int &target;
     };
     const Entry entries[] = {
-        {u"Tab"_s, u"Geltung"_s, u"1"_s, stored.table},
-        {u"Tab"_s, u"Zeitraum"_s, u"2"_s, period},
-        {u"Tab"_s, u"Personen"_s, u"0"_s, persons},
-        {u"Lage"_s, u"links"_s, u"290"_s, stored.left},
-        {u"Lage"_s, u"oben"_s, u"180"_s, stored.top},
+        {u"Tab"_s, u"Geltung"_s, u"1"_s, record.table},
+        {u"Tab"_s, u"Zeitraum"_s, u"2"_s, record.period},
+        {u"Tab"_s, u"Personen"_s, u"0"_s, record.persons},
+        {u"Lage"_s, u"links"_s, u"290"_s, record.left},
+        {u"Lage"_s, u"oben"_s, u"180"_s, record.top},
     };
+    const QString file = settingsFileIn(configFolder);
     for (const Entry &entry : entries) {
         const QString text = readProfileString(file, entry.section, entry.key, entry.defaultValue);
         const std::optional<std::int32_t> value = convertInteger(text);
@@ -74,23 +85,19 @@ bool ReadSettings(const QString &file, std::int16_t &period, std::int16_t &perso
     return true;
 }
 
-bool WriteSettings(const QString &file, const SettingsValues &values, QString &error)
+bool WriteSettings(const QString &configFolder, const SettingsRecord &record, QString &error)
 {
-    struct Entry {
-        QString section;
-        QString key;
-        int value;
+    const QString file = settingsFileIn(configFolder);
+    const QList<ProfileEntry> entries = {
+        {u"Tab"_s, u"Zeitraum"_s, QString::number(record.period)},
+        {u"Tab"_s, u"Geltung"_s, QString::number(record.table)},
+        {u"Tab"_s, u"Personen"_s, QString::number(record.persons)},
+        {u"Lage"_s, u"links"_s, QString::number(record.left)},
+        {u"Lage"_s, u"oben"_s, QString::number(record.top)},
     };
-    const Entry entries[] = {
-        {u"Tab"_s, u"Zeitraum"_s, values.period},  {u"Tab"_s, u"Geltung"_s, values.table},
-        {u"Tab"_s, u"Personen"_s, values.persons}, {u"Lage"_s, u"links"_s, values.left},
-        {u"Lage"_s, u"oben"_s, values.top},
-    };
-    for (const Entry &entry : entries) {
-        if (!writeProfileString(file, entry.section, entry.key, QString::number(entry.value))) {
-            error = u"In %1 kann nicht geschrieben werden"_s.arg(QDir::toNativeSeparators(file));
-            return false;
-        }
+    if (!writeProfileStrings(file, configFolder, entries)) {
+        error = u"In %1 kann nicht geschrieben werden"_s.arg(QDir::toNativeSeparators(file));
+        return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "hauptform.h"
 
+#include "accessiblenames.h"
 #include "calc/calc.h"
 #include "calc/tables.h"
 #include "erl.h"
@@ -15,6 +16,7 @@
 #include "widgets/analogclock.h"
 #include "widgets/calcedit.h"
 #include "widgets/errorbox.h"
+#include "widgets/linklabel.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/radiogroup.h"
 #include "widgets/screencentre.h"
@@ -61,10 +63,11 @@ template <typename Widget> Widget *place(Widget *widget, const char *name, const
     return widget;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                  const QFont &font, const QColor &color)
+template <typename Label = QLabel>
+Label *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                 const QFont &font, const QColor &color)
 {
-    auto *label = place(new QLabel(text, parent), name, geometry);
+    auto *label = place(new Label(text, parent), name, geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(label, color);
@@ -131,6 +134,7 @@ THauptForm::THauptForm(QWidget *parent) : QWidget(parent)
     createAmountFields();
     createMenus();
     FormCreate();
+    describeControls(*this);
     Erl = new TErl(this);
     qApp->installEventFilter(this);
 }
@@ -225,9 +229,9 @@ void THauptForm::createPanel()
                   pageFont, Qt::black);
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label7->setWordWrap(true);
-    Label8 =
-        makeLabel(TabSheet3, "Label8", {0, 45, 217, 19}, QString::fromUtf8(MakerWebAddressShown),
-                  designFont(Arial, 11, false, true), Qt::blue);
+    Label8 = makeLabel<LinkLabel>(TabSheet3, "Label8", {0, 45, 217, 19},
+                                  QString::fromUtf8(MakerWebAddressShown),
+                                  designFont(Arial, 11, false, true), Qt::blue);
     Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label8->setToolTip(QStringLiteral("Die Homepage des Autors.\r\nEinen Besuch wert!"));
     Label9 = makeLabel(TabSheet3, "Label9", {24, 72, 77, 17}, QStringLiteral("Freeware"), pageFont,
@@ -285,16 +289,20 @@ void THauptForm::FormCreate()
 
 void THauptForm::FormActivate()
 {
-    StoredPlacement stored{};
+    // The pay period and persons converted before a bad value stay in force.
+    SettingsRecord stored{CurrentTable(), CurrentPeriod, CurrentPersons, pos().x(), pos().y()};
     QString error;
-    if (!ReadSettings(SettingsFile(), CurrentPeriod, CurrentPersons, stored, error)) {
+    const bool read = ReadSettings(GetSpecialFolderPath(), stored, error);
+    CurrentPeriod = std::int16_t(stored.period);
+    CurrentPersons = std::int16_t(stored.persons);
+    if (!read) {
         showErrorBox(error);
         return;
     }
     for (QWidget *control : {static_cast<QWidget *>(SpeedButton1),
                              static_cast<QWidget *>(SpeedButton2), static_cast<QWidget *>(Label8)})
         control->setCursor(handCursor());
-    PlaceWindow(stored.left, stored.top);
+    PlaceWindow(std::int16_t(stored.left), std::int16_t(stored.top));
     showIncomeCaption();
     Zeitrahmen->setItemIndex(CurrentPeriod);
     showWindowCaption();
@@ -320,10 +328,10 @@ void THauptForm::PlaceWindow(std::int16_t left, std::int16_t top)
 void THauptForm::closeEvent(QCloseEvent *event)
 {
     // The outer position; a minimised window keeps its restored one here.
-    const SettingsValues values{Zeitrahmen->ItemIndex(), Tabart->ItemIndex(),
+    const SettingsRecord values{Tabart->ItemIndex(), Zeitrahmen->ItemIndex(),
                                 RadioGroup1->ItemIndex(), pos().x(), pos().y()};
     QString error;
-    if (!WriteSettings(SettingsFile(), values, error)) {
+    if (!WriteSettings(GetSpecialFolderPath(), values, error)) {
         event->ignore();
         showErrorBox(error);
         return;
@@ -345,6 +353,7 @@ void THauptForm::showIncomeCaption()
 {
     Label2->setText(QStringLiteral("Das Nettoeinkommen ") + PeriodText(CurrentPeriod, 0) +
                     QStringLiteral("\r\nbeträgt:"));
+    describeControls(*this);
 }
 
 void THauptForm::showWindowCaption()
@@ -412,6 +421,7 @@ void THauptForm::SpeedButton1Click()
     } else {
         SpeedButton1->setText(QStringLiteral("<"));
     }
+    describeControls(*this);
     Edit1->setFocus();
 }
 
@@ -542,6 +552,7 @@ void THauptForm::showInformation(const QString &text)
         setStayOnTop(false);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), text,
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     centreOnPrimaryScreenWhenShown(&box);
     box.exec();

@@ -4,6 +4,7 @@
 #include "app/appinfo.h"
 #include "calc/tables.h"
 #include "filebytes.h"
+#include "numericlocale.h"
 #include "settings/settings.h"
 #include "ui/handcursor.h"
 #include "ui/hauptform.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,9 @@
 #include <QToolButton>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace trevalo;
 using namespace trevalo::test;
@@ -36,6 +41,7 @@ class BoxCloser : public QObject
 {
 public:
     QStringList texts;
+    QList<Qt::TextFormat> formats;
 
     void expectBox()
     {
@@ -46,6 +52,7 @@ public:
                 return;
             }
             texts << box->text();
+            formats << box->textFormat();
             box->accept();
         });
     }
@@ -67,6 +74,7 @@ private slots:
     void firstStartWithoutFile();
     void storedValuesAreConverted_data();
     void storedValuesAreConverted();
+    void storedNewestTablePeriodIsInForce();
     void badValueStopsTheSequence();
     void positionIsBroughtOntoTheScreen_data();
     void positionIsBroughtOntoTheScreen();
@@ -78,6 +86,8 @@ private slots:
     void closeCreatesTheMissingFolder();
     void closeKeepsForeignLines();
     void closeIntoAReadOnlyFileKeepsTheWindowOpen();
+    void closeOnAFullDiskKeepsTheWindowAndTheOldFile();
+    void markupInTheFileIsShownAsText();
 
     void applicationMetadata();
 
@@ -96,7 +106,7 @@ private:
 
 void TestStartup::init()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SET_NUMERIC_LOCALE("de_DE.UTF-8");
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
@@ -107,6 +117,7 @@ void TestStartup::init()
     CurrentPersons = 0;
     m_activations = 0;
     m_boxes.texts.clear();
+    m_boxes.formats.clear();
 }
 
 void TestStartup::cleanup()
@@ -244,7 +255,8 @@ void TestStartup::storedValuesAreConverted_data()
     QTest::newRow("dollar hex") << QByteArray("$7") << 7;
     QTest::newRow("0x hex") << QByteArray("0x7") << 7;
     QTest::newRow("beyond 16 bits") << QByteArray("65543") << 7;
-    QTest::newRow("out of range") << QByteArray("12") << 12;
+    QTest::newRow("newest") << QByteArray("12") << 12;
+    QTest::newRow("out of range") << QByteArray("13") << 13;
     QTest::newRow("no item") << QByteArray("-1") << -1;
 }
 
@@ -256,14 +268,28 @@ void TestStartup::storedValuesAreConverted()
     start();
     QCOMPARE(m_form->CurrentTable(), table);
     // The selector clamps what the state keeps as stored.
-    QCOMPARE(m_form->Tabart->ItemIndex(), std::clamp(table, -1, 8));
+    QCOMPARE(m_form->Tabart->ItemIndex(), std::clamp(table, -1, TableCount - 1));
     QCOMPARE(CurrentPeriod, 1);
     QCOMPARE(CurrentPersons, 3);
     QCOMPARE(m_form->RadioGroup1->ItemIndex(), 3);
-    if (table >= 0 && table < TableCount)
-        QCOMPARE(m_form->Label4->text(), QString::fromUtf8(TablePeriods[table].Validity));
+    // Outside the periods the text is the one the selector's click showed when it moved to the
+    // clamped item, or the design text when it moved nowhere.
+    const int shownItem = std::clamp(table, -1, TableCount - 1);
+    if (shownItem >= 0)
+        QCOMPARE(m_form->Label4->text(), QString::fromUtf8(TablePeriods[shownItem].Validity));
     else
         QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
+}
+
+void TestStartup::storedNewestTablePeriodIsInForce()
+{
+    writeSettings("[Tab]\nGeltung=12\nZeitraum=2\nPersonen=0\n");
+    start();
+    QCOMPARE(m_form->Tabart->ItemIndex(), 12);
+    QCOMPARE(m_form->Tabart->items().at(12), QStringLiteral("7.26-6.27"));
+    QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2026-30.6.2027"));
+    m_form->Edit1->setText(QStringLiteral("2000"));
+    QCOMPARE(m_form->Edit4->shownText(), QStringLiteral("288,82 €"));
 }
 
 void TestStartup::badValueStopsTheSequence()
@@ -421,8 +447,8 @@ void TestStartup::closeStoresTheSettings()
     m_form->RadioGroup1->setItemIndex(4);
     m_form->move(123, 45);
     QVERIFY(m_form->close());
-    const QByteArray expected =
-        "[Tab]\nZeitraum=1\nGeltung=5\nPersonen=4\n[Lage]\nlinks=123\noben=45\n";
+    const QByteArray expected = "[Tab]\r\nZeitraum=1\r\nGeltung=5\r\nPersonen=4\r\n[Lage]\r\n"
+                                "links=123\r\noben=45\r\n";
     QCOMPARE(readBytes(m_file), expected);
 }
 
@@ -431,8 +457,8 @@ void TestStartup::closeCreatesTheMissingFolder()
     start();
     QVERIFY(!QFileInfo::exists(QFileInfo(m_file).path()));
     QVERIFY(m_form->close());
-    QCOMPARE(readBytes(m_file),
-             QByteArray("[Tab]\nZeitraum=2\nGeltung=1\nPersonen=0\n[Lage]\nlinks=290\noben=180\n"));
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\r\nZeitraum=2\r\nGeltung=1\r\nPersonen=0\r\n"
+                                           "[Lage]\r\nlinks=290\r\noben=180\r\n"));
     for (const QString &folder : {QFileInfo(m_file).path(), QFileInfo(m_file).path() + "/.."}) {
         const QFile::Permissions permissions = QFileInfo(folder).permissions();
         QCOMPARE(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
@@ -464,6 +490,42 @@ void TestStartup::closeIntoAReadOnlyFileKeepsTheWindowOpen()
              QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
     QVERIFY(m_form->isVisible());
     QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nGeltung=8\n"));
+}
+
+// A full disk, as a file size limit makes it: the write fails, and the old file stays whole.
+void TestStartup::closeOnAFullDiskKeepsTheWindowAndTheOldFile()
+{
+    const QByteArray before = "[Tab]\nGeltung=8\n";
+    writeSettings(before);
+    start();
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto restore = qScopeGuard([saved, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+    });
+    const rlimit full{rlim_t(before.size()), saved.rlim_max};
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+
+    m_boxes.expectBox();
+    QVERIFY(!m_form->close());
+    QCOMPARE(m_boxes.texts,
+             QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(readBytes(m_file), before);
+    QCOMPARE(QDir(QFileInfo(m_file).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList(QStringLiteral("trevalo.ini")));
+}
+
+void TestStartup::markupInTheFileIsShownAsText()
+{
+    writeSettings("[Tab]\nGeltung=<b>x</b><img src=\"/dev/zero\">\n");
+    m_boxes.expectBox();
+    start();
+    QTRY_COMPARE(m_boxes.texts.size(), 1);
+    QCOMPARE(m_boxes.texts[0],
+             QStringLiteral("'<b>x</b><img src=\"/dev/zero\">' ist kein gültiger Integerwert."));
+    QCOMPARE(m_boxes.formats[0], Qt::PlainText);
 }
 
 void TestStartup::applicationMetadata()

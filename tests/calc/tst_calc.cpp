@@ -5,8 +5,10 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -19,7 +21,7 @@ std::int64_t toCents(double euros)
     return std::llround(euros * 100);
 }
 
-// Walks all 162 rows: (table, period, persons).
+// Walks every row: (table, period, persons).
 template <typename Visit> void forEachRow(Visit visit)
 {
     for (std::int16_t table = 0; table < TableCount; ++table)
@@ -41,6 +43,8 @@ private slots:
     void parameterBlocks();
     void parameterTablesHaveTheirLegalShape();
     void everyRowStartsAtItsThreshold();
+    void announcedTablesFollowTheirAmounts_data();
+    void announcedTablesFollowTheirAmounts();
     void agreesWithWholeCentArithmetic();
     void argumentsWithoutParametersYieldZero_data();
     void argumentsWithoutParametersYieldZero();
@@ -67,11 +71,13 @@ void TestCalc::knownResults_data()
     row(0, Month, 2, 2000.00, 210.00);
     row(8, Month, 0, 5000.00, 2840.17);
 
-    // A monthly income of 2000.00 in every table period, for 0 and 2 persons.
-    const double zeroPersons[] = {749.00, 710.40, 679.78, 668.47, 648.28,
-                                  606.34, 574.99, 523.15, 468.89};
-    const double twoPersons[] = {210.00, 175.01, 147.26, 137.02, 118.72, 80.70, 52.29, 5.31, 0.00};
-    for (int table = 0; table < TableCount; ++table) {
+    // A monthly income of 2000.00 in the table periods up to 30.6.2027, for 0 and 2 persons.
+    const double zeroPersons[] = {749.00, 710.40, 679.78, 668.47, 648.28, 606.34, 574.99,
+                                  523.15, 468.89, 418.40, 355.78, 311.50, 288.82};
+    const double twoPersons[] = {210.00, 175.01, 147.26, 137.02, 118.72, 80.70, 52.29,
+                                 5.31,   0.00,   0.00,   0.00,   0.00,   0.00};
+    static_assert(std::size(zeroPersons) == std::size(twoPersons));
+    for (int table = 0; table < int(std::size(zeroPersons)); ++table) {
         row(table, Month, 0, 2000.00, zeroPersons[table]);
         row(table, Month, 2, 2000.00, twoPersons[table]);
     }
@@ -101,6 +107,32 @@ void TestCalc::knownResults_data()
                                     {938.43, 441.97},
                                     {1000.00, 503.54}})
         row(8, Week, 0, income, expected);
+    // Rows as the annexes of the Pfändungsfreigrenzenbekanntmachungen print them ("1 590,00 bis
+    // 1 599,99" gives 1,82), checked at both ends of the step; one line per announcement at
+    // least. A new table period adds a line here.
+    struct PrintedRow {
+        int table;
+        int period;
+        int persons;
+        double from;
+        double to;
+        double attachable;
+    };
+    const PrintedRow printedRows[] = {
+        {11, Month, 0, 1560.00, 1569.99, 3.50}, // 2025
+        {12, Month, 0, 1590.00, 1599.99, 1.82}, // 2026
+        {12, Month, 0, 1600.00, 1609.99, 8.82},
+    };
+    for (const PrintedRow &printed : printedRows) {
+        for (double income : {printed.from, printed.to})
+            row(printed.table, printed.period, printed.persons, income, printed.attachable);
+    }
+    row(12, Month, 0, 1589.99, 0.00);
+    // "Der Mehrbetrag über 4 866,30 ist voll pfändbar": the cap lies in the step from 4 860,00.
+    for (auto [income, expected] :
+         {std::pair{4866.30, 2290.82}, {4866.31, 2290.83}, {5000.00, 2424.52}})
+        row(12, Month, 0, income, expected);
+
     // The two thresholds that lie off their pay period's grid.
     for (auto [income, expected] :
          {std::pair{478.99, 0.0}, {479.00, 0.15}, {481.49, 0.15}, {481.50, 0.40}})
@@ -121,6 +153,69 @@ void TestCalc::knownResults()
     QCOMPARE(toCents(result), toCents(expected));
 }
 
+void TestCalc::announcedTablesFollowTheirAmounts_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    for (int table = PrintedTableCount; table < TableCount; ++table) {
+        for (int period = 0; period < PayPeriodCount; ++period)
+            QTest::addRow("%s, period %d", TablePeriods[table].ItemCaption, period)
+                << table << period;
+    }
+}
+
+// Each annex from 2023 on is the announcement's amounts worked out step by step: for p persons
+// the exempt amount is basic + first + (p - 1) x further, the rate 70, 50, 40, 30, 20, 10 %;
+// a step that starts at S attaches rate x (S - exempt), rounded half up to the cent. Here the
+// annex is written out row by row from the amounts and every row is compared.
+void TestCalc::announcedTablesFollowTheirAmounts()
+{
+    QFETCH(int, table);
+    QFETCH(int, period);
+    const GazettedAmounts &amounts = AnnouncedAmounts[table - PrintedTableCount][period];
+    const TableParams &block = *FindTableParams(table, period);
+    QCOMPARE(block.Cap, amounts.Cap);
+    const std::int64_t width = toCents(block.StepWidth);
+    const std::int64_t cap = toCents(amounts.Cap);
+    const std::int64_t ratePercent[PersonsCount] = {70, 50, 40, 30, 20, 10};
+    for (int persons = 0; persons < PersonsCount; ++persons) {
+        const std::int64_t exempt = toCents(amounts.Basic) +
+                                    (persons > 0 ? toCents(amounts.FirstPerson) : 0) +
+                                    std::max(0, persons - 1) * toCents(amounts.FurtherPerson);
+        const std::int64_t rate = ratePercent[persons];
+        auto printedRow = [&](std::int64_t stepStart) -> std::int64_t {
+            const std::int64_t share = rate * (stepStart - exempt); // in hundredths of a cent
+            return share > 0 ? (share + 50) / 100 : 0;
+        };
+        std::int64_t threshold = 0;
+        while (printedRow(threshold) == 0)
+            threshold += width;
+        const PersonsRow &row = block.Rows[persons];
+        QCOMPARE(toCents(row.Threshold), threshold);
+        QCOMPARE(toCents(row.BaseAmount), printedRow(threshold));
+        QCOMPARE(toCents(row.StepIncrement), rate * width / 100);
+
+        auto attachable = [&](std::int64_t income) {
+            return toCents(CalcAttachable(table, persons, period, income / 100.0));
+        };
+        std::int64_t stepStart = 0;
+        for (; stepStart + width <= cap; stepStart += width) {
+            for (std::int64_t income : {stepStart, stepStart + width - 1}) {
+                if (attachable(income) != printedRow(stepStart))
+                    QFAIL(qPrintable(QStringLiteral("%1 persons, income %2: %3 instead of %4")
+                                         .arg(persons)
+                                         .arg(income)
+                                         .arg(attachable(income))
+                                         .arg(printedRow(stepStart))));
+            }
+        }
+        // The last row ends at the cap; above it the whole excess is attachable.
+        QCOMPARE(attachable(cap), printedRow(stepStart));
+        QCOMPARE(attachable(cap + 1), printedRow(stepStart) + 1);
+        QCOMPARE(attachable(cap + 1000'00), printedRow(stepStart) + 1000'00);
+    }
+}
+
 void TestCalc::parameterBlocks_data()
 {
     QTest::addColumn<int>("table");
@@ -137,6 +232,11 @@ void TestCalc::parameterBlocks_data()
     QTest::newRow("off grid, week") << 0 << int(Week) << 5 << 2.5 << 658.0 << 479.0 << 0.15 << 0.25;
     QTest::newRow("off grid, month")
         << 2 << int(Month) << 5 << 10.0 << 3154.15 << 2289.0 << 0.19 << 1.0;
+    // Derived from the amounts of 2026: exempt 1 587,40 for none, 2 517,65 for two persons.
+    QTest::newRow("2026 month, 0 persons")
+        << 12 << int(Month) << 0 << 10.0 << 4866.30 << 1590.0 << 1.82 << 7.0;
+    QTest::newRow("2026 month, 2 persons")
+        << 12 << int(Month) << 2 << 10.0 << 4866.30 << 2520.0 << 0.94 << 4.0;
     // The reference block: table 8, month, all six rows.
     const double thresholds[] = {1340, 1840, 2110, 2390, 2670, 2950};
     const double bases[] = {6.89, 4.61, 0.13, 0.43, 0.5, 0.36};
@@ -259,7 +359,7 @@ void TestCalc::argumentsWithoutParametersYieldZero_data()
         QTest::addRow("period %d", value) << 8 << value << 0;
         QTest::addRow("persons %d", value) << 8 << int(Month) << value;
     }
-    QTest::newRow("table 9") << 9 << int(Month) << 0;
+    QTest::addRow("table %d", TableCount) << TableCount << int(Month) << 0;
     QTest::newRow("period 3") << 8 << 3 << 0;
     QTest::newRow("persons 6") << 8 << int(Month) << 6;
     QTest::newRow("all outside") << -1 << -1 << -1;
@@ -308,13 +408,17 @@ void TestCalc::hugeIncomesStayAboveTheCap()
     QVERIFY(CalcAttachable(0, 5, Day, std::numeric_limits<double>::max()) > 0);
 }
 
-// The short caption "m.yy-m.yy" is the validity range "1.m.yyyy-30.m.yyyy" abbreviated.
+// The short caption "m.yy-m.yy" is the validity range "1.m.yyyy-30.m.yyyy" abbreviated, and
+// each period begins the day after the one before ends (all of them end on 30 June).
 void TestCalc::periodTextsMatchTheirRanges()
 {
     QCOMPARE(std::string(TablePeriods[0].ItemCaption), "1.02-6.05");
     QCOMPARE(std::string(TablePeriods[0].Validity), "1.1.2002-30.6.2005");
     QCOMPARE(std::string(TablePeriods[8].ItemCaption), "7.22-6.23");
     QCOMPARE(std::string(TablePeriods[8].Validity), "1.7.2022-30.6.2023");
+    QCOMPARE(std::string(TablePeriods[12].ItemCaption), "7.26-6.27");
+    QCOMPARE(std::string(TablePeriods[12].Validity), "1.7.2026-30.6.2027");
+    QString previousEnd;
     for (const TablePeriodTexts &texts : TablePeriods) {
         const QString validity = QString::fromUtf8(texts.Validity);
         const QStringList range = validity.split('-');
@@ -326,6 +430,10 @@ void TestCalc::periodTextsMatchTheirRanges()
         const QString shortForm =
             from[1] + '.' + from[2].right(2) + '-' + to[1] + '.' + to[2].right(2);
         QCOMPARE(QString::fromUtf8(texts.ItemCaption), shortForm);
+        QCOMPARE(to[1], QStringLiteral("6"));
+        if (!previousEnd.isNull())
+            QCOMPARE(range[0], QStringLiteral("1.7.") + previousEnd);
+        previousEnd = to[2];
     }
 }
 

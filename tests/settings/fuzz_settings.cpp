@@ -1,15 +1,14 @@
-// Arbitrary bytes as the settings file's content: several values are read, one is written into
-// them and all are read again. The same bytes go through the integer conversion.
+// Arbitrary bytes as the settings file's content: several values are found, one is set in them
+// and all are found again in the new bytes. The same bytes go through the integer conversion.
+// Only the text functions run here, no file access, so a run costs microseconds.
 #include "settings/integertext.h"
-#include "settings/profilefile.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "settings/profiletext.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 using namespace trevalo;
 
@@ -32,19 +31,17 @@ const std::array<Name, 6> &names()
     return all;
 }
 
-// No value read from a line can hold a line end, so this default marks a missing value.
-const QString Missing = QStringLiteral("\n");
-
 void require(bool condition)
 {
     if (!condition)
         std::abort();
 }
 
-QString read(const QString &file, const Name &name)
+std::optional<QString> find(QByteArrayView bytes, const Name &name)
 {
-    const QString value = readProfileString(file, name.section, name.key, Missing);
-    require(value == Missing || (value.size() <= 2047 && !value.contains(u'\n')));
+    const std::optional<QString> value = findProfileValue(bytes, name.section, name.key);
+    require(!value ||
+            (value->size() <= 2047 && !value->contains(u'\n') && !value->contains(u'\r')));
     return value;
 }
 
@@ -60,27 +57,23 @@ void checkConversion(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static QTemporaryDir dir;
-    require(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("trevalo.ini"));
-    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
-    {
-        QFile out(file);
-        require(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        require(out.write(content) == content.size());
-    }
+    const QByteArrayView content(data, qsizetype(size));
     checkConversion(QString::fromLatin1(content));
 
-    std::array<QString, 6> before;
+    std::array<std::optional<QString>, 6> before;
     for (std::size_t i = 0; i < names().size(); ++i) {
-        before[i] = read(file, names()[i]);
-        checkConversion(before[i]);
+        before[i] = find(content, names()[i]);
+        checkConversion(before[i].value_or(QString()));
     }
 
     const std::size_t chosen = size % names().size();
-    const QString value = QString::number(convertInteger(before[chosen]).value_or(-1));
-    require(writeProfileString(file, names()[chosen].section, names()[chosen].key, value));
+    const QString value =
+        QString::number(convertInteger(before[chosen].value_or(QString())).value_or(-1));
+    const QByteArray after =
+        withProfileValue(content, names()[chosen].section, names()[chosen].key, value);
     for (std::size_t i = 0; i < names().size(); ++i)
-        require(read(file, names()[i]) == (i == chosen ? value : before[i]));
+        require(find(after, names()[i]) == (i == chosen ? value : before[i]));
+    // Setting the value it already has changes nothing.
+    require(withProfileValue(after, names()[chosen].section, names()[chosen].key, value) == after);
     return 0;
 }

@@ -1,22 +1,31 @@
-// The INI layer: what a read finds, what a write changes and leaves alone, and when a write
-// refuses.
+// The INI file on disk: which files are read, when a write refuses, and that a failed or
+// concurrent write loses nothing. What the text means is tested in tst_profiletext.
 #include "filebytes.h"
 #include "settings/profilefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace trevalo;
 using namespace trevalo::test;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+constexpr uid_t Nobody = 65534;
 
 // Permission bits as the system holds them; QFileInfo mixes in what the current user may do.
 int modeOf(const QString &path)
@@ -26,9 +35,52 @@ int modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : -1;
 }
 
-void setMode(const QString &path, int mode)
+bool setMode(const QString &path, int mode)
 {
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool setOwner(const QString &path, uid_t owner)
+{
+    return ::lchown(QFile::encodeName(path).constData(), owner, gid_t(-1)) == 0;
+}
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+bool write(const QString &file, const QString &trustedFrom, const QString &value = u"5"_s)
+{
+    return writeProfileStrings(file, trustedFrom, {{u"Tab"_s, u"Zeitraum"_s, value}});
+}
+
+// Runs work in a child process and gives its exit code (1 when work returned false, -1 when the
+// child did not end normally), so that limits and identities set there stay there.
+int inChild(const std::function<bool()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work() ? 0 : 1);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// In the child: a file system that takes no file larger than limit bytes, as a full disk does.
+// The signal is ignored so that the write fails with an error instead of ending the process.
+bool limitFileSize(rlim_t limit)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{limit, limit};
+    return ::setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
+}
+
+// In the child: drops root to another user, since root writes into any folder.
+bool asOrdinaryUser()
+{
+    return !isRoot() || (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
 }
 
 } // namespace
@@ -38,164 +90,173 @@ class TestProfileFile : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void read_data();
-    void read();
-    void write_data();
-    void write();
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
     void refusedWrites_data();
     void refusedWrites();
+    void foreignFoldersAndFiles_data();
+    void foreignFoldersAndFiles();
+    void linkWithinOwnFilesIsWrittenThrough();
     void keepsPermissions_data();
     void keepsPermissions();
     void createsMissingFoldersForTheOwnerOnly();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void readOnlyFolderIsWrittenInPlace();
+    void twoCopiesWritingAtOnceKeepEveryKey();
 
 private:
+    // The folder's entries, to show that a failed write leaves no file behind.
+    QStringList entries() const;
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
     QString m_file;
 };
-
-void TestProfileFile::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-}
 
 void TestProfileFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_file = m_dir->filePath(QStringLiteral("trevalo.ini"));
+    m_folder = m_dir->path();
+    m_file = m_dir->filePath(u"trevalo.ini"_s);
 }
 
-void TestProfileFile::read_data()
+QStringList TestProfileFile::entries() const
 {
-    QTest::addColumn<bool>("exists");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("section");
-    QTest::addColumn<QString>("key");
+    return QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                    QDir::System);
+}
+
+void TestProfileFile::readsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("linkTarget");
     QTest::addColumn<QString>("expected");
-
-    auto row = [](const char *name, const QByteArray &content, const char *expected,
-                  const char *section = "Tab", const char *key = "Zeitraum") {
-        QTest::newRow(name) << true << content << section << key << QString::fromLatin1(expected);
-    };
-    // "d" is the default in every row.
-    QTest::newRow("missing file") << false << QByteArray() << "Tab"
-                                  << "Zeitraum"
-                                  << "d";
-    row("empty file", "", "d");
-    row("missing section", "[Lage]\nZeitraum=5\n", "d");
-    row("missing key", "[Tab]\nGeltung=5\n", "d");
-    row("key before any section", "Zeitraum=5\n[Tab]\n", "d");
-    row("key of the next section", "[Tab]\nGeltung=1\n[Lage]\nZeitraum=5\n", "d");
-    row("key of the same name in another section", "[Lage]\nZeitraum=5\n[Tab]\nZeitraum=6\n", "6");
-    row("empty value", "[Tab]\nZeitraum=\n", "");
-    row("blank value", "[Tab]\nZeitraum= \t\n", "");
-    row("names ignore case", "[tAB]\nzEITRAUM=5\n", "5");
-    row("names of other sections ignore case", "[tab]\nGeltung=1\n[LAGE]\nOBEN=7\n", "7", "Lage",
-        "oben");
-    row("blanks around names and value", " [ Tab ] \n \tZeitraum \t= 5 \t\n", "5");
-    row("blanks inside the value stay", "[Tab]\nZeitraum= 5 7 \n", "5 7");
-    row("equals sign in the value", "[Tab]\nZeitraum=a=b\n", "a=b");
-    row("CRLF", "[Tab]\r\nZeitraum=5\r\n", "5");
-    row("no line end at the end", "[Tab]\nZeitraum=5", "5");
-    row("first of two keys", "[Tab]\nZeitraum=5\nzeitraum=6\n", "5");
-    row("comments", "; [Lage]\n[Tab]\n; Zeitraum=9\nZeitraum=5\n", "5");
-    row("bytes are Latin-1", "[Tab]\nZeitraum=\xE4\xDF\n", "\xE4\xDF");
-    QTest::newRow("value cut to 2047 characters")
-        << true << "[Tab]\nZeitraum=" + QByteArray(3000, '9') + '\n'
-        << "Tab"
-        << "Zeitraum" << QString(2047, u'9');
+    QTest::newRow("link to a regular file") << "real.ini"
+                                            << "7";
+    QTest::newRow("link to /dev/zero") << "/dev/zero"
+                                       << "d";
+    QTest::newRow("link to /dev/null") << "/dev/null"
+                                       << "d";
+    QTest::newRow("dangling link") << "nowhere.ini"
+                                   << "d";
+    QTest::newRow("FIFO") << ""
+                          << "d";
 }
 
-void TestProfileFile::read()
+void TestProfileFile::readsOnlyRegularFiles()
 {
-    QFETCH(bool, exists);
-    QFETCH(QByteArray, content);
-    QFETCH(QString, section);
-    QFETCH(QString, key);
+    QFETCH(QString, linkTarget);
     QFETCH(QString, expected);
-    if (exists)
-        writeBytes(m_file, content);
-    QCOMPARE(readProfileString(m_file, section, key, QStringLiteral("d")), expected);
-}
-
-void TestProfileFile::write_data()
-{
-    QTest::addColumn<bool>("exists");
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QString>("section");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QByteArray>("after");
-
-    auto row = [](const char *name, const QByteArray &before, const char *section, const char *key,
-                  const QByteArray &after) {
-        QTest::newRow(name) << true << before << section << key << after;
-    };
-    // Every row writes the value "2".
-    QTest::newRow("new file") << false << QByteArray() << "Tab"
-                              << "Zeitraum" << QByteArray("[Tab]\nZeitraum=2\n");
-    row("empty file", "", "Tab", "Zeitraum", "[Tab]\nZeitraum=2\n");
-    row("replace in place", "; Trevalo\n[Tab]\nGeltung=1\nZeitraum=0\nPersonen=3\n\n[Lage]\n",
-        "Tab", "Zeitraum", "; Trevalo\n[Tab]\nGeltung=1\nZeitraum=2\nPersonen=3\n\n[Lage]\n");
-    row("replace keeps the key as it stands", "[TAB]\n  zeitraum = 0 \n", "Tab", "Zeitraum",
-        "[TAB]\n  zeitraum =2\n");
-    row("replace in its own section", "[Lage]\nZeitraum=0\n[Tab]\nZeitraum=0\n", "Tab", "Zeitraum",
-        "[Lage]\nZeitraum=0\n[Tab]\nZeitraum=2\n");
-    row("append key at the end of its section", "[Tab]\nGeltung=1\n\n[Lage]\nlinks=1\n", "Tab",
-        "Personen", "[Tab]\nGeltung=1\nPersonen=2\n\n[Lage]\nlinks=1\n");
-    row("append key to the last section", "[Tab]\nGeltung=1\n[Lage]\nlinks=1\n", "Lage", "oben",
-        "[Tab]\nGeltung=1\n[Lage]\nlinks=1\noben=2\n");
-    row("append section at the end", "[Tab]\nGeltung=1\n", "Lage", "oben",
-        "[Tab]\nGeltung=1\n[Lage]\noben=2\n");
-    row("file without a final line end", "[Tab]\nGeltung=1", "Tab", "Zeitraum",
-        "[Tab]\nGeltung=1\nZeitraum=2\n");
-    row("CRLF replace", "[Tab]\r\nGeltung=1\r\n", "Tab", "Geltung", "[Tab]\r\nGeltung=2\r\n");
-    row("CRLF new section", "[Tab]\r\nGeltung=1\r\n", "Lage", "links",
-        "[Tab]\r\nGeltung=1\r\n[Lage]\r\nlinks=2\r\n");
-    row("other lines byte for byte",
-        "\xEF junk \t\n; Kommentar=1\n[Andere]\nZeitraum = 9 \r\n[Tab]\nZeitraum=0\n  \n", "Tab",
-        "Zeitraum",
-        "\xEF junk \t\n; Kommentar=1\n[Andere]\nZeitraum = 9 \r\n[Tab]\nZeitraum=2\n  \n");
-}
-
-void TestProfileFile::write()
-{
-    QFETCH(bool, exists);
-    QFETCH(QByteArray, before);
-    QFETCH(QString, section);
-    QFETCH(QString, key);
-    QFETCH(QByteArray, after);
-    if (exists)
-        writeBytes(m_file, before);
-    QVERIFY(writeProfileString(m_file, section, key, QStringLiteral("2")));
-    QCOMPARE(readBytes(m_file), after);
+    writeBytes(m_dir->filePath(u"real.ini"_s), "[Tab]\nZeitraum=7\n");
+    if (linkTarget.isEmpty())
+        QCOMPARE(::mkfifo(QFile::encodeName(m_file).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(linkTarget, m_file));
+    QCOMPARE(readProfileString(m_file, u"Tab"_s, u"Zeitraum"_s, u"d"_s), expected);
 }
 
 void TestProfileFile::refusedWrites_data()
 {
-    QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("linkTarget");
     // Root may write any file, so the read-only rows hold also when the tests run as root.
-    QTest::newRow("read-only file") << 0444 << "trevalo.ini";
-    QTest::newRow("folder below a regular file") << 0644 << "trevalo.ini/trevalo/trevalo.ini";
-    QTest::newRow("a folder where the file should be") << 0644 << ".";
+    QTest::newRow("read-only file") << "trevalo.ini" << 0444 << "";
+    QTest::newRow("folder below a regular file") << "trevalo.ini/trevalo/trevalo.ini" << 0644 << "";
+    QTest::newRow("a folder where the file should be") << "." << 0644 << "";
+    QTest::newRow("link to /dev/zero") << "link.ini" << 0644 << "/dev/zero";
+    QTest::newRow("link to /dev/null") << "link.ini" << 0644 << "/dev/null";
+    QTest::newRow("dangling link") << "link.ini" << 0644 << "nowhere.ini";
+    QTest::newRow("FIFO") << "fifo.ini" << 0644 << "";
 }
 
 void TestProfileFile::refusedWrites()
 {
-    QFETCH(int, mode);
     QFETCH(QString, relativePath);
+    QFETCH(int, mode);
+    QFETCH(QString, linkTarget);
     const QByteArray content = "[Tab]\nZeitraum=0\n";
     writeBytes(m_file, content);
-    setMode(m_file, mode);
+    QVERIFY(setMode(m_file, mode));
+    const QString path = m_dir->filePath(relativePath);
+    if (!linkTarget.isEmpty())
+        QVERIFY(QFile::link(linkTarget, path));
+    else if (relativePath == u"fifo.ini")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QStringList before = entries();
 
-    QVERIFY(!writeProfileString(m_dir->filePath(relativePath), QStringLiteral("Tab"),
-                                QStringLiteral("Zeitraum"), QStringLiteral("2")));
+    QVERIFY(!write(path, m_folder));
     QCOMPARE(readBytes(m_file), content);
     QCOMPARE(modeOf(m_file), mode);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("trevalo.ini")});
+    QCOMPARE(entries(), before);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"nowhere.ini"_s)));
+}
+
+// Someone who may write into the settings folder could lead the write into a file of ours
+// through a link; a file others may write is not ours alone.
+void TestProfileFile::foreignFoldersAndFiles_data()
+{
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("foreignOwner");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("configuration folder writable by others") << "" << 0777 << false << false;
+    QTest::newRow("configuration folder writable by the group") << "" << 0770 << false << false;
+    QTest::newRow("configuration folder sticky") << "" << 01777 << false << true;
+    QTest::newRow("program folder writable by others") << "program" << 0757 << false << false;
+    QTest::newRow("program folder sticky") << "program" << 01777 << false << true;
+    QTest::newRow("program folder of another user") << "program" << 0700 << true << false;
+    QTest::newRow("file writable by the group") << "file" << 0660 << false << false;
+    QTest::newRow("file writable by others") << "file" << 0646 << false << false;
+    QTest::newRow("file of another user") << "file" << 0600 << true << false;
+    QTest::newRow("file readable by all") << "file" << 0644 << false << true;
+}
+
+void TestProfileFile::foreignFoldersAndFiles()
+{
+    QFETCH(QString, changed);
+    QFETCH(int, mode);
+    QFETCH(bool, foreignOwner);
+    QFETCH(bool, written);
+    if (foreignOwner && !isRoot())
+        QSKIP("only root can give a file to another user");
+    const QString program = m_folder + u"/Valdorin-Software/trevalo"_s;
+    const QString file = program + u"/trevalo.ini"_s;
+    const QString victim = m_dir->filePath(u"profile"_s);
+    const QByteArray content = "[Tab]\nZeitraum=0\n";
+    QVERIFY(QDir().mkpath(program));
+    writeBytes(victim, content);
+    writeBytes(file, content);
+    const QString path = changed.isEmpty() ? m_folder : changed == u"program" ? program : file;
+    QVERIFY(setMode(path, mode));
+    if (foreignOwner)
+        QVERIFY(setOwner(path, Nobody));
+
+    QCOMPARE(write(file, m_folder), written);
+    QCOMPARE(readBytes(file), written ? QByteArray("[Tab]\nZeitraum=5\n") : content);
+
+    // The same place with the file replaced by a link to another file of ours.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::link(victim, file));
+    if (changed == u"file")
+        QVERIFY(setMode(victim, mode) && (!foreignOwner || setOwner(victim, Nobody)));
+    QCOMPARE(write(file, m_folder), written);
+    QCOMPARE(readBytes(victim), written ? QByteArray("[Tab]\nZeitraum=5\n") : content);
+}
+
+void TestProfileFile::linkWithinOwnFilesIsWrittenThrough()
+{
+    const QString dotfiles = m_dir->filePath(u"dotfiles"_s);
+    const QString target = dotfiles + u"/trevalo.ini"_s;
+    QVERIFY(QDir().mkpath(dotfiles));
+    writeBytes(target, "[Tab]\r\nZeitraum=0\r\n");
+    QVERIFY(QFile::link(target, m_file));
+    QVERIFY(write(m_file, m_folder));
+    QCOMPARE(readBytes(target), QByteArray("[Tab]\r\nZeitraum=5\r\n"));
+    QCOMPARE(QFileInfo(m_file).symLinkTarget(), target);
+    QCOMPARE(QDir(dotfiles).entryList(QDir::Files | QDir::Hidden), QStringList{u"trevalo.ini"_s});
 }
 
 void TestProfileFile::keepsPermissions_data()
@@ -203,30 +264,109 @@ void TestProfileFile::keepsPermissions_data()
     QTest::addColumn<int>("mode");
     QTest::newRow("0640") << 0640;
     QTest::newRow("0600") << 0600;
-    QTest::newRow("0666") << 0666;
+    QTest::newRow("0644") << 0644;
 }
 
 void TestProfileFile::keepsPermissions()
 {
     QFETCH(int, mode);
     writeBytes(m_file, "[Tab]\nZeitraum=0\n");
-    setMode(m_file, mode);
-    QVERIFY(writeProfileString(m_file, QStringLiteral("Tab"), QStringLiteral("Zeitraum"),
-                               QStringLiteral("2")));
-    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=2\n"));
+    QVERIFY(setMode(m_file, mode));
+    QVERIFY(write(m_file, m_folder));
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\n"));
     QCOMPARE(modeOf(m_file), mode);
 }
 
 void TestProfileFile::createsMissingFoldersForTheOwnerOnly()
 {
-    const QString company = m_dir->filePath(QStringLiteral("Valdorin-Software"));
-    const QString program = company + QStringLiteral("/trevalo");
-    const QString file = program + QStringLiteral("/trevalo.ini");
-    QVERIFY(writeProfileString(file, QStringLiteral("Tab"), QStringLiteral("Zeitraum"),
-                               QStringLiteral("2")));
-    QCOMPARE(readBytes(file), QByteArray("[Tab]\nZeitraum=2\n"));
+    const QString company = m_dir->filePath(u"Valdorin-Software"_s);
+    const QString program = company + u"/trevalo"_s;
+    const QString file = program + u"/trevalo.ini"_s;
+    QVERIFY(write(file, m_folder));
+    QCOMPARE(readBytes(file), QByteArray("[Tab]\r\nZeitraum=5\r\n"));
     QCOMPARE(modeOf(company), 0700);
     QCOMPARE(modeOf(program), 0700);
+}
+
+void TestProfileFile::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("replacing the file") << false;
+    QTest::newRow("writing in place") << true;
+}
+
+void TestProfileFile::fullDiskKeepsTheOldFile()
+{
+    QFETCH(bool, readOnlyFolder);
+    // The new text is longer than the limit, the old one fits.
+    const QByteArray content = "[Tab]\nZeitraum=0\n";
+    writeBytes(m_file, content);
+    if (readOnlyFolder) {
+        QVERIFY(setMode(m_folder, 0555));
+        if (isRoot())
+            QVERIFY(setOwner(m_folder, Nobody) && setOwner(m_file, Nobody));
+    }
+    const auto restore = qScopeGuard([this] { setMode(m_folder, 0700); });
+
+    QCOMPARE(inChild([&] {
+                 return asOrdinaryUser() && limitFileSize(rlim_t(content.size())) &&
+                        write(m_file, m_folder, u"1234567890"_s);
+             }),
+             1);
+    QCOMPARE(readBytes(m_file), content);
+    QCOMPARE(entries(), QStringList{u"trevalo.ini"_s});
+}
+
+void TestProfileFile::readOnlyFolderIsWrittenInPlace()
+{
+    writeBytes(m_file, "[Tab]\nZeitraum=0\nPersonen=1234567890\n");
+    QVERIFY(setMode(m_folder, 0555));
+    if (isRoot())
+        QVERIFY(setOwner(m_folder, Nobody) && setOwner(m_file, Nobody));
+    const auto restore = qScopeGuard([this] { setMode(m_folder, 0700); });
+
+    QCOMPARE(inChild([&] { return asOrdinaryUser() && write(m_file, m_folder); }), 0);
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\nPersonen=1234567890\n"));
+    QCOMPARE(entries(), QStringList{u"trevalo.ini"_s});
+    // Shorter text: the rest of the old one is cut off.
+    QCOMPARE(inChild([&] {
+                 return asOrdinaryUser() &&
+                        writeProfileStrings(m_file, m_folder, {{u"Tab"_s, u"Personen"_s, u"1"_s}});
+             }),
+             0);
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\nPersonen=1\n"));
+}
+
+// Two copies of the program closing at the same moment: each writes its five values, and the
+// file ends with all five of one of them, never a key lost or values of both mixed.
+void TestProfileFile::twoCopiesWritingAtOnceKeepEveryKey()
+{
+    const QStringList keys{u"Zeitraum"_s, u"Geltung"_s, u"Personen"_s, u"links"_s, u"oben"_s};
+    auto close = [&](int copy) {
+        QList<ProfileEntry> values;
+        for (const QString &key : keys)
+            values.append({key == u"links" || key == u"oben" ? u"Lage"_s : u"Tab"_s, key,
+                           QString::number(copy)});
+        return writeProfileStrings(m_file, m_folder, values);
+    };
+    for (int trial = 0; trial < 40; ++trial) {
+        QFile::remove(m_file);
+        const pid_t first = ::fork();
+        if (first == 0)
+            ::_exit(close(1) ? 0 : 1);
+        const bool secondWrote = close(2);
+        int status = 0;
+        QCOMPARE(::waitpid(first, &status, 0), first);
+        QVERIFY(secondWrote && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        QStringList values;
+        for (const QString &key : keys)
+            values << readProfileString(m_file,
+                                        key == u"links" || key == u"oben" ? u"Lage"_s : u"Tab"_s,
+                                        key, u"missing"_s);
+        QVERIFY2(values == QStringList(5, values.first()) && values.first() != u"missing",
+                 qPrintable(u"trial %1: %2"_s.arg(trial).arg(values.join(u' '))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)

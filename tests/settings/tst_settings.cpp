@@ -4,7 +4,9 @@
 #include "settings/integertext.h"
 #include "settings/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -12,12 +14,19 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace trevalo;
 using namespace trevalo::test;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::int16_t Untouched = 99;
+constexpr int Untouched = 99;
 
 } // namespace
 
@@ -27,7 +36,9 @@ class TestSettings : public QObject
 
 private slots:
     void init();
-    void settingsFileFollowsTheConfigFolder();
+    void configFolder_data();
+    void configFolder();
+    void writeThroughAMissingFolderAndDotDot();
     void read_data();
     void read();
     void readFailure_data();
@@ -41,6 +52,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
     QString m_file;
 };
 
@@ -49,18 +61,48 @@ void TestSettings::init()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_file = m_dir->filePath(QStringLiteral("trevalo.ini"));
+    m_folder = m_dir->path();
+    m_file = settingsFileIn(m_folder);
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
 }
 
-void TestSettings::settingsFileFollowsTheConfigFolder()
+void TestSettings::configFolder_data()
+{
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("absolute") << "/a/b"
+                              << "/a/b";
+    QTest::newRow("cleaned through a missing folder") << "/a/x/../y/"
+                                                      << "/a/y";
+    QTest::newRow("relative is ignored") << "a/b"
+                                         << "/home/u/.config";
+    QTest::newRow("empty") << ""
+                           << "/home/u/.config";
+}
+
+void TestSettings::configFolder()
+{
+    QFETCH(QString, configHome);
+    QFETCH(QString, expected);
+    const auto restore = qScopeGuard([home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME")] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    qputenv("HOME", "/home/u");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+    QCOMPARE(GetSpecialFolderPath(), expected);
+    QCOMPARE(SettingsFile(), expected + u"/Valdorin-Software/trevalo/trevalo.ini"_s);
+}
+
+// The folders are made and the file written at one and the same path.
+void TestSettings::writeThroughAMissingFolderAndDotDot()
 {
     const auto restore =
         qScopeGuard([saved = qgetenv("XDG_CONFIG_HOME")] { qputenv("XDG_CONFIG_HOME", saved); });
-    for (const QString &folder :
-         {m_dir->filePath(QStringLiteral("a")), m_dir->filePath(QStringLiteral("b"))}) {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
-        QCOMPARE(SettingsFile(), folder + QStringLiteral("/Valdorin-Software/trevalo/trevalo.ini"));
-    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder + u"/x/../y"_s));
+    QString error;
+    QVERIFY(WriteSettings(GetSpecialFolderPath(), SettingsRecord{1, 2, 0, 290, 180}, error));
+    QVERIFY(readBytes(settingsFileIn(m_folder + u"/y"_s)).startsWith("[Tab]\r\nZeitraum=2\r\n"));
 }
 
 void TestSettings::read_data()
@@ -99,13 +141,12 @@ void TestSettings::read()
     if (exists)
         writeBytes(m_file, content);
 
-    std::int16_t readPeriod = Untouched, readPersons = Untouched;
-    StoredPlacement stored{Untouched, Untouched, Untouched};
+    SettingsRecord stored{Untouched, Untouched, Untouched, Untouched, Untouched};
     QString error;
-    QVERIFY(ReadSettings(m_file, readPeriod, readPersons, stored, error));
+    QVERIFY(ReadSettings(m_folder, stored, error));
     QCOMPARE(stored.table, table);
-    QCOMPARE(readPeriod, period);
-    QCOMPARE(readPersons, persons);
+    QCOMPARE(stored.period, period);
+    QCOMPARE(stored.persons, persons);
     QCOMPARE(stored.left, left);
     QCOMPARE(stored.top, top);
 }
@@ -138,37 +179,38 @@ void TestSettings::readFailure()
     QFETCH(QString, error);
     writeBytes(m_file, content);
 
-    std::int16_t readPeriod = Untouched, readPersons = Untouched;
-    StoredPlacement stored{Untouched, Untouched, Untouched};
+    SettingsRecord stored{Untouched, Untouched, Untouched, Untouched, Untouched};
     QString readError;
-    QVERIFY(!ReadSettings(m_file, readPeriod, readPersons, stored, readError));
+    QVERIFY(!ReadSettings(m_folder, stored, readError));
     QCOMPARE(readError, error);
-    QCOMPARE(readPeriod, period);
-    QCOMPARE(readPersons, persons);
+    QCOMPARE(stored.period, period);
+    QCOMPARE(stored.persons, persons);
 }
 
 void TestSettings::write_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<SettingsValues>("values");
+    QTest::addColumn<SettingsRecord>("values");
     QTest::addColumn<QByteArray>("after");
 
     const QLocale german(QLocale::German, QLocale::Germany);
     QTest::newRow("first close")
-        << german << QByteArray() << SettingsValues{2, 1, 0, 290, 180}
-        << QByteArray("[Tab]\nZeitraum=2\nGeltung=1\nPersonen=0\n[Lage]\nlinks=290\noben=180\n");
+        << german << QByteArray() << SettingsRecord{1, 2, 0, 290, 180}
+        << QByteArray("[Tab]\r\nZeitraum=2\r\nGeltung=1\r\nPersonen=0\r\n[Lage]\r\nlinks=290\r\n"
+                      "oben=180\r\n");
     QTest::newRow("no group separators")
-        << german << QByteArray() << SettingsValues{-1, -1, -1, 70000, -1234}
-        << QByteArray("[Tab]\nZeitraum=-1\nGeltung=-1\nPersonen=-1\n[Lage]\nlinks=70000\n"
-                      "oben=-1234\n");
+        << german << QByteArray() << SettingsRecord{-1, -1, -1, 70000, -1234}
+        << QByteArray("[Tab]\r\nZeitraum=-1\r\nGeltung=-1\r\nPersonen=-1\r\n[Lage]\r\n"
+                      "links=70000\r\noben=-1234\r\n");
     QTest::newRow("no group separators in another region")
         << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray()
-        << SettingsValues{0, 8, 5, 1234, 5678}
-        << QByteArray("[Tab]\nZeitraum=0\nGeltung=8\nPersonen=5\n[Lage]\nlinks=1234\noben=5678\n");
+        << SettingsRecord{8, 0, 5, 1234, 5678}
+        << QByteArray("[Tab]\r\nZeitraum=0\r\nGeltung=8\r\nPersonen=5\r\n[Lage]\r\n"
+                      "links=1234\r\noben=5678\r\n");
     QTest::newRow("existing file keeps its order and other lines")
         << german << QByteArray("[Lage]\noben=1\nlinks=2\n\n[Andere]\nx=y\n\n[Tab]\nPersonen=3\n")
-        << SettingsValues{2, 1, 0, 290, 180}
+        << SettingsRecord{1, 2, 0, 290, 180}
         << QByteArray("[Lage]\noben=180\nlinks=290\n\n[Andere]\nx=y\n\n[Tab]\nPersonen=0\n"
                       "Zeitraum=2\nGeltung=1\n");
 }
@@ -177,38 +219,62 @@ void TestSettings::write()
 {
     QFETCH(QLocale, locale);
     QFETCH(QByteArray, before);
-    QFETCH(SettingsValues, values);
+    QFETCH(SettingsRecord, values);
     QFETCH(QByteArray, after);
     QLocale::setDefault(locale);
     if (!before.isEmpty())
         writeBytes(m_file, before);
 
     QString error;
-    QVERIFY(WriteSettings(m_file, values, error));
+    QVERIFY(WriteSettings(m_folder, values, error));
     QCOMPARE(readBytes(m_file), after);
 }
 
 void TestSettings::writeFailure_data()
 {
-    QTest::addColumn<QString>("relativePath");
-    QTest::addColumn<bool>("readOnly");
-    QTest::newRow("read-only file") << "trevalo.ini" << true;
-    QTest::newRow("folder below a regular file") << "trevalo.ini/trevalo/trevalo.ini" << false;
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("read-only file") << "read-only";
+    QTest::newRow("folder below a regular file") << "file as folder";
+    QTest::newRow("full disk") << "full disk";
+    QTest::newRow("folder others may write") << "shared folder";
 }
 
 void TestSettings::writeFailure()
 {
-    QFETCH(QString, relativePath);
-    QFETCH(bool, readOnly);
-    const QByteArray content = "[Tab]\nZeitraum=0\n";
+    QFETCH(QString, fault);
+    const QByteArray content = "[Tab]\r\nZeitraum=0\r\n";
     writeBytes(m_file, content);
-    if (readOnly)
+    QString folder = m_folder;
+    if (fault == u"read-only")
         QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup));
+    if (fault == u"file as folder")
+        folder = m_file;
+    if (fault == u"shared folder")
+        QCOMPARE(::chmod(QFile::encodeName(m_folder).constData(), 0777), 0);
 
-    const QString path = m_dir->filePath(relativePath);
-    QString error;
-    QVERIFY(!WriteSettings(path, SettingsValues{2, 1, 0, 290, 180}, error));
-    QCOMPARE(error, QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
+    const QString expected = u"In %1 kann nicht geschrieben werden"_s.arg(settingsFileIn(folder));
+    if (fault == u"full disk") {
+        // In a child process, whose file size limit, one byte short of the old file, stands for
+        // a full disk.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit fileSize{rlim_t(content.size() - 1), rlim_t(content.size() - 1)};
+            QString error;
+            ::_exit(::setrlimit(RLIMIT_FSIZE, &fileSize) == 0 &&
+                            !WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error) &&
+                            error == expected
+                        ? 0
+                        : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    } else {
+        QString error;
+        QVERIFY(!WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error));
+        QCOMPARE(error, expected);
+    }
     QCOMPARE(readBytes(m_file), content);
 }
 

@@ -1,5 +1,8 @@
 // The main window: its controls and menus, the selection state, the texts that follow it and
 // the recalculation after every change.
+#include "calc/calc.h"
+#include "calc/tables.h"
+#include "numericlocale.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
 #include "ui/periodtext.h"
@@ -11,11 +14,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -29,7 +34,7 @@ using namespace trevalo;
 
 namespace {
 
-const QLocale German(QLocale::German, QLocale::Germany);
+const char German[] = "de_DE.UTF-8";
 
 QString crlf(const char *text)
 {
@@ -58,6 +63,8 @@ private slots:
     void tabOrder();
     void controlsWithoutHintShowTheEnclosingHint_data();
     void controlsWithoutHintShowTheEnclosingHint();
+    void tablePeriodsAreLegible_data();
+    void tablePeriodsAreLegible();
 
     void periodText_data();
     void periodText();
@@ -70,7 +77,8 @@ private slots:
     void choosingTheSelectedItemDoesNotRecompute();
     void incomeIsRecomputedAtEachKeystroke();
     void recalculationReadsTheIncomeAfresh();
-    void resultFollowsTheRegion();
+    void amountsFollowTheRegionalSettings_data();
+    void amountsFollowTheRegionalSettings();
     void outOfRangeStateShowsWhatTheRuleGives();
 
 private:
@@ -84,7 +92,7 @@ void TestHauptForm::initTestCase()
 
 void TestHauptForm::init()
 {
-    QLocale::setDefault(German);
+    SET_NUMERIC_LOCALE(German);
     CurrentPeriod = 0;
     CurrentPersons = 0;
     m_form = std::make_unique<THauptForm>();
@@ -207,7 +215,8 @@ void TestHauptForm::startsCompactWithDesignTexts()
     QCOMPARE(m_form->RadioGroup1->ItemIndex(), 2);
     QCOMPARE(m_form->Tabart->items(),
              QStringList({"1.02-6.05", "7.05-6.11", "7.11-6.13", "7.13-6.15", "7.15-6.17",
-                          "7.17-6.19", "7.19-6.21", "7.21-6.22", "7.22-6.23"}));
+                          "7.17-6.19", "7.19-6.21", "7.21-6.22", "7.22-6.23", "7.23-6.24",
+                          "7.24-6.25", "7.25-6.26", "7.26-6.27"}));
     QCOMPARE(m_form->Tabart->columns(), 3);
     QCOMPARE(m_form->Tabart->caption(), QString());
     QCOMPARE(m_form->Tabart->ItemIndex(), 8);
@@ -378,6 +387,47 @@ void TestHauptForm::controlsWithoutHintShowTheEnclosingHint()
     QToolTip::hideText();
 }
 
+void TestHauptForm::tablePeriodsAreLegible_data()
+{
+    QTest::addColumn<bool>("doubled");
+    QTest::newRow("design size") << false;
+    QTest::newRow("double size") << true;
+}
+
+// Thirteen periods in three columns of five: each item shows its whole caption and circle, clear
+// of its neighbours, of the pay-period group laid over Tabart's top edge and of the page's end.
+void TestHauptForm::tablePeriodsAreLegible()
+{
+    QFETCH(bool, doubled);
+    if (doubled)
+        m_form->gross->trigger();
+    RadioGroup *tabart = m_form->Tabart;
+    const QRect page = m_form->TabSheet1->rect();
+    const int zeitrahmenBottom = m_form->Zeitrahmen->geometry().bottom();
+    const auto items = tabart->findChildren<QRadioButton *>();
+    QCOMPARE(items.size(), TableCount);
+    QList<QRect> shown;
+    for (QRadioButton *item : items) {
+        const QRect place(item->mapTo(m_form->TabSheet1, QPoint(0, 0)), item->size());
+        // What the item draws: the style's circle, the spacing and the caption.
+        const QStyle *style = item->style();
+        const int circle = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item);
+        const int drawn = circle +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item) +
+                          item->fontMetrics().horizontalAdvance(item->text());
+        const QRect used(place.topLeft(), QSize(drawn, place.height()));
+        const QByteArray name =
+            item->objectName().toUtf8() + " at " + QDebug::toString(used).toUtf8();
+        QVERIFY2(place.height() >= std::max(item->fontMetrics().height(), circle), name);
+        QVERIFY2(place.top() > zeitrahmenBottom, name);
+        QVERIFY2(page.contains(used), name);
+        QVERIFY2(tabart->geometry().contains(used.adjusted(0, 0, 2, 2)), name); // inside the frame
+        for (const QRect &other : std::as_const(shown))
+            QVERIFY2(!other.intersects(used), name);
+        shown << used;
+    }
+}
+
 void TestHauptForm::periodText_data()
 {
     QTest::addColumn<int>("period");
@@ -436,13 +486,15 @@ void TestHauptForm::periodTextsFollowThePeriod()
 
 void TestHauptForm::tableRangeIgnoresUnknownIndexes()
 {
-    for (int index : {9, -1, 32767, -32768})
+    for (int index : {13, -1, 32767, -32768})
         m_form->ShowTableRange(index);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
     m_form->ShowTableRange(0);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1.1.2002-30.6.2005"));
     m_form->ShowTableRange(8);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2022-30.6.2023"));
+    m_form->ShowTableRange(12);
+    QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2026-30.6.2027"));
 }
 
 void TestHauptForm::choosingATablePeriod()
@@ -536,20 +588,65 @@ void TestHauptForm::recalculationReadsTheIncomeAfresh()
     QCOMPARE(m_form->Edit4->text(), QStringLiteral("6,89"));
 }
 
-void TestHauptForm::resultFollowsTheRegion()
+// The system's separators govern reading, typing and showing. Qt's own tables differ for de_AT
+// (no-break space grouping, so a typed "." became the decimal comma), where "2.500" was read as
+// 2,50.
+void TestHauptForm::amountsFollowTheRegionalSettings_data()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("pasted"); // else typed
+    QTest::addColumn<double>("income");
+    QTest::addColumn<QString>("incomeShown");
+    QTest::addColumn<QString>("resultShown");
+
+    auto row = [](const char *tag, const char *locale, const char *entry, bool pasted,
+                  double income, const char *incomeShown, const char *resultShown) {
+        QTest::newRow(tag) << QByteArray(locale) << QString::fromUtf8(entry) << pasted << income
+                           << QString::fromUtf8(incomeShown) << QString::fromUtf8(resultShown);
+    };
+    row("de_DE: point groups", "de_DE.UTF-8", "2.500", false, 2500, "2.500,00 €", "818,89 €");
+    row("de_AT: point groups", "de_AT.UTF-8", "2.500", false, 2500, "2.500,00 €", "818,89 €");
+    row("de_AT: comma decimal", "de_AT.UTF-8", "5000,5", false, 5000.5, "5.000,50 €", "2.840,67 €");
+    row("de_AT: grouped paste", "de_AT.UTF-8", "2.500,00", true, 2500, "2.500,00 €", "818,89 €");
+    // Here "." is the decimal separator: the third decimal is refused.
+    row("de_CH: point is decimal", "de_CH.UTF-8", "2.500", false, 2.5, "2.50 €", "0.00 €");
+    row("de_CH: grouping", "de_CH.UTF-8", "5000", false, 5000, "5’000.00 €", "2’840.17 €");
+    row("en_US: point is decimal", "en_US.UTF-8", "2.500", false, 2.5, "2.50 €", "0.00 €");
+    row("en_US: comma groups", "en_US.UTF-8", "5,000", false, 5000, "5,000.00 €", "2,840.17 €");
+}
+
+void TestHauptForm::amountsFollowTheRegionalSettings()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, entry);
+    QFETCH(bool, pasted);
+    QFETCH(double, income);
+    QFETCH(QString, incomeShown);
+    QFETCH(QString, resultShown);
+    SET_NUMERIC_LOCALE(locale);
     m_form->Tabart->setItemIndex(7);
     m_form->Tabart->setItemIndex(8);
     m_form->Zeitrahmen->setItemIndex(2);
     m_form->RadioGroup1->setItemIndex(0);
-    m_form->Edit1->setText(QStringLiteral("5,000"));
-    QCOMPARE(m_form->Edit4->shownText(), QStringLiteral("2,840.17 €"));
+
+    m_form->Edit1->setFocus();
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(entry);
+        QTest::keyClick(m_form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(m_form->Edit1, entry);
+    }
+    m_form->RadioGroup1->setFocus();
+    QCOMPARE(static_cast<double>(m_form->Edit1->value()), income);
+    QCOMPARE(m_form->Edit1->shownText(), incomeShown);
+    QCOMPARE(static_cast<double>(m_form->Edit4->value()), CalcAttachable(8, 0, 2, income));
+    QCOMPARE(m_form->Edit4->shownText(), resultShown);
 }
 
 void TestHauptForm::outOfRangeStateShowsWhatTheRuleGives()
 {
-    m_form->Tabart->setTag(9);
+    m_form->Tabart->setTag(13);
     CurrentPeriod = 2;
     m_form->Edit1->setText(QStringLiteral("5000"));
     QCOMPARE(m_form->Edit4->value(), 0.0L);

@@ -248,17 +248,20 @@ void TestWindowCommands::boxTexts()
 
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
     WhenUp closer([&](QWidget *up) {
         auto *box = qobject_cast<QMessageBox *>(up);
         QVERIFY(box);
         caption = box->windowTitle();
         text = box->text();
         icon = box->icon();
+        format = box->textFormat();
     });
     m_form->Hilfe1->trigger();
     QCOMPARE(caption, QStringLiteral("Informationen"));
     QCOMPARE(text, helpText());
     QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 void TestWindowCommands::tooltipsFollowTheirSwitch_data()
@@ -385,8 +388,8 @@ void TestWindowCommands::exitStoresNothingWhileCloseStores()
     QFile stored(file);
     QVERIFY(stored.open(QIODevice::ReadOnly));
     const QByteArray content = stored.readAll();
-    QVERIFY(content.contains("links=77\n"));
-    QVERIFY(content.contains("oben=66\n"));
+    QVERIFY(content.contains("links=77\r\n"));
+    QVERIFY(content.contains("oben=66\r\n"));
 }
 
 void TestWindowCommands::explanationsWindowIsOneAndKeepsItsState()

@@ -3,6 +3,7 @@
 // offscreen tests cannot see. Runs under Xvfb with openbox (with-window-manager.sh).
 #include "app/activationrecord.h"
 #include "filebytes.h"
+#include "numericlocale.h"
 #include "settings/settings.h"
 #include "ui/erl.h"
 #include "ui/hauptform.h"
@@ -113,7 +114,7 @@ private:
 void TestWindowManager::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SET_NUMERIC_LOCALE("de_DE.UTF-8");
 }
 
 void TestWindowManager::init()
@@ -202,9 +203,10 @@ void TestWindowManager::startAndCloseKeepTheStoredPosition()
         QTRY_COMPARE_WITH_TIMEOUT(managedFrame(m_form.get()).topLeft(), place, Patience);
 
         QVERIFY(m_form->close());
-        const QByteArray stored = readBytes(m_file);
-        QVERIFY2(stored.contains("links=" + QByteArray::number(place.x()) + "\n"), stored);
-        QVERIFY2(stored.contains("oben=" + QByteArray::number(place.y()) + "\n"), stored);
+        SettingsRecord stored{};
+        QString error;
+        QVERIFY2(ReadSettings(GetSpecialFolderPath(), stored, error), qPrintable(error));
+        QCOMPARE(QPoint(stored.left, stored.top), place);
         stop();
     }
 }

@@ -1,9 +1,15 @@
 #include "amountformat.h"
 
 #include <charconv>
+#include <climits>
+#include <clocale>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
+#include <cwchar>
 #include <string>
+
+#include <langinfo.h>
+#include <locale.h>
 
 namespace trevalo {
 
@@ -19,15 +25,19 @@ struct Digits {
     std::string decimals; // exactly two digits
 };
 
+constexpr int SignificantDigits = 15;
+
 // Rounds to cents half away from zero. The value is first written with 18 significant digits,
 // which is all that long double holds, so that a typed 2.675 rounds up as a person expects
 // instead of falling to the binary neighbour 2.67499999...
 Digits roundToCents(long double value)
 {
+    // to_chars, unlike printf, writes "." whatever the numeric locale.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
     // buffer: [-]d.ddddddddddddddddde[+-]xx
-    std::string text(buffer);
+    std::string text(buffer, written.ptr);
     Digits result;
     if (text.front() == '-') {
         result.negative = true;
@@ -72,15 +82,6 @@ Digits roundToCents(long double value)
     return result;
 }
 
-QString scientificText(long double value, const Separators &separators)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15LG", value);
-    QString text = QString::fromLatin1(buffer);
-    text.replace(QLatin1Char('.'), separators.decimal);
-    return text;
-}
-
 QString groupThousands(const std::string &integral, QChar group)
 {
     QString text;
@@ -98,15 +99,45 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The first character of a text of the current locale, in that locale's character set (de_CH
+// groups with "’", three bytes in UTF-8); null for the empty text. Every region we meet uses one
+// character for each separator.
+QChar firstCharacter(const char *text)
+{
+    wchar_t character = 0;
+    std::mbstate_t state{};
+    const std::size_t length = std::mbrtowc(&character, text, std::strlen(text), &state);
+    if (length == 0 || length > MB_LEN_MAX || character > 0xffff)
+        return {};
+    return QChar(static_cast<char16_t>(character));
+}
+
 } // namespace
 
-Separators Separators::of(const QLocale &locale)
+Separators Separators::regional()
 {
-    // QLocale gives strings; every region we meet uses one character for each separator.
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    return {decimal.isEmpty() ? QLatin1Char('.') : decimal.front(),
-            group.isEmpty() ? QChar() : group.front()};
+    // The separators are written in the numeric locale's character set, which need not be that
+    // of LC_CTYPE: read and decode them in a locale that is the numeric one in both respects.
+    const locale_t numeric =
+        newlocale(LC_CTYPE_MASK | LC_NUMERIC_MASK, std::setlocale(LC_NUMERIC, nullptr), locale_t());
+    const locale_t previous = uselocale(numeric ? numeric : LC_GLOBAL_LOCALE);
+    const QChar decimal = firstCharacter(nl_langinfo(RADIXCHAR));
+    const QChar group = firstCharacter(nl_langinfo(THOUSEP));
+    uselocale(previous);
+    if (numeric)
+        freelocale(numeric);
+    return {decimal.isNull() ? QLatin1Char('.') : decimal, group};
+}
+
+QString numberText(long double value, const Separators &separators)
+{
+    char buffer[64];
+    // Zero without its sign: a subtraction can leave -0.
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0L : value,
+                                       std::chars_format::general, SignificantDigits);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer).toUpper();
+    text.replace(QLatin1Char('.'), separators.decimal);
+    return text;
 }
 
 QString cleanAmountText(const QString &text, const Separators &separators)
@@ -187,7 +218,7 @@ QString plainAmountText(long double value, const Separators &separators)
     if (value == 0)
         return QString();
     if (!std::isfinite(value) || std::fabs(value) >= ScientificFrom)
-        return scientificText(value, separators);
+        return numberText(value, separators);
     const Digits digits = roundToCents(value);
     QString text = QString::fromStdString((digits.negative ? "-" : "") + digits.integral);
     std::string decimals = digits.decimals;
@@ -202,7 +233,7 @@ QString displayAmountText(long double value, const Separators &separators)
 {
     const QString euro = QStringLiteral(" €");
     if (!std::isfinite(value) || std::fabs(value) >= ScientificFrom)
-        return scientificText(value, separators) + euro;
+        return numberText(value, separators) + euro;
     const Digits digits = roundToCents(value);
     return (digits.negative ? QStringLiteral("-") : QString()) +
            groupThousands(digits.integral, separators.group) + separators.decimal +

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QChar>
-#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -13,8 +12,11 @@ struct Separators {
     QChar decimal;
     QChar group;
 
-    // The separators of a locale; by default those of the user's region (or QLocale::setDefault).
-    static Separators of(const QLocale &locale = QLocale());
+    // The separators of the user's regional settings: on Linux those of the C library's numeric
+    // locale (LC_NUMERIC), as set by setlocale(). Qt's own locale tables are not asked: for some
+    // regions (de_AT) they differ from what the system is set to. An empty thousands separator
+    // (as in the C locale) comes back as a null QChar and means no grouping.
+    static Separators regional();
 };
 
 // The reading steps before conversion: trim blanks, drop thousands separators, turn "." and ","
@@ -27,6 +29,11 @@ std::optional<long double> convertAmountText(const QString &cleaned, const Separ
 
 // Both steps: what a field's text stands for, or nothing when it cannot be read.
 std::optional<long double> readAmount(const QString &text, const Separators &separators);
+
+// A number with up to 15 significant digits, the decimal separator and no grouping, in exponent
+// form ("1E+20") where it would be longer; 0 without a sign. How the calculator shows and hands
+// over its numbers, and how amounts too large for cents are written.
+QString numberText(long double value, const Separators &separators);
 
 // The editing form "0.##": no grouping, at most two decimals; the empty text for exactly 0.
 QString plainAmountText(long double value, const Separators &separators);

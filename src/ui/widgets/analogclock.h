@@ -25,6 +25,8 @@ public:
 
     // Where the clock takes the time it shows; the system clock unless replaced (tests fix it).
     void setTimeSource(TimeSource source);
+    // The time the clock shows now.
+    QTime time() const { return m_timeSource(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

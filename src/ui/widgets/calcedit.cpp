@@ -4,6 +4,7 @@
 #include "calculatorpopup.h"
 #include "errorbox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -96,6 +97,7 @@ CalcEdit::CalcEdit(QWidget *parent)
       m_calculator(new CalculatorPopup(this, m_button))
 {
     m_button->setObjectName(QStringLiteral("calculatorButton"));
+    m_button->setAccessibleName(QStringLiteral("Rechner"));
     m_button->setIcon(calculatorIcon(palette()));
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setCursor(Qt::ArrowCursor);
@@ -112,15 +114,15 @@ CalcEdit::CalcEdit(QWidget *parent)
 
 void CalcEdit::setValue(long double value)
 {
-    m_value = value;
-    if (rewrite(plainAmountText(value, Separators::of())))
+    storeValue(value);
+    if (rewrite(plainAmountText(value, Separators::regional())))
         emit changed();
     update();
 }
 
 QString CalcEdit::shownText() const
 {
-    return m_editing ? text() : displayAmountText(m_value, Separators::of());
+    return m_editing ? text() : displayAmountText(m_value, Separators::regional());
 }
 
 void CalcEdit::keyPressEvent(QKeyEvent *event)
@@ -134,7 +136,7 @@ void CalcEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        setText(plainAmountText(m_value, Separators::of()));
+        setText(plainAmountText(m_value, Separators::regional()));
         selectAll();
         return;
     }
@@ -142,7 +144,7 @@ void CalcEdit::keyPressEvent(QKeyEvent *event)
         pasteClipboard();
         return;
     }
-    const QString typed = typedText(*event, Separators::of());
+    const QString typed = typedText(*event, Separators::regional());
     if (typed.isEmpty())
         QLineEdit::keyPressEvent(event);
     else
@@ -177,7 +179,7 @@ void CalcEdit::focusInEvent(QFocusEvent *event)
     const bool entering = !m_editing;
     if (entering) {
         m_editing = true;
-        rewrite(plainAmountText(m_value, Separators::of()));
+        rewrite(plainAmountText(m_value, Separators::regional()));
     }
     QLineEdit::focusInEvent(event);
     if (std::exchange(m_selectOnReturn, false))
@@ -237,7 +239,7 @@ void CalcEdit::changeEvent(QEvent *event)
 
 long double CalcEdit::readValue()
 {
-    m_value = readAmount(text(), Separators::of()).value_or(0);
+    storeValue(readAmount(text(), Separators::regional()).value_or(0));
     update();
     return m_value;
 }
@@ -248,6 +250,16 @@ void CalcEdit::readText()
         return;
     readValue();
     emit changed();
+}
+
+void CalcEdit::storeValue(long double value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    // A screen reader hears the new amount also where the field's text stays as it is.
+    QAccessibleValueChangeEvent event(this, shownText());
+    QAccessible::updateAccessibility(&event);
 }
 
 bool CalcEdit::rewrite(const QString &text)
@@ -266,7 +278,7 @@ void CalcEdit::type(const QString &typed)
         result.replace(selectionStart(), selectionLength(), typed);
     else
         result.insert(cursorPosition(), typed);
-    if (mayType(result, Separators::of()))
+    if (mayType(result, Separators::regional()))
         insert(typed);
     else
         refuse();
@@ -286,8 +298,8 @@ void CalcEdit::guardPaste(const std::function<void()> &paste)
     }
     if (text() == before)
         return;
-    if (const std::optional<long double> value = readAmount(text(), Separators::of())) {
-        m_value = *value;
+    if (const std::optional<long double> value = readAmount(text(), Separators::regional())) {
+        storeValue(*value);
         emit changed();
         return;
     }
@@ -306,7 +318,7 @@ bool CalcEdit::leave()
 {
     if (!m_editing)
         return true;
-    const Separators separators = Separators::of();
+    const Separators separators = Separators::regional();
     const QString cleaned = cleanAmountText(text(), separators);
     const std::optional<long double> value = convertAmountText(cleaned, separators);
     if (!value) {
@@ -322,7 +334,7 @@ bool CalcEdit::leave()
         return false;
     }
     m_editing = false;
-    m_value = *value;
+    storeValue(*value);
     rewrite(plainAmountText(*value, separators));
     update();
     return true;
@@ -331,7 +343,7 @@ bool CalcEdit::leave()
 void CalcEdit::openCalculator()
 {
     if (!isReadOnly())
-        m_calculator->open(readAmount(text(), Separators::of()).value_or(0));
+        m_calculator->open(readAmount(text(), Separators::regional()).value_or(0));
 }
 
 } // namespace trevalo

@@ -7,7 +7,8 @@
 // field that can be selected and copied but not edited and has no working calculator.
 // Connect to changed() rather than textChanged(): textChanged() also sees the field reformat its
 // text on entering and leaving, which are no changes. A refused key or paste beeps and emits
-// inputRejected().
+// inputRejected(). Every change of the value is reported to accessibility clients as a value change
+// carrying shownText().
 #pragma once
 
 #include <QLineEdit>
@@ -71,6 +72,8 @@ protected:
 
 private:
     void readText();
+    // Keeps the value and tells accessibility clients when it changed.
+    void storeValue(long double value);
     bool rewrite(const QString &text);
     void type(const QString &typed);
     void pasteClipboard();

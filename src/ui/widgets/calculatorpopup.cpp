@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace trevalo {
 
@@ -56,13 +55,45 @@ char16_t keyOf(const QKeyEvent &event)
     return NoKey;
 }
 
+// What a screen reader says for a key: its meaning where its label is a symbol.
+QString keyName(char16_t key, const Separators &separators)
+{
+    switch (key) {
+    case ClearKey:
+        return QStringLiteral("Löschen");
+    case EraseKey:
+        return QStringLiteral("Rücktaste");
+    case u'/':
+        return QStringLiteral("Geteilt durch");
+    case u'*':
+        return QStringLiteral("Mal");
+    case u'-':
+        return QStringLiteral("Minus");
+    case u'+':
+        return QStringLiteral("Plus");
+    case u'=':
+        return QStringLiteral("Gleich");
+    case AcceptKey:
+        return QStringLiteral("Übernehmen");
+    case DecimalKey:
+        if (separators.decimal == QLatin1Char(','))
+            return QStringLiteral("Komma");
+        if (separators.decimal == QLatin1Char('.'))
+            return QStringLiteral("Punkt");
+        return QString(separators.decimal);
+    default:
+        return QString(QChar(key));
+    }
+}
+
 } // namespace
 
 CalculatorPopup::CalculatorPopup(QWidget *field, QWidget *toggle)
     : QFrame(field, Qt::Popup), m_field(field), m_toggle(toggle), m_display(new QLabel(this)),
-      m_separators(Separators::of())
+      m_separators(Separators::regional())
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAccessibleName(QStringLiteral("Rechner"));
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
@@ -71,6 +102,7 @@ CalculatorPopup::CalculatorPopup(QWidget *field, QWidget *toggle)
     m_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_display->setBackgroundRole(QPalette::Base);
     m_display->setAutoFillBackground(true);
+    m_display->setAccessibleDescription(QStringLiteral("Anzeige"));
     grid->addWidget(m_display, 0, 0, 1, 4);
 
     addKey(grid, QStringLiteral("C"), ClearKey, 1, 0);
@@ -94,6 +126,7 @@ QToolButton *CalculatorPopup::addKey(QGridLayout *grid, const QString &label, ch
 {
     auto *button = new QToolButton(this);
     button->setText(label);
+    button->setAccessibleName(keyName(key, m_separators));
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(28, 24);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -104,8 +137,9 @@ QToolButton *CalculatorPopup::addKey(QGridLayout *grid, const QString &label, ch
 
 void CalculatorPopup::open(long double start)
 {
-    m_separators = Separators::of();
+    m_separators = Separators::regional();
     m_decimalKey->setText(QString(m_separators.decimal));
+    m_decimalKey->setAccessibleName(keyName(DecimalKey, m_separators));
     clear();
     m_entry = numberText(start, m_separators);
     m_display->setText(displayText());
@@ -123,16 +157,6 @@ void CalculatorPopup::open(long double start)
 QString CalculatorPopup::displayText() const
 {
     return m_error ? QStringLiteral("Fehler") : m_entry;
-}
-
-QString CalculatorPopup::numberText(long double value, const Separators &separators)
-{
-    char buffer[64];
-    // Zero without its sign: a subtraction can leave -0.
-    std::snprintf(buffer, sizeof buffer, "%.*LG", SignificantDigits, value == 0 ? 0.0L : value);
-    QString text = QString::fromLatin1(buffer);
-    text.replace(QLatin1Char('.'), separators.decimal);
-    return text;
 }
 
 void CalculatorPopup::keyPressEvent(QKeyEvent *event)

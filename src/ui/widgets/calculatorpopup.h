@@ -33,12 +33,8 @@ public:
     // The number being typed, the last result, or "Fehler" after a division by zero.
     QString displayText() const;
 
-    // A number as the calculator shows and returns it: up to 15 significant digits, the
-    // region's decimal separator, no grouping.
-    static QString numberText(long double value, const Separators &separators);
-
 signals:
-    // The calculator closed with a result, given as numberText.
+    // The calculator closed with a result, given as numberText().
     void accepted(const QString &number);
 
 protected:

@@ -18,6 +18,7 @@ void showErrorBox(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
                     errorBoxText(message), QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // the text may quote the settings file
     box.setWindowModality(Qt::ApplicationModal);
     centreOnPrimaryScreenWhenShown(&box);
     box.exec();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace trevalo {
 
@@ -31,6 +32,12 @@ protected:
 PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
     setTabBar(new FixedHeightTabBar(this));
+    // The bar's scroll arrows, shown only when the tabs do not fit, come with English names.
+    const auto arrows = tabBar()->findChildren<QToolButton *>();
+    for (QToolButton *arrow : arrows)
+        arrow->setAccessibleName(arrow->objectName() == QLatin1String("ScrollLeftButton")
+                                     ? QStringLiteral("Registerkarten nach links blättern")
+                                     : QStringLiteral("Registerkarten nach rechts blättern"));
 }
 
 int PageControl::tabHeight() const

@@ -1,17 +1,21 @@
 // Reading and showing amounts with the region's separators.
 #include "ui/widgets/amountformat.h"
 
+#include "numericlocale.h"
+
 #include <QTest>
 
 #include <limits>
 
 using namespace trevalo;
 
+Q_DECLARE_METATYPE(Separators)
+
 namespace {
 
-const QLocale German(QLocale::German, QLocale::Germany);
-const QLocale English(QLocale::English, QLocale::UnitedStates);
-const QLocale Swiss(QLocale::German, QLocale::Switzerland); // "." decimal, "’" grouping
+const Separators German{QLatin1Char(','), QLatin1Char('.')};
+const Separators English{QLatin1Char('.'), QLatin1Char(',')};
+const Separators Swiss{QLatin1Char('.'), QChar(0x2019)}; // "’"
 
 } // namespace
 
@@ -20,31 +24,59 @@ class TestAmountFormat : public QObject
     Q_OBJECT
 
 private slots:
-    void separatorsFollowTheRegion();
+    void separatorsFollowTheNumericLocale_data();
+    void separatorsFollowTheNumericLocale();
     void reading_data();
     void reading();
     void plainText_data();
     void plainText();
     void displayText_data();
     void displayText();
+    void numberText_data();
+    void numberText();
     void extremeValuesNeverBreak();
 };
 
-void TestAmountFormat::separatorsFollowTheRegion()
+// The separators come from the system's locale, not from Qt's tables: for de_AT these group with
+// a no-break space, the system with ".".
+void TestAmountFormat::separatorsFollowTheNumericLocale_data()
 {
-    QCOMPARE(Separators::of(German).decimal, QChar(','));
-    QCOMPARE(Separators::of(German).group, QChar('.'));
-    QCOMPARE(Separators::of(English).decimal, QChar('.'));
-    QCOMPARE(Separators::of(English).group, QChar(','));
-    QLocale::setDefault(English);
-    QCOMPARE(Separators::of().decimal, QChar('.'));
-    QLocale::setDefault(German);
-    QCOMPARE(Separators::of().decimal, QChar(','));
+    QTest::addColumn<QByteArray>("numeric");
+    QTest::addColumn<QByteArray>("characters"); // LC_CTYPE
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("group");
+
+    auto row = [](const char *tag, const char *numeric, const char *characters, QChar decimal,
+                  QChar group) {
+        QTest::newRow(tag) << QByteArray(numeric) << QByteArray(characters) << decimal << group;
+    };
+    row("de_DE", "de_DE.UTF-8", "de_DE.UTF-8", QLatin1Char(','), QLatin1Char('.'));
+    row("de_AT", "de_AT.UTF-8", "de_AT.UTF-8", QLatin1Char(','), QLatin1Char('.'));
+    row("de_CH", "de_CH.UTF-8", "de_CH.UTF-8", QLatin1Char('.'), QChar(0x2019));
+    row("en_US", "en_US.UTF-8", "en_US.UTF-8", QLatin1Char('.'), QLatin1Char(','));
+    row("C: no grouping", "C.UTF-8", "C.UTF-8", QLatin1Char('.'), QChar());
+    // The "’" is three bytes of UTF-8, which a plain-ASCII LC_CTYPE would not decode.
+    row("de_CH numbers, ASCII characters", "de_CH.UTF-8", "C", QLatin1Char('.'), QChar(0x2019));
+}
+
+void TestAmountFormat::separatorsFollowTheNumericLocale()
+{
+    QFETCH(QByteArray, numeric);
+    QFETCH(QByteArray, characters);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, group);
+    SET_NUMERIC_LOCALE(numeric);
+    QVERIFY(std::setlocale(LC_CTYPE, characters.constData()));
+    const Separators separators = Separators::regional();
+    std::setlocale(LC_CTYPE, "C");
+    std::setlocale(LC_NUMERIC, "C");
+    QCOMPARE(separators.decimal, decimal);
+    QCOMPARE(separators.group, group);
 }
 
 void TestAmountFormat::reading_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Separators>("separators");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cleaned");
     QTest::addColumn<bool>("readable");
@@ -91,12 +123,11 @@ void TestAmountFormat::reading_data()
 
 void TestAmountFormat::reading()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(Separators, separators);
     QFETCH(QString, text);
     QFETCH(QString, cleaned);
     QFETCH(bool, readable);
     QFETCH(double, value);
-    const Separators separators = Separators::of(locale);
     QCOMPARE(cleanAmountText(text, separators), cleaned);
     const std::optional<long double> read = readAmount(text, separators);
     QCOMPARE(read.has_value(), readable);
@@ -106,7 +137,7 @@ void TestAmountFormat::reading()
 
 void TestAmountFormat::plainText_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Separators>("separators");
     QTest::addColumn<long double>("value");
     QTest::addColumn<QString>("expected");
 
@@ -132,15 +163,15 @@ void TestAmountFormat::plainText_data()
 
 void TestAmountFormat::plainText()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(Separators, separators);
     QFETCH(long double, value);
     QFETCH(QString, expected);
-    QCOMPARE(plainAmountText(value, Separators::of(locale)), expected);
+    QCOMPARE(plainAmountText(value, separators), expected);
 }
 
 void TestAmountFormat::displayText_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Separators>("separators");
     QTest::addColumn<long double>("value");
     QTest::addColumn<QString>("expected");
 
@@ -161,15 +192,41 @@ void TestAmountFormat::displayText_data()
 
 void TestAmountFormat::displayText()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(Separators, separators);
     QFETCH(long double, value);
     QFETCH(QString, expected);
-    QCOMPARE(displayAmountText(value, Separators::of(locale)), expected);
+    QCOMPARE(displayAmountText(value, separators), expected);
+}
+
+void TestAmountFormat::numberText_data()
+{
+    QTest::addColumn<Separators>("separators");
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << German << 2500.0L << "2500";
+    QTest::newRow("no grouping, decimal comma") << German << 1234567.25L << "1234567,25";
+    QTest::newRow("fifteen significant digits") << German << 1.0L / 3 << "0,333333333333333";
+    QTest::newRow("negative zero") << German << -0.0L << "0";
+    QTest::newRow("huge, readable exponent") << German << 1e20L << "1E+20";
+    QTest::newRow("tiny, exponent") << German << -1.5e-7L << "-1,5E-07";
+    QTest::newRow("en_US: decimal point") << English << 0.25L << "0.25";
+}
+
+void TestAmountFormat::numberText()
+{
+    QFETCH(Separators, separators);
+    QFETCH(long double, value);
+    QFETCH(QString, text);
+    QCOMPARE(trevalo::numberText(value, separators), text);
+    // Whatever the C library's numeric locale says.
+    SET_NUMERIC_LOCALE("de_DE.UTF-8");
+    QCOMPARE(trevalo::numberText(value, separators), text);
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 void TestAmountFormat::extremeValuesNeverBreak()
 {
-    const Separators separators = Separators::of(German);
+    const Separators separators = German;
     QCOMPARE(plainAmountText(1e300L, separators), QStringLiteral("1E+300"));
     QCOMPARE(displayAmountText(1e300L, separators), QString::fromUtf8("1E+300 €"));
     QCOMPARE(plainAmountText(1.5e20L, separators), QStringLiteral("1,5E+20"));

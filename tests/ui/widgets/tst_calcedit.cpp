@@ -3,6 +3,8 @@
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/calculatorpopup.h"
 
+#include "numericlocale.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,9 +21,9 @@ using namespace trevalo;
 
 namespace {
 
-const QLocale German(QLocale::German, QLocale::Germany);
-const QLocale English(QLocale::English, QLocale::UnitedStates);
-const QLocale Swiss(QLocale::German, QLocale::Switzerland); // "." decimal, "’" grouping
+const QByteArray German("de_DE.UTF-8");
+const QByteArray English("en_US.UTF-8");
+const QByteArray Swiss("de_CH.UTF-8"); // "." decimal, "’" grouping
 
 enum class Paste { CtrlV, ShiftInsert, ContextMenu };
 enum class Close { Enter, Button, Escape, ClickElsewhere };
@@ -82,7 +84,7 @@ private:
 
 void TestCalcEdit::init()
 {
-    QLocale::setDefault(German);
+    SET_NUMERIC_LOCALE(German);
     m_boxMessages.clear();
     m_boxCloser.callOnTimeout(this, [this] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -114,7 +116,6 @@ void TestCalcEdit::cleanup()
     m_boxCloser.disconnect();
     QCOMPARE(m_boxMessages, QStringList());
     m_window.reset();
-    QLocale::setDefault(German);
 }
 
 void TestCalcEdit::enter()
@@ -145,7 +146,7 @@ void TestCalcEdit::clickWhileTheCalculatorIsOpen(QPoint at)
 
 void TestCalcEdit::faces_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<long double>("value");
     QTest::addColumn<QString>("unfocused");
     QTest::addColumn<QString>("focused");
@@ -164,11 +165,11 @@ void TestCalcEdit::faces_data()
 
 void TestCalcEdit::faces()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, locale);
     QFETCH(long double, value);
     QFETCH(QString, unfocused);
     QFETCH(QString, focused);
-    QLocale::setDefault(locale);
+    SET_NUMERIC_LOCALE(locale);
 
     m_edit->setValue(value);
     QCOMPARE(m_edit->shownText(), unfocused);
@@ -270,7 +271,7 @@ void TestCalcEdit::enteringAndLeavingReformatWithoutNotification()
 
 void TestCalcEdit::typing_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("cursor"); // -1: the whole text selected
     QTest::addColumn<QString>("keys");
@@ -310,14 +311,14 @@ void TestCalcEdit::typing_data()
 
 void TestCalcEdit::typing()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, locale);
     QFETCH(QString, start);
     QFETCH(int, cursor);
     QFETCH(QString, keys);
     QFETCH(QString, expected);
     QFETCH(int, refused);
     QFETCH(double, value);
-    QLocale::setDefault(locale);
+    SET_NUMERIC_LOCALE(locale);
 
     enter();
     m_edit->setText(start);
@@ -533,7 +534,7 @@ void TestCalcEdit::calculatorOpens()
 
 void TestCalcEdit::calculatorStartsFromTheText_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("display");
     QTest::newRow("grouped") << German << "2.500"
@@ -552,10 +553,10 @@ void TestCalcEdit::calculatorStartsFromTheText_data()
 
 void TestCalcEdit::calculatorStartsFromTheText()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, locale);
     QFETCH(QString, text);
     QFETCH(QString, display);
-    QLocale::setDefault(locale);
+    SET_NUMERIC_LOCALE(locale);
     enter();
     m_edit->setText(text);
     QTest::keyClick(m_edit, Qt::Key_Down, Qt::AltModifier);
@@ -564,7 +565,7 @@ void TestCalcEdit::calculatorStartsFromTheText()
 
 void TestCalcEdit::calculatorHandsItsResultOver_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<Close>("close");
@@ -589,13 +590,13 @@ void TestCalcEdit::calculatorHandsItsResultOver_data()
 
 void TestCalcEdit::calculatorHandsItsResultOver()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, locale);
     QFETCH(QString, start);
     QFETCH(QString, keys);
     QFETCH(Close, close);
     QFETCH(QString, expected);
     QFETCH(int, notifications);
-    QLocale::setDefault(locale);
+    SET_NUMERIC_LOCALE(locale);
 
     enter();
     m_edit->setText(start);

@@ -1,6 +1,8 @@
 // The pop-up calculator on its own: its reckoning by keys, its result and where it opens.
 #include "ui/widgets/calculatorpopup.h"
 
+#include "numericlocale.h"
+
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
@@ -13,8 +15,8 @@ using namespace trevalo;
 
 namespace {
 
-const QLocale German(QLocale::German, QLocale::Germany);
-const QLocale English(QLocale::English, QLocale::UnitedStates);
+const QByteArray German("de_DE.UTF-8");
+const QByteArray English("en_US.UTF-8");
 
 // A window with a field and its button, as the calculator finds them.
 struct Field {
@@ -38,14 +40,14 @@ class TestCalculatorPopup : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QLocale::setDefault(German); }
+    void init() { SET_NUMERIC_LOCALE(German); }
 
     void reckoning_data();
     void reckoning();
     void enterTakesTheResult_data();
     void enterTakesTheResult();
-    void numberText_data();
-    void numberText();
+    void decimalKeyFollowsTheRegionalSettings_data();
+    void decimalKeyFollowsTheRegionalSettings();
     void placement_data();
     void placement();
 };
@@ -114,7 +116,7 @@ void TestCalculatorPopup::reckoning()
 
 void TestCalculatorPopup::enterTakesTheResult_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("lastKey"); // before Enter; 0 for none
     QTest::addColumn<bool>("taken");
@@ -128,12 +130,12 @@ void TestCalculatorPopup::enterTakesTheResult_data()
 
 void TestCalculatorPopup::enterTakesTheResult()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, locale);
     QFETCH(QString, keys);
     QFETCH(int, lastKey);
     QFETCH(bool, taken);
     QFETCH(QString, number);
-    QLocale::setDefault(locale);
+    SET_NUMERIC_LOCALE(locale);
     Field field;
     field.window.show();
     QSignalSpy accepted(&field.popup, &CalculatorPopup::accepted);
@@ -148,22 +150,35 @@ void TestCalculatorPopup::enterTakesTheResult()
         QCOMPARE(accepted.first().first().toString(), number);
 }
 
-void TestCalculatorPopup::numberText_data()
+void TestCalculatorPopup::decimalKeyFollowsTheRegionalSettings_data()
 {
-    QTest::addColumn<long double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("whole") << 2500.0L << "2500";
-    QTest::newRow("no grouping, decimal comma") << 1234567.25L << "1234567,25";
-    QTest::newRow("fifteen significant digits") << 1.0L / 3 << "0,333333333333333";
-    QTest::newRow("negative zero") << -0.0L << "0";
-    QTest::newRow("huge, readable exponent") << 1e20L << "1E+20";
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("de_DE") << German << ",";
+    QTest::newRow("de_AT") << QByteArray("de_AT.UTF-8") << ",";
+    QTest::newRow("de_CH") << QByteArray("de_CH.UTF-8") << ".";
+    QTest::newRow("en_US") << English << ".";
 }
 
-void TestCalculatorPopup::numberText()
+void TestCalculatorPopup::decimalKeyFollowsTheRegionalSettings()
 {
-    QFETCH(long double, value);
-    QFETCH(QString, text);
-    QCOMPARE(CalculatorPopup::numberText(value, Separators::of(German)), text);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, separator);
+    Field field;
+    field.window.show();
+    SET_NUMERIC_LOCALE(locale); // the calculator asks again at each opening
+    field.popup.open(0);
+    QToolButton *decimalKey = nullptr;
+    for (QToolButton *key : field.popup.findChildren<QToolButton *>()) {
+        if (key->text() == QLatin1String(",") || key->text() == QLatin1String("."))
+            decimalKey = key;
+    }
+    QVERIFY(decimalKey);
+    QCOMPARE(decimalKey->text(), separator);
+    QTest::keyClick(&field.popup, Qt::Key_1);
+    QTest::mouseClick(decimalKey, Qt::LeftButton);
+    QTest::keyClick(&field.popup, Qt::Key_5);
+    QCOMPARE(field.popup.displayText(), QStringLiteral("1") + separator + QStringLiteral("5"));
 }
 
 void TestCalculatorPopup::placement_data()

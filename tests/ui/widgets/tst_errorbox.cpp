@@ -50,6 +50,7 @@ void TestErrorBox::showsAModalBoxForTheWholeProgram()
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
+    Qt::TextFormat format = Qt::AutoText;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -57,6 +58,7 @@ void TestErrorBox::showsAModalBoxForTheWholeProgram()
         text = box->text();
         icon = box->icon();
         modality = box->windowModality();
+        format = box->textFormat();
         box->accept();
     });
     showErrorBox(QStringLiteral("In /tmp/x.ini kann nicht geschrieben werden"));
@@ -64,6 +66,8 @@ void TestErrorBox::showsAModalBoxForTheWholeProgram()
     QCOMPARE(text, QStringLiteral("In /tmp/x.ini kann nicht geschrieben werden."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(modality, Qt::ApplicationModal);
+    // The message may quote the settings file: markup in it stays text.
+    QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestErrorBox)

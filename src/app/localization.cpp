@@ -1,0 +1,27 @@
+#include "localization.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <clocale>
+
+namespace trevalo {
+
+bool localize()
+{
+    // QCoreApplication does this too, for all categories; the separators depend on it.
+    std::setlocale(LC_NUMERIC, "");
+
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_de"), folder)) {
+        qWarning("Qt's German texts (qtbase_de.qm) are missing in %s", qPrintable(folder));
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+} // namespace trevalo

@@ -1,0 +1,14 @@
+// The program speaks German whatever the system language, and reads and shows numbers with the
+// user's regional settings.
+#pragma once
+
+namespace trevalo {
+
+// Call once, after the QApplication exists and before any window is made. Takes the numeric
+// locale (the decimal and thousands separators) from the environment (LC_ALL, LC_NUMERIC, LANG)
+// and installs Qt's own German translation for the texts Qt supplies: the standard context menus
+// of text fields, key names in shortcuts, the buttons of standard dialogs. Returns false, after a
+// warning, where that translation is not installed; Qt's texts then stay English.
+bool localize();
+
+} // namespace trevalo
