@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace trevalo {
 
@@ -36,8 +37,20 @@ void ActivationRecord::windowActivated(QWidget *window)
         m_onActivate();
 }
 
+void ActivationRecord::showMainWindow()
+{
+    m_awaitingFirstShow = true;
+    m_mainWindow->show();
+    m_mainWindow->activateWindow();
+}
+
 bool ActivationRecord::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_awaitingFirstShow && event->type() == QEvent::Expose &&
+        watched == m_mainWindow->windowHandle() && m_mainWindow->windowHandle()->isExposed()) {
+        m_awaitingFirstShow = false;
+        windowActivated(m_mainWindow);
+    }
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow())

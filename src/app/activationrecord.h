@@ -23,6 +23,12 @@ public:
     ActivationRecord(QWidget *mainWindow, std::function<void()> onActivate);
     ~ActivationRecord() override;
 
+    // Shows the main window and asks for the focus for it. The first activation runs once the
+    // window is on the screen, so that it places a window whose frame the window manager has
+    // made: placed before, the client area would stand where the frame belongs. Where the
+    // window manager hands over the focus, that comes later and finds the record set.
+    void showMainWindow();
+
     // One of the program's windows got the focus.
     void windowActivated(QWidget *window);
 
@@ -36,6 +42,7 @@ private:
     QWidget *m_mainWindow;
     std::function<void()> m_onActivate;
     QPointer<QWidget> m_lastFocused;
+    bool m_awaitingFirstShow = false;
 };
 
 } // namespace trevalo

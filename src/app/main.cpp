@@ -30,11 +30,6 @@ int main(int argc, char *argv[])
     Form2.setWindowTitle(QStringLiteral("Form2"));
 
     trevalo::ActivationRecord activation(&HauptForm, [&] { HauptForm.FormActivate(); });
-    HauptForm.show();
-    HauptForm.activateWindow();
-    // Showing the window gives it the focus and so runs the first activation, even where the
-    // window manager would not hand the focus to a new window; its own report then finds the
-    // record naming the main window already.
-    activation.windowActivated(&HauptForm);
+    activation.showMainWindow();
     return app.exec();
 }

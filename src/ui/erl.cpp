@@ -1,6 +1,8 @@
 #include "erl.h"
 
 #include "fonts.h"
+#include "sidewindow.h"
+#include "widgets/screencentre.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -8,7 +10,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -121,9 +122,11 @@ void GlyphButton::paintEvent(QPaintEvent *)
 } // namespace
 
 TErl::TErl(QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::MSWindowsFixedSizeDialogHint)
 {
+    // A window of its own beside the main window: a dialog would be kept above it.
+    makeSideWindow(this);
     setObjectName(QStringLiteral("Erl"));
     setWindowTitle(QStringLiteral("Über die Pfändungstabelle"));
     setFixedSize(310, 251);
@@ -164,9 +167,12 @@ TErl::TErl(QWidget *mainWindow)
 void TErl::showExplanations()
 {
     if (!m_placed) {
-        centreOnScreen();
+        centreOnPrimaryScreen(this);
         m_placed = true;
     }
+    // Minimised by a button that the window manager drew: without a task-bar entry, this is
+    // the way back.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -184,15 +190,6 @@ void TErl::keyPressEvent(QKeyEvent *event)
 void TErl::OKBtnClick()
 {
     hide();
-}
-
-void TErl::centreOnScreen()
-{
-    // The frame is known once the system window exists.
-    create();
-    const QSize outer = size().grownBy(windowHandle()->frameMargins());
-    const QRect screenArea = parentWidget()->screen()->availableGeometry();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screenArea).topLeft());
 }
 
 } // namespace trevalo

@@ -21,7 +21,8 @@ public:
     explicit TErl(QWidget *mainWindow);
 
     // Shows the window, centred on the screen the first time and where it was left afterwards,
-    // and brings it to the front. A window already shown is only brought to the front.
+    // and brings it to the front. A window already shown is only brought to the front (and
+    // restored, where the window manager let the user minimise it).
     void showExplanations();
 
     QFrame *Bevel1;
@@ -34,7 +35,6 @@ protected:
 
 private:
     void OKBtnClick();
-    void centreOnScreen();
 
     bool m_placed = false;
 };

@@ -17,6 +17,7 @@
 #include "widgets/errorbox.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/radiogroup.h"
+#include "widgets/screencentre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,11 +70,12 @@ void THauptForm::FormActivate()
     Tabart->setItemIndex(stored.table);
     Tabart->setTag(stored.table); // as stored, not as the selector took it
     RadioGroup1->setItemIndex(CurrentPersons);
-    RadioGroup1->setFocus();
-    // An income that cannot be read keeps the focus in its field, with the error shown: that
-    // ends the sequence here, as any failure ends its handler.
-    if (focusWidget() == Edit1)
+    // Moving the focus leaves the income field, also when the keyboard is only now coming back
+    // to this window. An income that cannot be read keeps the focus there, with the error shown:
+    // that ends the sequence here, as any failure ends its handler.
+    if (!Edit1->leave())
         return;
+    RadioGroup1->setFocus();
     ShowTableRange(CurrentTable());
     Recalculate();
 }
@@ -274,6 +276,7 @@ void THauptForm::showInformation(const QString &text)
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    centreOnPrimaryScreenWhenShown(&box);
     box.exec();
     if (onTop)
         setStayOnTop(true);

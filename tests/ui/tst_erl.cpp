@@ -123,6 +123,7 @@ private slots:
     void escapeKeepsItOpen();
     void firstShowingIsCentred();
     void showingAgainKeepsOneWindowWhereItIs();
+    void showingAgainRestoresAMinimisedWindow();
     void reappearsWhereItWasLeft_data();
     void reappearsWhereItWasLeft();
     void editsSurviveHiding();
@@ -209,7 +210,7 @@ void TestErl::windowFrame()
 
     QCOMPARE(m_erl->objectName(), QStringLiteral("Erl"));
     QCOMPARE(m_erl->windowTitle(), QStringLiteral("Über die Pfändungstabelle"));
-    QCOMPARE(m_erl->windowType(), Qt::Dialog);
+    QCOMPARE(m_erl->windowType(), Qt::Window); // a dialog would be kept above the main window
     QCOMPARE(m_erl->parentWidget(), m_main.get());
     QVERIFY(!m_erl->isModal());
     const Qt::WindowFlags flags = m_erl->windowFlags();
@@ -428,6 +429,18 @@ void TestErl::showingAgainKeepsOneWindowWhereItIs()
         if (qobject_cast<TErl *>(window) && window->isVisible())
             ++shown;
     QCOMPARE(shown, 1);
+}
+
+// A window manager may give the window a minimise button of its own; without a task-bar entry,
+// F2 is then the way back.
+void TestErl::showingAgainRestoresAMinimisedWindow()
+{
+    showActive();
+    m_erl->showMinimized();
+    QVERIFY(m_erl->isMinimized());
+    m_erl->showExplanations();
+    QVERIFY(!m_erl->isMinimized());
+    QVERIFY(m_erl->isVisible());
 }
 
 void TestErl::reappearsWhereItWasLeft_data()

@@ -16,6 +16,8 @@
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
+#include <utility>
+
 namespace trevalo {
 
 namespace {
@@ -180,6 +182,8 @@ void CalcEdit::focusInEvent(QFocusEvent *event)
         rewrite(plainAmountText(m_value, Separators::regional()));
     }
     QLineEdit::focusInEvent(event);
+    if (std::exchange(m_selectOnReturn, false))
+        selectAll();
     if (entering)
         emit entered();
 }
@@ -190,7 +194,7 @@ void CalcEdit::focusOutEvent(QFocusEvent *event)
     // The keyboard going to another window or to a pop-up (the calculator, a menu) does not
     // leave the field.
     const Qt::FocusReason reason = event->reason();
-    if (m_editing && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         leave();
 }
 
@@ -310,8 +314,10 @@ void CalcEdit::refuse()
     emit inputRejected();
 }
 
-void CalcEdit::leave()
+bool CalcEdit::leave()
 {
+    if (!m_editing)
+        return true;
     const Separators separators = Separators::regional();
     const QString cleaned = cleanAmountText(text(), separators);
     const std::optional<long double> value = convertAmountText(cleaned, separators);
@@ -321,11 +327,17 @@ void CalcEdit::leave()
         showErrorBox(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(cleaned));
         selectAll();
         setFocus();
-        return;
+        // Left by the program while the window is getting the keyboard back (at an activation),
+        // the field gets the focus only afterwards, and under X11 its selection does not last
+        // until then.
+        m_selectOnReturn = !hasFocus();
+        return false;
     }
     m_editing = false;
     storeValue(*value);
     rewrite(plainAmountText(*value, separators));
+    update();
+    return true;
 }
 
 void CalcEdit::openCalculator()

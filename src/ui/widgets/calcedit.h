@@ -42,6 +42,15 @@ public:
     // What the field shows: its text while the user is in it, else the value as ",0.00 €".
     QString shownText() const;
 
+    // Whether the user is in the field: entered and not yet left. The keyboard going to another
+    // window or to a pop-up does not leave the field.
+    bool isEditing() const { return m_editing; }
+
+    // Leaves the field as moving the focus away does: reads its text and shows the value, or,
+    // where the text cannot be read, shows the error box, selects the text, keeps the focus and
+    // returns false. A field that is not being edited is left already.
+    bool leave();
+
     // The calculator, a pop-up window of the field; hidden while closed.
     CalculatorPopup *calculator() const { return m_calculator; }
 
@@ -70,14 +79,14 @@ private:
     void pasteClipboard();
     void guardPaste(const std::function<void()> &paste);
     void refuse();
-    void leave();
     void openCalculator();
 
     QToolButton *m_button;
     CalculatorPopup *m_calculator;
     long double m_value = 0;
-    bool m_editing = false;   // between entering and leaving: the text is shown as it is
-    bool m_holdValue = false; // the field writes its own text: keep the value, notify nobody
+    bool m_editing = false;        // between entering and leaving: the text is shown as it is
+    bool m_holdValue = false;      // the field writes its own text: keep the value, notify nobody
+    bool m_selectOnReturn = false; // a failed leave selects the text when the focus arrives
 };
 
 } // namespace trevalo

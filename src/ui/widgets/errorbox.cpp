@@ -1,5 +1,7 @@
 #include "errorbox.h"
 
+#include "screencentre.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -18,6 +20,7 @@ void showErrorBox(const QString &message)
                     errorBoxText(message), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText); // the text may quote the settings file
     box.setWindowModality(Qt::ApplicationModal);
+    centreOnPrimaryScreenWhenShown(&box);
     box.exec();
 }
 

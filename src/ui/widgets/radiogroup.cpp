@@ -7,6 +7,8 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -35,6 +37,26 @@ int arrowStep(const QKeyEvent &event)
     }
 }
 
+// An item that shows where the focus is whenever it has it. Qt's styles draw the focus rectangle
+// only after the keyboard has moved the focus within the window, but the program itself puts the
+// focus on a group, and the arrow keys act there from the start.
+class RadioItem : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (hasFocus())
+            option.state |= QStyle::State_KeyboardFocusChange;
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    }
+};
+
 } // namespace
 
 RadioGroup::RadioGroup(QWidget *parent) : QWidget(parent), m_buttons(new QButtonGroup(this))
@@ -57,7 +79,7 @@ void RadioGroup::setItems(const QStringList &items)
     qDeleteAll(m_buttons->buttons());
     m_items = items;
     for (int i = 0; i < m_items.size(); ++i) {
-        auto *button = new QRadioButton(m_items.at(i), this);
+        auto *button = new RadioItem(m_items.at(i), this);
         button->installEventFilter(this);
         m_buttons->addButton(button, i);
         button->show();
@@ -160,18 +182,31 @@ void RadioGroup::layoutItems()
     // The caption's band stays free also without a caption, as in the classic control: a group
     // laid over that band hides this one's top edge, not its items.
     const QRect area = rect().adjusted(indent, fontMetrics().height(), -FrameWidth, -FrameWidth);
+    // Columns of equal width, as in the classic control. Where an item of the last column is
+    // wider than its column ("5+" in six columns), each column moves left by its share of the
+    // excess, so that every caption and its focus rectangle stand whole inside the frame.
+    int excess = 0;
+    const auto columnLeft = [&](int column) {
+        const int equal = area.left() + column * area.width() / m_columns;
+        return m_columns > 1 ? equal - excess * column / (m_columns - 1) : equal;
+    };
+    const int end = area.right() + 1;
+    const int lastLeft = columnLeft(m_columns - 1);
+    for (int i = (m_columns - 1) * rows; i < count; ++i)
+        excess = std::max(excess, lastLeft + m_buttons->button(i)->sizeHint().width() - end);
     for (int i = 0; i < count; ++i) {
         const int column = i / rows;
         const int row = i % rows;
-        const int left = area.left() + column * area.width() / m_columns;
-        const int right = area.left() + (column + 1) * area.width() / m_columns;
+        const int left = columnLeft(column);
+        const int right = column + 1 < m_columns ? columnLeft(column + 1) : end;
         const int top = area.top() + row * area.height() / rows;
         const int bottom = area.top() + (row + 1) * area.height() / rows;
         QAbstractButton *button = m_buttons->button(i);
-        // A text a little wider than its column may run on towards the frame, so that narrow
-        // columns ("5+" in six columns) still show it whole.
+        // An item of the last column may run on up to the frame (a single column cannot move).
         const int width =
-            std::max(right - left, std::min(button->sizeHint().width(), area.right() + 1 - left));
+            column + 1 < m_columns
+                ? right - left
+                : std::max(right - left, std::min(button->sizeHint().width(), end - left));
         button->setGeometry(left, top, width, bottom - top);
     }
 }

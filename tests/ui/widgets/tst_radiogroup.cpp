@@ -126,6 +126,8 @@ private slots:
     void selectingByKeyboard();
     void itemsFillColumnByColumn_data();
     void itemsFillColumnByColumn();
+    void captionsStandWholeInsideTheFrame_data();
+    void captionsStandWholeInsideTheFrame();
     void captionAndItemsFollowTheGroupsFontAndColour();
     void replacingTheItems_data();
     void replacingTheItems();
@@ -349,6 +351,34 @@ void TestRadioGroup::itemsFillColumnByColumn()
         QVERIFY(place.y() >= band);
         QVERIFY(group.rect().contains(place));
         QVERIFY(button->isVisible());
+    }
+}
+
+void TestRadioGroup::captionsStandWholeInsideTheFrame_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("normal size") << 1;
+    QTest::newRow("double size") << 2;
+}
+
+// "5+" is wider than its sixth of the persons group: it and its focus rectangle still end
+// inside the frame, and no item covers the next.
+void TestRadioGroup::captionsStandWholeInsideTheFrame()
+{
+    QFETCH(int, scale);
+    Window w(Persons, 6);
+    RadioGroup &group = *w.group;
+    group.setCaption(QStringLiteral("Unterhaltspflicht für Personen"));
+    group.setFont(arial(12 * scale, true));
+    group.setGeometry(0, 0, 198 * scale, 41 * scale);
+    const int inside = group.width() - 2; // the etched frame is two lines wide
+    for (int i = 0; i < Persons.size(); ++i) {
+        QRadioButton *button = item(group, i);
+        QVERIFY2(button->x() + button->sizeHint().width() <= inside,
+                 qPrintable(button->objectName()));
+        QVERIFY(button->geometry().right() < inside);
+        if (i > 0)
+            QVERIFY(item(group, i - 1)->geometry().right() < button->x());
     }
 }
 

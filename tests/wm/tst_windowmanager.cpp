@@ -1,0 +1,321 @@
+// The main window, its boxes and the explanations window under a real window manager: where
+// frames, stacking and the handing-over of the focus are the window manager's, which the
+// offscreen tests cannot see. Runs under Xvfb with openbox (with-window-manager.sh).
+#include "app/activationrecord.h"
+#include "filebytes.h"
+#include "numericlocale.h"
+#include "settings/settings.h"
+#include "ui/erl.h"
+#include "ui/hauptform.h"
+#include "ui/state.h"
+#include "ui/widgets/calcedit.h"
+#include "ui/widgets/errorbox.h"
+#include "ui/widgets/radiogroup.h"
+#include "x11.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace trevalo;
+using namespace trevalo::test;
+
+namespace {
+
+// The window manager and the X server share a loaded machine with the test: wait generously.
+constexpr int Patience = 30000;
+
+// Waits, inside the modal box's own event loop, until the box stands framed and still, notes
+// its text and frame, and closes it.
+class BoxWatcher : public QObject
+{
+public:
+    QStringList texts;
+    QRect frame;
+
+    void expectBox()
+    {
+        m_lastFrame = QRect();
+        m_stillFor = 0;
+        m_waited.start();
+        poll();
+    }
+
+private:
+    void poll()
+    {
+        QTimer::singleShot(20, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            const bool shown = box != nullptr && box->isVisible() && isFramed(box);
+            const QRect now = shown ? managedFrame(box) : QRect();
+            m_stillFor = shown && now == m_lastFrame ? m_stillFor + 1 : 0;
+            m_lastFrame = now;
+            if (m_stillFor < 5 && m_waited.elapsed() < Patience) {
+                poll();
+                return;
+            }
+            if (box != nullptr) {
+                texts << box->text();
+                frame = now;
+                box->accept();
+            }
+        });
+    }
+
+    QRect m_lastFrame;
+    int m_stillFor = 0;
+    QElapsedTimer m_waited;
+};
+
+} // namespace
+
+class TestWindowManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startAndCloseKeepTheStoredPosition_data();
+    void startAndCloseKeepTheStoredPosition();
+    void activationLeavesTheIncomeField();
+    void activationEndsAtAnUnreadableIncome();
+    void boxesStandCentredOnTheScreen_data();
+    void boxesStandCentredOnTheScreen();
+    void explanationsWindowStandsBesideTheMainWindow();
+
+private:
+    void writeSettings(const QByteArray &content);
+    void start();
+    void stop();
+    void openExplanations();
+    void typeIncome(const QString &keys);
+
+    std::unique_ptr<QTemporaryDir> m_config;
+    QString m_file;
+    std::unique_ptr<THauptForm> m_form;
+    std::unique_ptr<ActivationRecord> m_record;
+    int m_activations = 0;
+    BoxWatcher m_boxes;
+};
+
+void TestWindowManager::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    SET_NUMERIC_LOCALE("de_DE.UTF-8");
+}
+
+void TestWindowManager::init()
+{
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+    m_file = SettingsFile();
+    CurrentPeriod = 0;
+    CurrentPersons = 0;
+    m_boxes.texts.clear();
+}
+
+void TestWindowManager::cleanup()
+{
+    stop();
+    m_config.reset();
+}
+
+void TestWindowManager::writeSettings(const QByteArray &content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+    writeBytes(m_file, content);
+}
+
+// As the program starts, up to the window manager handing the new window the focus.
+void TestWindowManager::start()
+{
+    m_activations = 0;
+    m_form = std::make_unique<THauptForm>();
+    m_record = std::make_unique<ActivationRecord>(m_form.get(), [this] {
+        ++m_activations;
+        m_form->FormActivate();
+    });
+    m_record->showMainWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(m_activations, 1, Patience);
+    QTRY_VERIFY_WITH_TIMEOUT(isFramed(m_form.get()), Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form.get(), Patience);
+}
+
+void TestWindowManager::stop()
+{
+    m_record.reset();
+    m_form.reset();
+}
+
+// F2, and the window manager gives the explanations window the focus.
+void TestWindowManager::openExplanations()
+{
+    m_form->Erluterungen1->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form->Erl, Patience);
+}
+
+void TestWindowManager::typeIncome(const QString &keys)
+{
+    m_form->Edit1->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), m_form->Edit1, Patience);
+    QTest::keyClicks(m_form->Edit1, keys);
+}
+
+void TestWindowManager::startAndCloseKeepTheStoredPosition_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("no file") << QByteArray() << QPoint(290, 180);
+    QTest::newRow("stored 400/300")
+        << QByteArray("[Lage]\nlinks=400\noben=300\n") << QPoint(400, 300);
+}
+
+// The stored position is the frame's; each start puts the frame there, and returning from the
+// explanations window leaves an unmoved window where it stands.
+void TestWindowManager::startAndCloseKeepTheStoredPosition()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QPoint, place);
+    if (!settings.isEmpty())
+        writeSettings(settings);
+    for (int run = 0; run < 3; ++run) {
+        start();
+        QTRY_COMPARE_WITH_TIMEOUT(managedFrame(m_form.get()).topLeft(), place, Patience);
+        QCOMPARE(m_form->frameGeometry().topLeft(), place);
+
+        openExplanations();
+        m_form->Erl->OKBtn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_activations, 2, Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(managedFrame(m_form.get()).topLeft(), place, Patience);
+
+        QVERIFY(m_form->close());
+        SettingsRecord stored{};
+        QString error;
+        QVERIFY2(ReadSettings(GetSpecialFolderPath(), stored, error), qPrintable(error));
+        QCOMPARE(QPoint(stored.left, stored.top), place);
+        stop();
+    }
+}
+
+// Coming back from the explanations window moves the focus to the persons selector, which
+// leaves the income field as any move of the focus does: the field shows the amount.
+void TestWindowManager::activationLeavesTheIncomeField()
+{
+    start();
+    typeIncome(QStringLiteral("2500"));
+    openExplanations();
+    QVERIFY(m_form->Edit1->isEditing()); // the keyboard went to another window only
+    m_form->Erl->OKBtn->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_activations, 2, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form.get(), Patience);
+
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), m_form->RadioGroup1->focusProxy(),
+                              Patience);
+    QVERIFY(!m_form->Edit1->isEditing());
+    QCOMPARE(m_form->Edit1->shownText(), QStringLiteral("2.500,00 €"));
+    QCOMPARE(m_form->Edit1->text(), QStringLiteral("2500"));
+
+    // Entering the field again selects its text.
+    m_form->Edit1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(m_form->Edit1->selectedText(), QStringLiteral("2500"));
+}
+
+// An income that cannot be read: leaving the field shows the conversion error, the focus stays
+// in the field and the activation ends there, without recalculating.
+void TestWindowManager::activationEndsAtAnUnreadableIncome()
+{
+    start();
+    typeIncome(QStringLiteral("1,5"));
+    QTest::keyClick(m_form->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(m_form->Edit1, Qt::Key_Home);
+    QTest::keyClick(m_form->Edit1, Qt::Key_Delete);
+    QCOMPARE(m_form->Edit1->text(), QStringLiteral(","));
+    m_form->Edit4->setValue(12345); // a recalculation would overwrite it
+    openExplanations();
+
+    m_boxes.expectBox();
+    m_form->Erl->OKBtn->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes.texts.size(), 1, Patience);
+    QCOMPARE(m_boxes.texts[0], QStringLiteral("',' ist kein gültiger Gleitkommawert."));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), m_form->Edit1, Patience);
+    QVERIFY(m_form->Edit1->isEditing());
+    QCOMPARE(m_form->Edit1->selectedText(), QStringLiteral(","));
+    QCOMPARE(m_form->Edit4->value(), 12345.0L);
+    QCOMPARE(m_activations, 2); // closing the box is no activation
+}
+
+void TestWindowManager::boxesStandCentredOnTheScreen_data()
+{
+    QTest::addColumn<std::function<void(THauptForm *)>>("open");
+    QTest::newRow("help") << std::function<void(THauptForm *)>(
+        [](THauptForm *form) { form->Hilfe1->trigger(); });
+    QTest::newRow("about") << std::function<void(THauptForm *)>(
+        [](THauptForm *form) { form->ber1->trigger(); });
+    QTest::newRow("error") << std::function<void(THauptForm *)>(
+        [](THauptForm *) { showErrorBox(QStringLiteral("In /x kann nicht geschrieben werden")); });
+}
+
+void TestWindowManager::boxesStandCentredOnTheScreen()
+{
+    QFETCH(std::function<void(THauptForm *)>, open);
+    start();
+    m_boxes.expectBox();
+    open(m_form.get());
+    QCOMPARE(m_boxes.texts.size(), 1);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint offCentre = m_boxes.frame.center() - screen.center();
+    QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
+                            .arg(m_boxes.frame.x())
+                            .arg(m_boxes.frame.y())
+                            .arg(m_boxes.frame.width())
+                            .arg(m_boxes.frame.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    QCOMPARE(m_activations, 1);
+}
+
+// The explanations window is a window of its own: the main window comes to the front when it is
+// activated, is minimised alone, and the program keeps one task-bar entry.
+void TestWindowManager::explanationsWindowStandsBesideTheMainWindow()
+{
+    start();
+    openExplanations();
+    TErl *erl = m_form->Erl;
+    QVERIFY(!isTransient(erl));
+    QTRY_VERIFY_WITH_TIMEOUT(windowStates(erl).contains("_NET_WM_STATE_SKIP_TASKBAR"), Patience);
+    QVERIFY(!windowStates(m_form.get()).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    const auto above = [this, erl] {
+        const QList<quintptr> order = stackingOrder();
+        return order.indexOf(m_form->winId()) > order.indexOf(erl->winId());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!above(), Patience);
+
+    activateFromTaskBar(m_form.get());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form.get(), Patience);
+    QTRY_VERIFY_WITH_TIMEOUT(above(), Patience);
+    QCOMPARE(m_activations, 2);
+    QVERIFY(erl->isVisible());
+
+    m_form->showMinimized();
+    QTRY_VERIFY_WITH_TIMEOUT(windowStates(m_form.get()).contains("_NET_WM_STATE_HIDDEN"), Patience);
+    QVERIFY(!windowStates(erl).contains("_NET_WM_STATE_HIDDEN"));
+    QVERIFY(erl->isVisible());
+}
+
+QTEST_MAIN(TestWindowManager)
+#include "tst_windowmanager.moc"
