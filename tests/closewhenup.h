@@ -46,12 +46,16 @@ public:
     }
     void clear() { m_boxes.clear(); }
 
+    // Leaves a box up until ready says it may close, asking again at each look; a window
+    // manager may still be placing it.
+    void setReady(std::function<bool(QWidget *)> ready) { m_ready = std::move(ready); }
+
 private:
     void closeWhatIsUp()
     {
         QWidget *popup = m_watched == AlsoPopups ? QApplication::activePopupWidget() : nullptr;
         QWidget *up = popup ? popup : QApplication::activeModalWidget();
-        if (!up)
+        if (!up || (m_ready && !m_ready(up)))
             return;
         if (m_onUp)
             m_onUp(up);
@@ -77,6 +81,7 @@ private:
 
     Watched m_watched;
     std::function<void(QWidget *)> m_onUp;
+    std::function<bool(QWidget *)> m_ready;
     QTimer m_timer;
     QList<SeenBox> m_boxes;
 };
