@@ -14,7 +14,9 @@ namespace trevalo {
 namespace {
 
 // The options QCoreApplication, QGuiApplication, QApplication and the xcb platform take out of
-// the command line themselves, each with one dash or two (Qt 6).
+// the command line themselves, each with one dash or two (Qt 6). Those of xcb (display, name,
+// visual, geometry, title, icon, nograb, dograb) count on every platform: a command line is
+// refused or not wherever it is typed.
 struct QtOption {
     const char *name;
     bool takesValue;
@@ -54,8 +56,8 @@ std::variant<QStringList, QString> withoutQtOptions(const QStringList &arguments
     QStringList rest = arguments.mid(0, 1); // the program's path
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument ==
-            QLatin1String("--")) { // what follows is an argument, whatever it looks like
+        // What follows "--" is an argument, whatever it looks like.
+        if (argument == QLatin1String("--")) {
             rest << arguments.mid(i);
             break;
         }

@@ -65,7 +65,7 @@ grep -q '^Aufruf: ' "$work/usage" || fail "an unknown option does not print the 
 # written at close shows that the program ran to its normal end.
 start_and_close() {
     run DISPLAY="$DISPLAY" "$program" &
-    local program_pid=$!
+    program_pid=$! # not local: the trap needs it after the function has returned
     trap 'kill "$program_pid" 2>/dev/null || true' EXIT
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --classname "^trevalo$" | head -n1) ||
