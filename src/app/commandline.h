@@ -18,19 +18,17 @@ struct CommandLineAnswer {
     QString errors; // for standard error
 };
 
-// Reads the arguments (the program's path first). Help and version are answered on standard
-// output with status 0; an unknown option or any argument with the message and the usage on
-// standard error and UsageErrorStatus. No answer: the window is to open. Needs the application
-// object for the program's name and version.
+// Reads the arguments (the program's path first). Qt's own options (-platform xcb, -style=Fusion,
+// -reverse, ...) are left to QApplication; one that lacks its value is refused. Help and version
+// are answered on standard output with status 0; an unknown option or any argument with the
+// message and the usage on standard error and UsageErrorStatus. No answer: the window is to open.
+// Needs the application object for the program's name and version, and the German translation
+// installed for the texts that Qt's parser supplies.
 std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments);
 
-// Before QApplication exists: answers --help and --version when the command line holds nothing
-// else, so that they work without a display. Anything else waits for answerCommandLine, as it
-// may be Qt's own options. Returns the exit status if the program ends here.
-std::optional<int> answerHelpOrVersion(int argc, char *argv[]);
-
-// Once QApplication has taken out its own options (-platform, -session, ...): answers the rest.
-// Returns the exit status if the program ends here.
-std::optional<int> answerCommandLine(const QStringList &arguments);
+// Before QApplication exists, so that no answer needs a display: reads the command line in German
+// and prints the answer. Returns the exit status if the program ends here. Takes argc by
+// reference, as QCoreApplication may take arguments out of argv.
+std::optional<int> answerCommandLine(int &argc, char *argv[]);
 
 } // namespace trevalo

@@ -10,12 +10,11 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = trevalo::answerHelpOrVersion(argc, argv))
+    // Answered before QApplication exists, which without a display would end the program.
+    if (const std::optional<int> status = trevalo::answerCommandLine(argc, argv))
         return *status;
     QApplication app(argc, argv);
     trevalo::describeApplication();
-    if (const std::optional<int> status = trevalo::answerCommandLine(QApplication::arguments()))
-        return *status;
     trevalo::localize();
     trevalo::installFontSubstitutes();
     QApplication::setStyle(new trevalo::HintStyle);

@@ -153,13 +153,54 @@ void TestCalc::knownResults()
     QCOMPARE(toCents(result), toCents(expected));
 }
 
+// The amounts of § 850c ZPO as each Pfändungsfreigrenzenbekanntmachung prints them, typed here
+// a second time and apart from the program's table, so that a mistyped amount on either side
+// fails: month / week / day. A new table period adds a line here.
+namespace {
+
+struct ThreePeriods {
+    double month, week, day;
+    double of(int period) const { return period == Month ? month : period == Week ? week : day; }
+};
+struct Announcement {
+    const char *gazette;
+    ThreePeriods basic, firstPerson, furtherPerson, cap;
+};
+const Announcement Announcements[] = {
+    {"2023",
+     {1402.28, 322.72, 64.54},
+     {527.76, 121.46, 24.29},
+     {294.02, 67.67, 13.54},
+     {4298.81, 989.31, 197.87}},
+    {"2024",
+     {1491.75, 343.31, 68.66},
+     {561.43, 129.21, 25.84},
+     {312.78, 71.99, 14.40},
+     {4573.10, 1052.43, 210.50}},
+    {"2025",
+     {1555.00, 357.87, 71.57},
+     {585.23, 134.69, 26.94},
+     {326.04, 75.04, 15.01},
+     {4766.99, 1097.05, 219.42}},
+    {"2026",
+     {1587.40, 365.33, 73.06},
+     {597.42, 137.50, 27.50},
+     {332.83, 76.60, 15.32},
+     {4866.30, 1119.90, 223.99}},
+};
+static_assert(std::size(Announcements) == TableCount - PrintedTableCount,
+              "every table period from 2023 on needs its announced amounts in this test");
+
+} // namespace
+
 void TestCalc::announcedTablesFollowTheirAmounts_data()
 {
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("period");
     for (int table = PrintedTableCount; table < TableCount; ++table) {
         for (int period = 0; period < PayPeriodCount; ++period)
-            QTest::addRow("%s, period %d", TablePeriods[table].ItemCaption, period)
+            QTest::addRow("%s (%s), period %d", TablePeriods[table].ItemCaption,
+                          Announcements[table - PrintedTableCount].gazette, period)
                 << table << period;
     }
 }
@@ -172,16 +213,21 @@ void TestCalc::announcedTablesFollowTheirAmounts()
 {
     QFETCH(int, table);
     QFETCH(int, period);
-    const GazettedAmounts &amounts = AnnouncedAmounts[table - PrintedTableCount][period];
+    const Announcement &announced = Announcements[table - PrintedTableCount];
+    const GazettedAmounts &stored = AnnouncedAmounts[table - PrintedTableCount][period];
+    QCOMPARE(toCents(stored.Basic), toCents(announced.basic.of(period)));
+    QCOMPARE(toCents(stored.FirstPerson), toCents(announced.firstPerson.of(period)));
+    QCOMPARE(toCents(stored.FurtherPerson), toCents(announced.furtherPerson.of(period)));
     const TableParams &block = *FindTableParams(table, period);
-    QCOMPARE(block.Cap, amounts.Cap);
     const std::int64_t width = toCents(block.StepWidth);
-    const std::int64_t cap = toCents(amounts.Cap);
+    const std::int64_t cap = toCents(announced.cap.of(period));
+    QCOMPARE(toCents(block.Cap), cap);
     const std::int64_t ratePercent[PersonsCount] = {70, 50, 40, 30, 20, 10};
     for (int persons = 0; persons < PersonsCount; ++persons) {
-        const std::int64_t exempt = toCents(amounts.Basic) +
-                                    (persons > 0 ? toCents(amounts.FirstPerson) : 0) +
-                                    std::max(0, persons - 1) * toCents(amounts.FurtherPerson);
+        const std::int64_t exempt =
+            toCents(announced.basic.of(period)) +
+            (persons > 0 ? toCents(announced.firstPerson.of(period)) : 0) +
+            std::max(0, persons - 1) * toCents(announced.furtherPerson.of(period));
         const std::int64_t rate = ratePercent[persons];
         auto printedRow = [&](std::int64_t stepStart) -> std::int64_t {
             const std::int64_t share = rate * (stepStart - exempt); // in hundredths of a cent

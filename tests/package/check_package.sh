@@ -8,13 +8,7 @@ set -euo pipefail
 
 deb=$1 app_id=$2 version=$3
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 root=$work/root
@@ -50,35 +44,52 @@ run() {
         XDG_RUNTIME_DIR="$home/runtime" LC_ALL=C.UTF-8 "$@"
 }
 
+# Without a display (and without QT_QPA_PLATFORM) the program must still answer its command line,
+# in German whatever the system language, and leave Qt's own options to Qt.
 [ "$(run "$program" --version)" = "Trevalo $version" ] || fail "--version says '$(run "$program" --version)'"
-run "$program" --help | grep -q -- '--version' || fail "--help does not list --version"
+[ "$(run "$program" -platform xcb -reverse --version)" = "Trevalo $version" ] ||
+    fail "Qt's options beside --version are not left to Qt"
+run "$program" --help >"$work/help" || fail "--help ends with status $?"
+grep -q -- '--version' "$work/help" || fail "--help does not list --version"
+grep -q '^Aufruf: ' "$work/help" || fail "--help is not German: $(head -n1 "$work/help")"
 status=0
-run QT_QPA_PLATFORM=offscreen "$program" --no-such-option 2>"$work/usage" || status=$?
-[ "$status" = 2 ] || fail "an unknown option ends with status $status, expected 2"
-grep -q 'Usage:' "$work/usage" || fail "an unknown option does not print the usage"
+run "$program" --no-such-option 2>"$work/usage" || status=$?
+[ "$status" = 2 ] || fail "an unknown option ends with status $status, expected 2: $(cat "$work/usage")"
+[ "$(head -n1 "$work/usage")" = "trevalo: Unbekannte Option 'no-such-option'." ] ||
+    fail "an unknown option says '$(head -n1 "$work/usage")'"
+grep -q '^Aufruf: ' "$work/usage" || fail "an unknown option does not print the usage"
 
-# Start it under an X server with a window manager, find the window by the class the menu entry
-# names, close it as a user does (Alt+F4): the settings file written at close shows that the
-# program ran to its normal end.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-run DISPLAY="$DISPLAY" openbox &
-pids+=($!)
-run DISPLAY="$DISPLAY" "$program" &
-program_pid=$!
-pids+=("$program_pid")
-window=$(timeout 30 xdotool search --sync --onlyvisible --classname "^trevalo$" | head -n1) ||
-    fail "no visible window of class trevalo"
-xdotool search --class "^$(entry StartupWMClass)$" | grep -qx "$window" ||
-    fail "StartupWMClass=$(entry StartupWMClass) does not match the window"
-sleep 1 # the window manager maps and focuses it
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-status=0
-timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Alt+F4"
-wait "$program_pid" || status=$?
-[ "$status" = 0 ] || fail "the program ended with status $status"
+# Start it under an X server with a window manager, both ready before it starts
+# (tests/wm/with-window-manager.sh); find the window by the class the menu entry names; once the
+# window manager has made it the active window, close it as a user does (Alt+F4): the settings file
+# written at close shows that the program ran to its normal end.
+start_and_close() {
+    run DISPLAY="$DISPLAY" "$program" &
+    program_pid=$! # not local: the trap needs it after the function has returned
+    trap 'kill "$program_pid" 2>/dev/null || true' EXIT
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --classname "^trevalo$" | head -n1) ||
+        fail "no visible window of class trevalo"
+    xdotool search --class "^$wm_class$" | grep -qx "$window" ||
+        fail "StartupWMClass=$wm_class does not match the window"
+    xdotool windowactivate "$window"
+    local _
+    for _ in $(seq 300); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+        sleep 0.1
+    done
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] ||
+        fail "the window manager did not make the window active"
+    xdotool key --clearmodifiers alt+F4
+    timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Alt+F4"
+    local status=0
+    wait "$program_pid" || status=$?
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+wm_class=$(entry StartupWMClass)
+export program home wm_class
+export -f start_and_close run fail
+HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime" \
+    "${BASH_SOURCE[0]%/*}/../wm/with-window-manager.sh" 120 bash -euo pipefail -c start_and_close
 [ -f "$home/.config/Valdorin-Software/trevalo/trevalo.ini" ] || fail "no settings file written at close"
 echo "package $deb: complete, starts and closes"

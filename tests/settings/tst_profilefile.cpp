@@ -301,11 +301,11 @@ void TestProfileFile::fullDiskKeepsTheOldFile()
     // The new text is longer than the limit, the old one fits.
     const QByteArray content = "[Tab]\nZeitraum=0\n";
     writeBytes(m_file, content);
-    if (readOnlyFolder) {
+    // The child writes as an ordinary user: as root, the folder and file become that user's.
+    if (isRoot())
+        QVERIFY(setOwner(m_folder, Nobody) && setOwner(m_file, Nobody));
+    if (readOnlyFolder)
         QVERIFY(setMode(m_folder, 0555));
-        if (isRoot())
-            QVERIFY(setOwner(m_folder, Nobody) && setOwner(m_file, Nobody));
-    }
     const auto restore = qScopeGuard([this] { setMode(m_folder, 0700); });
 
     QCOMPARE(inChild([&] {
@@ -315,6 +315,10 @@ void TestProfileFile::fullDiskKeepsTheOldFile()
              1);
     QCOMPARE(readBytes(m_file), content);
     QCOMPARE(entries(), QStringList{u"trevalo.ini"_s});
+    // Without the limit the same write goes through: the limit, nothing else, made it fail.
+    QCOMPARE(inChild([&] { return asOrdinaryUser() && write(m_file, m_folder, u"1234567890"_s); }),
+             0);
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=1234567890\n"));
 }
 
 void TestProfileFile::readOnlyFolderIsWrittenInPlace()

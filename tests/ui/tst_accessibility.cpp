@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -129,7 +130,6 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SET_NUMERIC_LOCALE(German);
     CurrentPeriod = 2;
     CurrentPersons = 0;
@@ -279,6 +279,9 @@ void TestAccessibility::radioGroupsReportTheCheckedItem()
 void TestAccessibility::clockTellsTheTime()
 {
     m_form->JvAnalogClock1->setTimeSource([] { return QTime(9, 5, 30); });
+    // A system language that writes "9:05 AM" does not reach the spoken time.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(m_form->JvAnalogClock1);
     QCOMPARE(clock->text(QAccessible::Value), "09:05");
     QCOMPARE(clock->text(QAccessible::Description), "09:05 Uhr");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 #include <langinfo.h>
 #include <locale.h>
@@ -116,6 +117,22 @@ QChar firstCharacter(const char *text)
 
 Separators Separators::regional()
 {
+    return regional(QLocale::system());
+}
+
+Separators Separators::regional(const QLocale &systemLocale)
+{
+    const char *numericLocale = std::setlocale(LC_NUMERIC, nullptr);
+    const bool plainC = !numericLocale || std::strcmp(numericLocale, "C") == 0 ||
+                        std::strcmp(numericLocale, "POSIX") == 0;
+    if (plainC && systemLocale.language() != QLocale::C) {
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            qWarning("The system has no locale for %s: its separators come from Qt's tables",
+                     qPrintable(systemLocale.name()));
+        const QString group = systemLocale.groupSeparator();
+        return {systemLocale.decimalPoint().at(0), group.isEmpty() ? QChar() : group.at(0)};
+    }
     // The separators are written in the numeric locale's character set, which need not be that
     // of LC_CTYPE: read and decode them in a locale that is the numeric one in both respects.
     const locale_t numeric =

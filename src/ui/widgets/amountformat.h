@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChar>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -16,7 +17,11 @@ struct Separators {
     // locale (LC_NUMERIC), as set by setlocale(). Qt's own locale tables are not asked: for some
     // regions (de_AT) they differ from what the system is set to. An empty thousands separator
     // (as in the C locale) comes back as a null QChar and means no grouping.
+    // Where the environment names a region the system has no locale for (not generated, as on
+    // many minimal installations), the C library falls back to its plain C locale; then the
+    // region's separators come from Qt's tables for it (systemLocale), not "." without grouping.
     static Separators regional();
+    static Separators regional(const QLocale &systemLocale);
 };
 
 // The reading steps before conversion: trim blanks, drop thousands separators, turn "." and ","

@@ -2,8 +2,6 @@
 
 #include "analogclock.h"
 
-#include <QLocale>
-
 namespace trevalo {
 
 AnalogClockAccessible::AnalogClockAccessible(AnalogClock *clock)
@@ -12,8 +10,9 @@ AnalogClockAccessible::AnalogClockAccessible(AnalogClock *clock)
 
 QString AnalogClockAccessible::text(QAccessible::Text t) const
 {
-    const QString time = QLocale().toString(static_cast<const AnalogClock *>(widget())->time(),
-                                            QLocale::ShortFormat);
+    // German like every text of the program, whatever language the system speaks.
+    const QString time =
+        static_cast<const AnalogClock *>(widget())->time().toString(QStringLiteral("HH:mm"));
     if (t == QAccessible::Value)
         return time;
     // The Linux accessibility bus carries no text value: there the description tells the time.

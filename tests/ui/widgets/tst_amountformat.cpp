@@ -38,36 +38,46 @@ private slots:
 };
 
 // The separators come from the system's locale, not from Qt's tables: for de_AT these group with
-// a no-break space, the system with ".".
+// a no-break space, the system with ".". Only where the system has no locale for the region the
+// environment names (the C library then falls back to "C") do Qt's tables for it stand in.
 void TestAmountFormat::separatorsFollowTheNumericLocale_data()
 {
     QTest::addColumn<QByteArray>("numeric");
     QTest::addColumn<QByteArray>("characters"); // LC_CTYPE
+    QTest::addColumn<QString>("region");        // what the environment names
     QTest::addColumn<QChar>("decimal");
     QTest::addColumn<QChar>("group");
 
-    auto row = [](const char *tag, const char *numeric, const char *characters, QChar decimal,
-                  QChar group) {
-        QTest::newRow(tag) << QByteArray(numeric) << QByteArray(characters) << decimal << group;
+    auto row = [](const char *tag, const char *numeric, const char *characters, const char *region,
+                  QChar decimal, QChar group) {
+        QTest::newRow(tag) << QByteArray(numeric) << QByteArray(characters)
+                           << QString::fromLatin1(region) << decimal << group;
     };
-    row("de_DE", "de_DE.UTF-8", "de_DE.UTF-8", QLatin1Char(','), QLatin1Char('.'));
-    row("de_AT", "de_AT.UTF-8", "de_AT.UTF-8", QLatin1Char(','), QLatin1Char('.'));
-    row("de_CH", "de_CH.UTF-8", "de_CH.UTF-8", QLatin1Char('.'), QChar(0x2019));
-    row("en_US", "en_US.UTF-8", "en_US.UTF-8", QLatin1Char('.'), QLatin1Char(','));
-    row("C: no grouping", "C.UTF-8", "C.UTF-8", QLatin1Char('.'), QChar());
+    row("de_DE", "de_DE.UTF-8", "de_DE.UTF-8", "de_DE", QLatin1Char(','), QLatin1Char('.'));
+    row("de_AT", "de_AT.UTF-8", "de_AT.UTF-8", "de_AT", QLatin1Char(','), QLatin1Char('.'));
+    row("de_CH", "de_CH.UTF-8", "de_CH.UTF-8", "de_CH", QLatin1Char('.'), QChar(0x2019));
+    row("en_US", "en_US.UTF-8", "en_US.UTF-8", "en_US", QLatin1Char('.'), QLatin1Char(','));
+    row("C: no grouping", "C.UTF-8", "C.UTF-8", "C", QLatin1Char('.'), QChar());
+    row("plain C chosen", "C", "C", "C", QLatin1Char('.'), QChar());
     // The "’" is three bytes of UTF-8, which a plain-ASCII LC_CTYPE would not decode.
-    row("de_CH numbers, ASCII characters", "de_CH.UTF-8", "C", QLatin1Char('.'), QChar(0x2019));
+    row("de_CH numbers, ASCII characters", "de_CH.UTF-8", "C", "de_CH", QLatin1Char('.'),
+        QChar(0x2019));
+    row("de_DE named, no system locale for it", "C", "C", "de_DE", QLatin1Char(','),
+        QLatin1Char('.'));
+    row("the system's locale before Qt's tables", "de_AT.UTF-8", "de_AT.UTF-8", "en_US",
+        QLatin1Char(','), QLatin1Char('.'));
 }
 
 void TestAmountFormat::separatorsFollowTheNumericLocale()
 {
     QFETCH(QByteArray, numeric);
     QFETCH(QByteArray, characters);
+    QFETCH(QString, region);
     QFETCH(QChar, decimal);
     QFETCH(QChar, group);
     SET_NUMERIC_LOCALE(numeric);
     QVERIFY(std::setlocale(LC_CTYPE, characters.constData()));
-    const Separators separators = Separators::regional();
+    const Separators separators = Separators::regional(QLocale(region));
     std::setlocale(LC_CTYPE, "C");
     std::setlocale(LC_NUMERIC, "C");
     QCOMPARE(separators.decimal, decimal);
