@@ -35,16 +35,18 @@ namespace {
 // The window manager and the X server share a loaded machine with the test: wait generously.
 constexpr int Patience = 30000;
 
-// Waits, inside the modal box's own event loop, until the box stands framed and still, notes
-// its text and frame, and closes it.
+// Waits, inside the modal box's own event loop, until the box stands framed and still where
+// expected (anywhere, unless told), notes its text and frame, and closes it. A box that never
+// gets there is closed after the patience runs out, with the frame it had then.
 class BoxWatcher : public QObject
 {
 public:
     QStringList texts;
     QRect frame;
 
-    void expectBox()
+    void expectBox(std::function<bool(const QRect &)> expected = [](const QRect &) { return true; })
     {
+        m_expected = std::move(expected);
         m_lastFrame = QRect();
         m_stillFor = 0;
         m_waited.start();
@@ -58,7 +60,7 @@ private:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             const bool shown = box != nullptr && box->isVisible() && isFramed(box);
             const QRect now = shown ? managedFrame(box) : QRect();
-            m_stillFor = shown && now == m_lastFrame ? m_stillFor + 1 : 0;
+            m_stillFor = shown && now == m_lastFrame && m_expected(now) ? m_stillFor + 1 : 0;
             m_lastFrame = now;
             if (m_stillFor < 5 && m_waited.elapsed() < Patience) {
                 poll();
@@ -72,6 +74,7 @@ private:
         });
     }
 
+    std::function<bool(const QRect &)> m_expected;
     QRect m_lastFrame;
     int m_stillFor = 0;
     QElapsedTimer m_waited;
@@ -273,12 +276,17 @@ void TestWindowManager::boxesStandCentredOnTheScreen()
 {
     QFETCH(std::function<void(THauptForm *)>, open);
     start();
-    m_boxes.expectBox();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    auto centred = [screen](const QRect &frame) {
+        const QPoint offCentre = frame.center() - screen.center();
+        return std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1;
+    };
+    // On a busy machine the window manager may show the box at its first size before it moves
+    // it to the middle: what counts is where it comes to rest.
+    m_boxes.expectBox(centred);
     open(m_form.get());
     QCOMPARE(m_boxes.texts.size(), 1);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint offCentre = m_boxes.frame.center() - screen.center();
-    QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+    QVERIFY2(centred(m_boxes.frame),
              qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
                             .arg(m_boxes.frame.x())
                             .arg(m_boxes.frame.y())
