@@ -5,6 +5,7 @@
 #include "widgets/screencentre.h"
 
 #include <QFrame>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -185,6 +186,13 @@ void TErl::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TErl::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous() && isActiveWindow() && parentWidget() != nullptr)
+        parentWidget()->window()->activateWindow();
 }
 
 void TErl::OKBtnClick()

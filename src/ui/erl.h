@@ -32,6 +32,9 @@ public:
 protected:
     // Escape is no way out: only OK and a close request hide the window.
     void keyPressEvent(QKeyEvent *event) override;
+    // Hidden while it has the focus, it hands the focus to the main window, as the platform
+    // hands it to an owner window: the window manager need not, as this window is no transient.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void OKBtnClick();

@@ -36,12 +36,13 @@ namespace {
 constexpr int Patience = 30000;
 
 // Closes each box once it stands where the window manager put it, and keeps its text and the
-// frame it settled at. A box has settled once it is framed and its frame has not moved for a
-// while; after Patience it is closed wherever it stands.
+// frame it settled at. A box has settled once it is framed where expected (anywhere, unless
+// told) and its frame has not moved for a while; after Patience it is closed wherever it stands.
 class SettledBoxes : public CloseWhenUp
 {
 public:
-    SettledBoxes()
+    explicit SettledBoxes(std::function<bool(const QRect &)> expected = {})
+        : m_expected(std::move(expected))
     {
         setReady([this](const QWidget *box) { return settled(box); });
     }
@@ -54,7 +55,8 @@ private:
         if (!m_waited.isValid())
             m_waited.start();
         const QRect now = box->isVisible() && isFramed(box) ? managedFrame(box) : QRect();
-        if (now.isNull() || now != m_frame || !m_still.isValid()) {
+        if (now.isNull() || now != m_frame || !m_still.isValid() ||
+            (m_expected && !m_expected(now))) {
             m_frame = now;
             m_still.start();
         }
@@ -67,6 +69,7 @@ private:
         return settled;
     }
 
+    std::function<bool(const QRect &)> m_expected;
     QRect m_frame;
     QElapsedTimer m_waited;
     QElapsedTimer m_still;
@@ -266,12 +269,17 @@ void TestWindowManager::boxesStandCentredOnTheScreen()
 {
     QFETCH(std::function<void(THauptForm *)>, open);
     start();
-    SettledBoxes boxes;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    auto centred = [screen](const QRect &frame) {
+        const QPoint offCentre = frame.center() - screen.center();
+        return std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1;
+    };
+    // On a busy machine the window manager may show the box at its first size before it moves
+    // it to the middle: what counts is where it comes to rest.
+    SettledBoxes boxes(centred);
     open(m_form.get());
     QCOMPARE(boxes.texts().size(), 1);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint offCentre = boxes.frame().center() - screen.center();
-    QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+    QVERIFY2(centred(boxes.frame()),
              qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
                             .arg(boxes.frame().x())
                             .arg(boxes.frame().y())
