@@ -13,7 +13,6 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
 # Building the Debian package, and checking it unpacked under an X server with a window manager.
 DEB_PACKAGES := dpkg-dev file lintian xdotool
 BENCH_PACKAGES := libbenchmark-dev
-SCREENSHOT_PACKAGES := xvfb xauth x11-utils imagemagick
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 # $(call install-missing,PACKAGES): apt-get only what dpkg does not already have.
@@ -41,7 +40,7 @@ define configure
 [ -f build/$(1)/build.ninja ] || cmake --preset $(1)
 endef
 
-.PHONY: run test package bench screenshots deps format clean
+.PHONY: run test package bench deps format clean
 
 run: deps
 	$(call configure,release)

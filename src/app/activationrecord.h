@@ -32,9 +32,6 @@ public:
     // One of the program's windows got the focus.
     void windowActivated(QWidget *window);
 
-    // The window the record names, or nullptr.
-    QWidget *lastFocused() const { return m_lastFocused; }
-
     // Boxes and pop-ups that leave the record alone.
     static bool isPassing(const QWidget *window);
 

@@ -134,11 +134,7 @@ TErl::TErl(QWidget *mainWindow)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11, true));
-    QPalette black = palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        black.setColor(role, Qt::black);
-    setPalette(black);
+    setTextColor(this, Qt::black);
 
     // Created in tab order; the frame before the text box, which lies on it.
     OKBtn = new GlyphButton(QStringLiteral("OK"), this);

@@ -1,5 +1,8 @@
 #include "fonts.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace trevalo {
 
 void installFontSubstitutes()
@@ -16,6 +19,15 @@ QFont designFont(const QString &family, int pixelHeight, bool bold, bool underli
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, color);
+    widget->setPalette(palette);
 }
 
 } // namespace trevalo

@@ -1,8 +1,11 @@
-// The fonts of the windows, by the names the layout was designed with.
+// The fonts and text colours of the windows, by the names the layout was designed with.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
+
+class QWidget;
 
 namespace trevalo {
 
@@ -13,5 +16,9 @@ void installFontSubstitutes();
 
 // A design font: family as designed, character height in pixels.
 QFont designFont(const QString &family, int pixelHeight, bool bold = false, bool underline = false);
+
+// The colour of a control's text, whichever role its style paints the text in (labels, fields,
+// buttons); children that keep their parent's palette take it too.
+void setTextColor(QWidget *widget, const QColor &color);
 
 } // namespace trevalo

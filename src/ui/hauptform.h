@@ -1,5 +1,6 @@
 // The main window: the income, the three selectors, the attachable amount, the panel with the
-// table period, the clock and the info page, and the window's context menu.
+// table period, the clock and the info page, and the window's context menu. Built in
+// hauptformcontrols.cpp; its handlers are in hauptform.cpp.
 #pragma once
 
 #include <QWidget>
@@ -7,7 +8,6 @@
 #include <cstdint>
 
 class QAction;
-class QHelpEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -92,10 +92,20 @@ protected:
     // FormClose: stores the settings; the window stays open when that fails.
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    // Sees every key and tooltip of this window before its controls do.
+    // Key preview: sees every key of this window before the focused control does.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Construction, control by control in tab order.
+    void createCompactArea();
+    void createPanel();
+    void createTablePage();
+    void createClockPage();
+    void createInfoPage();
+    void createAmountFields();
+    void createMenus();
+
+    // Handlers.
     void FormCreate();
     void ZeitrahmenClick();
     void RadioGroup1Click();
@@ -116,14 +126,6 @@ private:
     void openMenuAtAnchor();
     void setStayOnTop(bool on);
     void showInformation(const QString &text);
-    bool showHint(QHelpEvent *event, QWidget *control);
-
-    bool m_linkPressed = false;
-
-    void createCompactArea();
-    void createPanel();
-    void createAmountFields();
-    void createMenus();
     void setClientSize(int width, int height);
 };
 

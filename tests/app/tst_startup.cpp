@@ -3,6 +3,7 @@
 #include "app/activationrecord.h"
 #include "app/appinfo.h"
 #include "calc/tables.h"
+#include "closewhenup.h"
 #include "filebytes.h"
 #include "numericlocale.h"
 #include "settings/settings.h"
@@ -23,7 +24,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -34,32 +34,6 @@
 
 using namespace trevalo;
 using namespace trevalo::test;
-
-namespace {
-
-// Closes the next message box as soon as it is shown and remembers its text.
-class BoxCloser : public QObject
-{
-public:
-    QStringList texts;
-    QList<Qt::TextFormat> formats;
-
-    void expectBox()
-    {
-        QTimer::singleShot(0, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
-                expectBox(); // not up yet
-                return;
-            }
-            texts << box->text();
-            formats << box->textFormat();
-            box->accept();
-        });
-    }
-};
-
-} // namespace
 
 class TestStartup : public QObject
 {
@@ -102,7 +76,6 @@ private:
     std::unique_ptr<THauptForm> m_form;
     std::unique_ptr<ActivationRecord> m_record;
     int m_activations = 0;
-    BoxCloser m_boxes;
 };
 
 void TestStartup::init()
@@ -117,8 +90,6 @@ void TestStartup::init()
     CurrentPeriod = 0;
     CurrentPersons = 0;
     m_activations = 0;
-    m_boxes.texts.clear();
-    m_boxes.formats.clear();
 }
 
 void TestStartup::cleanup()
@@ -296,10 +267,12 @@ void TestStartup::storedNewestTablePeriodIsInForce()
 void TestStartup::badValueStopsTheSequence()
 {
     writeSettings("[Tab]\nGeltung=3\nZeitraum=1\nPersonen=7a\n[Lage]\nlinks=10\noben=10\n");
-    m_boxes.expectBox();
+    nameApplication(); // as the program does before anything else
+    CloseWhenUp boxes;
     start();
-    QTRY_COMPARE(m_boxes.texts.size(), 1);
-    QCOMPARE(m_boxes.texts[0], QStringLiteral("'7a' ist kein gültiger Integerwert."));
+    QTRY_COMPARE(boxes.texts().size(), 1);
+    QCOMPARE(boxes.texts()[0], QStringLiteral("'7a' ist kein gültiger Integerwert."));
+    QCOMPARE(boxes.boxes()[0].caption, QStringLiteral("Trevalo"));
     // Converted before the bad value: in force. The rest of the sequence did not run.
     QCOMPARE(CurrentPeriod, 1);
     QCOMPARE(CurrentPersons, 0);
@@ -316,18 +289,16 @@ void TestStartup::badValueStopsTheSequence()
     QDialog other(m_form.get());
     other.show();
     activate(&other);
-    m_boxes.expectBox();
     activate(m_form.get());
-    QTRY_COMPARE(m_boxes.texts.size(), 2);
+    QTRY_COMPARE(boxes.texts().size(), 2);
     QCOMPARE(m_activations, 2);
 
     // An empty value is no whole number either; the default does not apply.
     writeSettings("[Tab]\nGeltung=\n");
     activate(&other);
-    m_boxes.expectBox();
     activate(m_form.get());
-    QTRY_COMPARE(m_boxes.texts.size(), 3);
-    QCOMPARE(m_boxes.texts[2], QStringLiteral("'' ist kein gültiger Integerwert."));
+    QTRY_COMPARE(boxes.texts().size(), 3);
+    QCOMPARE(boxes.texts()[2], QStringLiteral("'' ist kein gültiger Integerwert."));
 }
 
 void TestStartup::positionIsBroughtOntoTheScreen_data()
@@ -412,10 +383,10 @@ void TestStartup::unreadableIncomeEndsTheSequence()
     m_form->Edit4->setValue(12345); // any recalculation would overwrite it
     // The stored choices are those in force, so no selector's handler recalculates on the way.
     writeSettings("[Tab]\nGeltung=1\nZeitraum=2\nPersonen=0\n[Lage]\nlinks=50\noben=60\n");
-    m_boxes.expectBox();
+    CloseWhenUp boxes;
     m_form->FormActivate(); // with the focus in the field, the window active
-    QTRY_COMPARE(m_boxes.texts.size(), 1);
-    QCOMPARE(m_boxes.texts[0], QStringLiteral("',' ist kein gültiger Gleitkommawert."));
+    QTRY_COMPARE(boxes.texts().size(), 1);
+    QCOMPARE(boxes.texts()[0], QStringLiteral("',' ist kein gültiger Gleitkommawert."));
     QCOMPARE(m_form->pos(), QPoint(50, 60)); // the steps before the failure took effect
     QCOMPARE(m_form->focusWidget(), m_form->Edit1);
     QCOMPARE(m_form->Edit4->value(), 12345.0L);
@@ -426,10 +397,10 @@ void TestStartup::boxesAndOtherProgramsKeepTheCurrentState()
     start();
     m_form->RadioGroup1->setItemIndex(3);
 
-    m_boxes.expectBox();
+    CloseWhenUp boxes;
     QMessageBox::information(m_form.get(), QStringLiteral("Informationen"), QStringLiteral("x"));
     activate(m_form.get());
-    QCOMPARE(m_boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts().size(), 1);
     QCOMPARE(m_activations, 1);
     QCOMPARE(m_form->RadioGroup1->ItemIndex(), 3);
 
@@ -485,9 +456,9 @@ void TestStartup::closeIntoAReadOnlyFileKeepsTheWindowOpen()
     writeSettings("[Tab]\nGeltung=8\n");
     QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup);
     start();
-    m_boxes.expectBox();
+    CloseWhenUp boxes;
     QVERIFY(!m_form->close());
-    QCOMPARE(m_boxes.texts,
+    QCOMPARE(boxes.texts(),
              QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
     QVERIFY(m_form->isVisible());
     QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nGeltung=8\n"));
@@ -508,9 +479,9 @@ void TestStartup::closeOnAFullDiskKeepsTheWindowAndTheOldFile()
     const rlimit full{rlim_t(before.size()), saved.rlim_max};
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
 
-    m_boxes.expectBox();
+    CloseWhenUp boxes;
     QVERIFY(!m_form->close());
-    QCOMPARE(m_boxes.texts,
+    QCOMPARE(boxes.texts(),
              QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
     QVERIFY(m_form->isVisible());
     QCOMPARE(readBytes(m_file), before);
@@ -521,12 +492,12 @@ void TestStartup::closeOnAFullDiskKeepsTheWindowAndTheOldFile()
 void TestStartup::markupInTheFileIsShownAsText()
 {
     writeSettings("[Tab]\nGeltung=<b>x</b><img src=\"/dev/zero\">\n");
-    m_boxes.expectBox();
+    CloseWhenUp boxes;
     start();
-    QTRY_COMPARE(m_boxes.texts.size(), 1);
-    QCOMPARE(m_boxes.texts[0],
+    QTRY_COMPARE(boxes.texts().size(), 1);
+    QCOMPARE(boxes.texts()[0],
              QStringLiteral("'<b>x</b><img src=\"/dev/zero\">' ist kein gültiger Integerwert."));
-    QCOMPARE(m_boxes.formats[0], Qt::PlainText);
+    QCOMPARE(boxes.boxes()[0].format, Qt::PlainText);
 }
 
 void TestStartup::applicationMetadata()

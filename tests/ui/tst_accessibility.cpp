@@ -1,5 +1,6 @@
 // What screen readers find in the main window and the calculator: roles, names and
 // descriptions, the checked radio items, the link's action and the announced result.
+#include "mainwindowfixture.h"
 #include "numericlocale.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
@@ -10,10 +11,10 @@
 #include "ui/widgets/calculatorpopup.h"
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/radiogroup.h"
+#include "urlcatcher.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSet>
@@ -27,6 +28,7 @@
 #include <memory>
 
 using namespace trevalo;
+using namespace trevalo::test;
 
 namespace {
 
@@ -86,17 +88,6 @@ QAccessibleInterface *accessibleAt(QObject *root, const QString &path)
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 } // namespace
 
 class TestAccessibility : public QObject
@@ -142,11 +133,7 @@ void TestAccessibility::init()
     SET_NUMERIC_LOCALE(German);
     CurrentPeriod = 2;
     CurrentPersons = 0;
-    m_form = std::make_unique<THauptForm>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    showMainWindow(m_form);
     seenEvents.clear();
 }
 
@@ -303,13 +290,11 @@ void TestAccessibility::clockTellsTheTime()
 void TestAccessibility::linkOpensByItsAction()
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QAccessibleInterface *link = QAccessible::queryAccessibleInterface(m_form->Label8);
     QAccessibleActionInterface *actions = link->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.opened, QList<QUrl>({QUrl(QString::fromUtf8(MakerWebAddress))}));
 }
 

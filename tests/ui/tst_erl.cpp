@@ -64,12 +64,12 @@ const char *const ExpectedLines[] = {
     "zum 1.7.2019 in Kraft treten.",
 };
 
-QString expectedText()
+QStringList expectedLines()
 {
     QStringList lines;
     for (const char *line : ExpectedLines)
         lines << QString::fromUtf8(line);
-    return lines.join(QLatin1Char('\n'));
+    return lines;
 }
 
 // The ways the user can put the window away.
@@ -330,8 +330,9 @@ void TestErl::memoLines()
 
 void TestErl::memoHoldsTheWholeText()
 {
-    // No further line, no carriage returns, no line break after the last line.
-    QCOMPARE(m_erl->Memo1->toPlainText(), expectedText());
+    // No further line, no carriage returns, no line break after the last line: each would show
+    // as a line of its own or as a character at a line's end.
+    QCOMPARE(m_erl->Memo1->toPlainText().split(QLatin1Char('\n')), expectedLines());
 }
 
 void TestErl::memoWrapsAtItsWidth()

@@ -2,6 +2,8 @@
 // the recalculation after every change.
 #include "calc/calc.h"
 #include "calc/tables.h"
+#include "closewhenup.h"
+#include "mainwindowfixture.h"
 #include "numericlocale.h"
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
@@ -24,13 +26,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
 #include <memory>
 
 using namespace trevalo;
+using namespace trevalo::test;
 
 namespace {
 
@@ -95,11 +97,7 @@ void TestHauptForm::init()
     SET_NUMERIC_LOCALE(German);
     CurrentPeriod = 0;
     CurrentPersons = 0;
-    m_form = std::make_unique<THauptForm>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QApplication::setActiveWindow(m_form.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    showMainWindow(m_form);
 }
 
 void TestHauptForm::cleanup()
@@ -308,12 +306,7 @@ void TestHauptForm::shortcutsActFromAnyControl()
         {m_form->ber1, Qt::Key_F6},      {m_form->Erluterungen1, Qt::Key_F2},
     };
     // The help and about boxes are modal: close each as soon as it is up.
-    QTimer boxCloser;
-    connect(&boxCloser, &QTimer::timeout, [] {
-        if (QWidget *box = QApplication::activeModalWidget())
-            box->close();
-    });
-    boxCloser.start(20);
+    CloseWhenUp boxCloser;
     for (auto [action, key] : shortcuts) {
         QSignalSpy triggered(action, &QAction::triggered);
         QTest::keyClick(focusWidget, key);

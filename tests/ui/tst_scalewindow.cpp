@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 #include "ui/hauptform.h"
 #include "ui/scalewindow.h"
+#include "ui/widgets/pagecontrol.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -122,6 +124,33 @@ std::unique_ptr<THauptForm> shownMainWindow()
     return form;
 }
 
+// Each control the window places, with the place it has: on the window and on the panel's pages.
+// The parts that composites place themselves follow in compositePartsFollowTheirParent.
+using Places = QList<std::pair<QString, QRect>>;
+
+Places placedControls(const THauptForm &form)
+{
+    QList<const QWidget *> containers{&form};
+    for (int page = 0; page < form.PageControl1->count(); ++page)
+        containers << form.PageControl1->widget(page);
+    Places places;
+    for (const QWidget *container : containers) {
+        for (const QWidget *control :
+             container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow())
+                places.append({control->objectName(), control->geometry()});
+        }
+    }
+    return places;
+}
+
+Places doubled(Places places)
+{
+    for (auto &[name, place] : places)
+        place = doubled(place);
+    return places;
+}
+
 } // namespace
 
 class TestScaleWindow : public QObject
@@ -142,7 +171,6 @@ private slots:
     void factorsThatAreNotPositiveChangeNothing_data();
     void factorsThatAreNotPositiveChangeNothing();
 
-    void mainWindowControlsDoubleAndReturn_data();
     void mainWindowControlsDoubleAndReturn();
     void mainWindowFontsDoubleAndReturn_data();
     void mainWindowFontsDoubleAndReturn();
@@ -298,40 +326,23 @@ void TestScaleWindow::factorsThatAreNotPositiveChangeNothing()
     QCOMPARE(inner->geometry(), QRect(-3, -1, 8, 4));
 }
 
-void TestScaleWindow::mainWindowControlsDoubleAndReturn_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("design");
-    QTest::newRow("Label2") << "Label2" << QRect(2, 1, 199, 38);
-    QTest::newRow("Edit1") << "Edit1" << QRect(64, 16, 140, 25);
-    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(5, 44, 198, 41);
-    QTest::newRow("Label1") << "Label1" << QRect(2, 91, 71, 18);
-    QTest::newRow("Edit4") << "Edit4" << QRect(64, 88, 140, 25);
-    QTest::newRow("Label4") << "Label4" << QRect(0, 112, 193, 25);
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(194, 118, 13, 13);
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(422, 120, 13, 13);
-    QTest::newRow("PageControl1") << "PageControl1" << QRect(208, 1, 225, 129);
-    QTest::newRow("Tabart") << "Tabart" << QRect(0, 17, 217, 89);
-    QTest::newRow("Zeitrahmen") << "Zeitrahmen" << QRect(0, -1, 217, 30);
-    QTest::newRow("JvAnalogClock1") << "JvAnalogClock1" << QRect(40, 0, 137, 97);
-    QTest::newRow("Label7") << "Label7" << QRect(0, 0, 217, 45);
-    QTest::newRow("Label8") << "Label8" << QRect(0, 45, 217, 19);
-    QTest::newRow("Label9") << "Label9" << QRect(24, 72, 77, 17);
-}
-
 void TestScaleWindow::mainWindowControlsDoubleAndReturn()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, design);
     const auto form = shownMainWindow();
     QVERIFY(form);
-    auto *control = form->findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), design);
+    const Places design = placedControls(*form);
+    // The window's own controls and those of its pages.
+    const auto named = [&design](const char *name) {
+        return std::count_if(design.cbegin(), design.cend(), [name](const auto &control) {
+            return control.first == QLatin1String(name);
+        });
+    };
+    QCOMPARE(named("Edit1"), 1);
+    QCOMPARE(named("Label8"), 1);
     scaleWindow(form.get(), 2);
-    QCOMPARE(control->geometry(), doubled(design));
+    QCOMPARE(placedControls(*form), doubled(design));
     scaleWindow(form.get(), 0.5);
-    QCOMPARE(control->geometry(), design);
+    QCOMPARE(placedControls(*form), design);
 }
 
 void TestScaleWindow::mainWindowFontsDoubleAndReturn_data()

@@ -1,6 +1,7 @@
 // The window commands: panel, double size, stay on top, tooltips, the context menu by key and
 // double-click, exit, the help and about boxes, the explanations window and the web link.
 #include "app/activationrecord.h"
+#include "closewhenup.h"
 #include "settings/settings.h"
 #include "ui/erl.h"
 #include "ui/fonts.h"
@@ -12,10 +13,10 @@
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/radiogroup.h"
+#include "urlcatcher.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -36,45 +37,7 @@
 #include <memory>
 
 using namespace trevalo;
-
-namespace {
-
-// While it lives: runs check on the first pop-up menu or modal box that comes up, then closes it.
-class WhenUp : public QObject
-{
-public:
-    explicit WhenUp(std::function<void(QWidget *)> check) : m_check(std::move(check))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget *up = QApplication::activePopupWidget();
-            if (!up)
-                up = QApplication::activeModalWidget();
-            if (!up)
-                return;
-            m_timer.stop();
-            m_check(up);
-            up->close();
-        });
-        m_timer.start(10);
-    }
-
-private:
-    std::function<void(QWidget *)> m_check;
-    QTimer m_timer;
-};
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
-} // namespace
+using namespace trevalo::test;
 
 class TestWindowCommands : public QObject
 {
@@ -219,7 +182,7 @@ void TestWindowCommands::boxesSuspendStayOnTop()
         m_form->Ontop1->trigger();
     bool onTopWhileOpen = true;
     bool checkedWhileOpen = false;
-    WhenUp closer([&](QWidget *) {
+    CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *) {
         onTopWhileOpen = m_form->staysOnTop();
         checkedWhileOpen = m_form->Ontop1->isChecked();
     });
@@ -246,22 +209,14 @@ void TestWindowCommands::boxTexts()
     QVERIFY(aboutText().contains(QString::fromUtf8(MakerWebAddressShown)));
     QVERIFY(!helpText().contains(QLatin1Char('\r')) && !helpText().endsWith(QLatin1Char('\n')));
 
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-    WhenUp closer([&](QWidget *up) {
-        auto *box = qobject_cast<QMessageBox *>(up);
-        QVERIFY(box);
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        format = box->textFormat();
-    });
+    CloseWhenUp closer;
     m_form->Hilfe1->trigger();
-    QCOMPARE(caption, QStringLiteral("Informationen"));
-    QCOMPARE(text, helpText());
-    QCOMPARE(icon, QMessageBox::Information);
-    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(closer.boxes().size(), 1);
+    const SeenBox &box = closer.boxes().first();
+    QCOMPARE(box.caption, QStringLiteral("Informationen"));
+    QCOMPARE(box.text, helpText());
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.format, Qt::PlainText);
 }
 
 void TestWindowCommands::tooltipsFollowTheirSwitch_data()
@@ -321,28 +276,33 @@ void TestWindowCommands::f5OpensTheMenuAtTheWindowAnchor()
     m_form->Edit1->setFocus();
     QPoint menuAt;
     QWidget *menu = nullptr;
-    WhenUp closer([&](QWidget *up) {
+    CloseWhenUp closer(CloseWhenUp::AlsoPopups, [&](QWidget *up) {
         menu = up;
         menuAt = up->pos();
     });
-    // The key goes on to the focused control once the menu has closed.
+    // The window sees the key first; it goes on to the focused control once the menu has closed.
     int keysReachingTheField = 0;
+    bool menuCameFirst = false;
     struct Counter : QObject {
-        int *count;
+        std::function<void()> onF5;
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::KeyPress &&
                 static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5)
-                ++*count;
+                onF5();
             return false;
         }
     } counter;
-    counter.count = &keysReachingTheField;
+    counter.onF5 = [&] {
+        ++keysReachingTheField;
+        menuCameFirst = menu != nullptr;
+    };
     m_form->Edit1->installEventFilter(&counter);
     QTest::keyClick(m_form->Edit1, Qt::Key_F5, modifiers);
     QCOMPARE(menu, m_form->PopupMenu2);
     QCOMPARE(menuAt, m_form->pos() + QPoint(10, 40));
     QCOMPARE(keysReachingTheField, 1);
+    QVERIFY(menuCameFirst);
 }
 
 void TestWindowCommands::doubleClickOpensTheMenu_data()
@@ -366,7 +326,8 @@ void TestWindowCommands::doubleClickOpensTheMenu()
     // strip below the persons selector.
     const QPoint at = name == QLatin1String("HauptForm") ? QPoint(100, 86) : QPoint(3, 3);
     bool opened = false;
-    WhenUp closer([&](QWidget *up) { opened = up == m_form->PopupMenu2; });
+    CloseWhenUp closer(CloseWhenUp::AlsoPopups,
+                       [&](QWidget *up) { opened = up == m_form->PopupMenu2; });
     QTest::mouseDClick(target, Qt::LeftButton, {}, at);
     QTest::qWait(100);
     QCOMPARE(opened, opens);
@@ -428,7 +389,7 @@ void TestWindowCommands::returningFromExplanationsRestoresTheStoredSelections()
 
     // After the help box the choice stays.
     m_form->RadioGroup1->setItemIndex(3);
-    WhenUp closer([](QWidget *) {});
+    CloseWhenUp closer;
     m_form->Hilfe1->trigger();
     QApplication::setActiveWindow(m_form.get());
     QCOMPARE(m_activations, 2);
@@ -438,7 +399,6 @@ void TestWindowCommands::returningFromExplanationsRestoresTheStoredSelections()
 void TestWindowCommands::webLinkOpensTheMakersPage()
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton); // the panel in view
     m_form->PageControl1->setCurrentIndex(2);
     QCOMPARE(m_form->Label8->text(), QString::fromUtf8(MakerWebAddressShown));
@@ -456,7 +416,6 @@ void TestWindowCommands::webLinkOpensTheMakersPage()
     QTest::mousePress(m_form->Label8, Qt::LeftButton);
     QTest::mouseRelease(m_form->Label8, Qt::LeftButton, {}, QPoint(-20, -20));
     QCOMPARE(catcher.opened.size(), 2);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 QTEST_MAIN(TestWindowCommands)

@@ -2,6 +2,7 @@
 // frames, stacking and the handing-over of the focus are the window manager's, which the
 // offscreen tests cannot see. Runs under Xvfb with openbox (with-window-manager.sh).
 #include "app/activationrecord.h"
+#include "closewhenup.h"
 #include "filebytes.h"
 #include "numericlocale.h"
 #include "settings/settings.h"
@@ -16,13 +17,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -35,49 +35,44 @@ namespace {
 // The window manager and the X server share a loaded machine with the test: wait generously.
 constexpr int Patience = 30000;
 
-// Waits, inside the modal box's own event loop, until the box stands framed and still where
-// expected (anywhere, unless told), notes its text and frame, and closes it. A box that never
-// gets there is closed after the patience runs out, with the frame it had then.
-class BoxWatcher : public QObject
+// Closes each box once it stands where the window manager put it, and keeps its text and the
+// frame it settled at. A box has settled once it is framed where expected (anywhere, unless
+// told) and its frame has not moved for a while; after Patience it is closed wherever it stands.
+class SettledBoxes : public CloseWhenUp
 {
 public:
-    QStringList texts;
-    QRect frame;
-
-    void expectBox(std::function<bool(const QRect &)> expected = [](const QRect &) { return true; })
+    explicit SettledBoxes(std::function<bool(const QRect &)> expected = {})
+        : m_expected(std::move(expected))
     {
-        m_expected = std::move(expected);
-        m_lastFrame = QRect();
-        m_stillFor = 0;
-        m_waited.start();
-        poll();
+        setReady([this](const QWidget *box) { return settled(box); });
     }
 
+    QRect frame() const { return m_frame; }
+
 private:
-    void poll()
+    bool settled(const QWidget *box)
     {
-        QTimer::singleShot(20, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            const bool shown = box != nullptr && box->isVisible() && isFramed(box);
-            const QRect now = shown ? managedFrame(box) : QRect();
-            m_stillFor = shown && now == m_lastFrame && m_expected(now) ? m_stillFor + 1 : 0;
-            m_lastFrame = now;
-            if (m_stillFor < 5 && m_waited.elapsed() < Patience) {
-                poll();
-                return;
-            }
-            if (box != nullptr) {
-                texts << box->text();
-                frame = now;
-                box->accept();
-            }
-        });
+        if (!m_waited.isValid())
+            m_waited.start();
+        const QRect now = box->isVisible() && isFramed(box) ? managedFrame(box) : QRect();
+        if (now.isNull() || now != m_frame || !m_still.isValid() ||
+            (m_expected && !m_expected(now))) {
+            m_frame = now;
+            m_still.start();
+        }
+        const bool settled =
+            (!m_frame.isNull() && m_still.elapsed() >= 100) || m_waited.elapsed() >= Patience;
+        if (settled) { // the next box starts afresh
+            m_waited.invalidate();
+            m_still.invalidate();
+        }
+        return settled;
     }
 
     std::function<bool(const QRect &)> m_expected;
-    QRect m_lastFrame;
-    int m_stillFor = 0;
+    QRect m_frame;
     QElapsedTimer m_waited;
+    QElapsedTimer m_still;
 };
 
 } // namespace
@@ -111,7 +106,6 @@ private:
     std::unique_ptr<THauptForm> m_form;
     std::unique_ptr<ActivationRecord> m_record;
     int m_activations = 0;
-    BoxWatcher m_boxes;
 };
 
 void TestWindowManager::initTestCase()
@@ -128,7 +122,6 @@ void TestWindowManager::init()
     m_file = SettingsFile();
     CurrentPeriod = 0;
     CurrentPersons = 0;
-    m_boxes.texts.clear();
 }
 
 void TestWindowManager::cleanup()
@@ -250,10 +243,10 @@ void TestWindowManager::activationEndsAtAnUnreadableIncome()
     m_form->Edit4->setValue(12345); // a recalculation would overwrite it
     openExplanations();
 
-    m_boxes.expectBox();
+    SettledBoxes boxes;
     m_form->Erl->OKBtn->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_boxes.texts.size(), 1, Patience);
-    QCOMPARE(m_boxes.texts[0], QStringLiteral("',' ist kein gültiger Gleitkommawert."));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts().size(), 1, Patience);
+    QCOMPARE(boxes.texts()[0], QStringLiteral("',' ist kein gültiger Gleitkommawert."));
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), m_form->Edit1, Patience);
     QVERIFY(m_form->Edit1->isEditing());
     QCOMPARE(m_form->Edit1->selectedText(), QStringLiteral(","));
@@ -283,15 +276,15 @@ void TestWindowManager::boxesStandCentredOnTheScreen()
     };
     // On a busy machine the window manager may show the box at its first size before it moves
     // it to the middle: what counts is where it comes to rest.
-    m_boxes.expectBox(centred);
+    SettledBoxes boxes(centred);
     open(m_form.get());
-    QCOMPARE(m_boxes.texts.size(), 1);
-    QVERIFY2(centred(m_boxes.frame),
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY2(centred(boxes.frame()),
              qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
-                            .arg(m_boxes.frame.x())
-                            .arg(m_boxes.frame.y())
-                            .arg(m_boxes.frame.width())
-                            .arg(m_boxes.frame.height())
+                            .arg(boxes.frame().x())
+                            .arg(boxes.frame().y())
+                            .arg(boxes.frame().width())
+                            .arg(boxes.frame().height())
                             .arg(screen.width())
                             .arg(screen.height())));
     QCOMPARE(m_activations, 1);

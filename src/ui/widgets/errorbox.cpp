@@ -16,7 +16,7 @@ QString errorBoxText(const QString &message)
 
 void showErrorBox(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
                     errorBoxText(message), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText); // the text may quote the settings file
     box.setWindowModality(Qt::ApplicationModal);

@@ -5,15 +5,12 @@
 
 namespace trevalo {
 
-// Caption of the error box and the application's title.
-inline constexpr char ApplicationTitle[] = "Trevalo";
-
 // The message as the box shows it: a full stop is appended when the last character sorts after
 // ".", so that "… kann nicht geschrieben werden" ends with one but "… Integerwert." keeps one.
 QString errorBoxText(const QString &message);
 
-// Shows the error box (caption "Trevalo", error icon, OK), modal for the whole program, and
-// returns when the user has closed it.
+// Shows the error box (caption the application's name as the user sees it, error icon, OK),
+// modal for the whole program, and returns when the user has closed it.
 void showErrorBox(const QString &message);
 
 } // namespace trevalo

@@ -17,4 +17,20 @@ void LinkLabel::click()
     }
 }
 
+void LinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    // Qt hands the second press of a double-click here too, as a double-click event.
+    m_pressed = event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool releasedOnTheLabel = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (releasedOnTheLabel)
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
 } // namespace trevalo

@@ -1,5 +1,5 @@
-// A label that stands for a web link. It looks and behaves as any label; whoever shows it handles
-// its clicks. Screen readers see a link, and activating it there clicks the label.
+// A label that stands for a web link. It looks as any label and reports a click; whoever shows it
+// decides what the link opens. Screen readers see a link, and activating it there clicks the label.
 #pragma once
 
 #include <QLabel>
@@ -15,6 +15,17 @@ public:
 
     // A left click in the middle of the label, as the mouse would give it.
     void click();
+
+signals:
+    // A left press on the label released on it. The second press of a double-click starts none.
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
 };
 
 } // namespace trevalo

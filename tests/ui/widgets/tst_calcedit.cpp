@@ -3,21 +3,21 @@
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/calculatorpopup.h"
 
+#include "closewhenup.h"
 #include "numericlocale.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
 
 using namespace trevalo;
+using namespace trevalo::test;
 
 namespace {
 
@@ -78,21 +78,13 @@ private:
     QLineEdit *m_other = nullptr;
     // Closes every error box as soon as it shows and keeps its text, so that a box no test
     // expects fails the test instead of blocking it.
-    QTimer m_boxCloser;
-    QStringList m_boxMessages;
+    std::unique_ptr<CloseWhenUp> m_boxes;
 };
 
 void TestCalcEdit::init()
 {
     SET_NUMERIC_LOCALE(German);
-    m_boxMessages.clear();
-    m_boxCloser.callOnTimeout(this, [this] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            m_boxMessages << box->text();
-            box->accept();
-        }
-    });
-    m_boxCloser.start(0);
+    m_boxes = std::make_unique<CloseWhenUp>();
     QGuiApplication::clipboard()->clear();
     m_window = std::make_unique<QWidget>();
     m_window->setGeometry(100, 100, 200, 80);
@@ -112,9 +104,9 @@ void TestCalcEdit::init()
 
 void TestCalcEdit::cleanup()
 {
-    m_boxCloser.stop();
-    m_boxCloser.disconnect();
-    QCOMPARE(m_boxMessages, QStringList());
+    const QStringList unexpected = m_boxes->texts();
+    m_boxes.reset();
+    QCOMPARE(unexpected, QStringList());
     m_window.reset();
 }
 
@@ -449,7 +441,8 @@ void TestCalcEdit::leavingAnUnreadableTextKeepsTheFocus()
 
     QSignalSpy changed(m_edit, &CalcEdit::changed);
     m_other->setFocus(Qt::TabFocusReason);
-    QCOMPARE(m_boxMessages, QStringList{QStringLiteral("',' ist kein gültiger Gleitkommawert.")});
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("',' ist kein gültiger Gleitkommawert.")});
     // The window manager hands the window back its activation when the box has gone.
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -460,7 +453,7 @@ void TestCalcEdit::leavingAnUnreadableTextKeepsTheFocus()
     QCOMPARE(changed.count(), 0);
 
     // Put right, the field can be left; without another box.
-    m_boxMessages.clear();
+    m_boxes->clear();
     QTest::keyClick(m_edit, Qt::Key_5);
     leave();
     QCOMPARE(m_edit->text(), QStringLiteral("5"));

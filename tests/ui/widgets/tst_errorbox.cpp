@@ -1,12 +1,14 @@
 // The error box: its text rule, caption, icon and modality.
 #include "ui/widgets/errorbox.h"
 
+#include "closewhenup.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 using namespace trevalo;
+using namespace trevalo::test;
 
 class TestErrorBox : public QObject
 {
@@ -47,27 +49,18 @@ void TestErrorBox::fullStopRule()
 
 void TestErrorBox::showsAModalBoxForTheWholeProgram()
 {
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::WindowModality modality = Qt::NonModal;
-    Qt::TextFormat format = Qt::AutoText;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        modality = box->windowModality();
-        format = box->textFormat();
-        box->accept();
-    });
+    // The program names itself at start; the box takes the name from there.
+    QCoreApplication::setApplicationName(QStringLiteral("Trevalo"));
+    CloseWhenUp closer;
     showErrorBox(QStringLiteral("In /tmp/x.ini kann nicht geschrieben werden"));
-    QCOMPARE(caption, QStringLiteral("Trevalo"));
-    QCOMPARE(text, QStringLiteral("In /tmp/x.ini kann nicht geschrieben werden."));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(closer.boxes().size(), 1);
+    const SeenBox &box = closer.boxes().first();
+    QCOMPARE(box.caption, QStringLiteral("Trevalo"));
+    QCOMPARE(box.text, QStringLiteral("In /tmp/x.ini kann nicht geschrieben werden."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.modality, Qt::ApplicationModal);
     // The message may quote the settings file: markup in it stays text.
-    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(box.format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestErrorBox)

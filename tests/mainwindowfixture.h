@@ -1,0 +1,23 @@
+// The main window as a test of it starts: made anew, shown and the active window.
+#pragma once
+
+#include "ui/hauptform.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace trevalo::test {
+
+inline void showMainWindow(std::unique_ptr<THauptForm> &form)
+{
+    form = std::make_unique<THauptForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // No window system hands out the activation offscreen: the test does.
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+} // namespace trevalo::test
