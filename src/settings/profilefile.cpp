@@ -85,8 +85,8 @@ bool writeAll(int fd, const QByteArray &bytes)
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t count = ::pwrite(fd, bytes.constData() + done, bytes.size() - done, done);
-        if (count < 0 && errno != EINTR)
-            return false;
+        if (count == 0 || (count < 0 && errno != EINTR))
+            return false; // no progress: a full disk that reports no error must not spin here
         if (count > 0)
             done += count;
     }
