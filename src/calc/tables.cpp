@@ -173,4 +173,35 @@ constexpr std::array<TablePeriodTexts, TableCount> TablePeriods = {{
 }};
 static_assert(TablePeriods.back().Validity != nullptr, "every table period needs its two texts");
 
+constexpr std::array<TablePeriodDates, TableCount> TablePeriodDays = {{
+    {{2002, 1, 1}, {2005, 6, 30}},
+    {{2005, 7, 1}, {2011, 6, 30}},
+    {{2011, 7, 1}, {2013, 6, 30}},
+    {{2013, 7, 1}, {2015, 6, 30}},
+    {{2015, 7, 1}, {2017, 6, 30}},
+    {{2017, 7, 1}, {2019, 6, 30}},
+    {{2019, 7, 1}, {2021, 6, 30}},
+    {{2021, 7, 1}, {2022, 6, 30}},
+    {{2022, 7, 1}, {2023, 6, 30}},
+    {{2023, 7, 1}, {2024, 6, 30}},
+    {{2024, 7, 1}, {2025, 6, 30}},
+    {{2025, 7, 1}, {2026, 6, 30}},
+    {{2026, 7, 1}, {2027, 6, 30}},
+}};
+static_assert(TablePeriodDays.back().First.Year > 0, "every table period needs its days");
+
+int TableInForceOn(CalendarDate day)
+{
+    int table = 0;
+    for (int next = 1; next < TableCount && TablePeriodDays[next].First <= day; ++next)
+        table = next;
+    return table;
+}
+
+bool TableCoversDay(int table, CalendarDate day)
+{
+    return table >= 0 && table < TableCount && TablePeriodDays[table].First <= day &&
+           day <= TablePeriodDays[table].Last;
+}
+
 } // namespace trevalo

@@ -63,4 +63,26 @@ struct TablePeriodTexts {
 // UTF-8 texts of the table periods, indexed by table 0..12.
 extern const std::array<TablePeriodTexts, TableCount> TablePeriods;
 
+// A day of the calendar, compared in calendar order.
+struct CalendarDate {
+    int Year;
+    int Month; // 1..12
+    int Day;   // 1..31
+    friend constexpr auto operator<=>(const CalendarDate &, const CalendarDate &) = default;
+};
+
+// The first and the last day on which each table period is in force, indexed by table 0..12.
+struct TablePeriodDates {
+    CalendarDate First;
+    CalendarDate Last;
+};
+extern const std::array<TablePeriodDates, TableCount> TablePeriodDays;
+
+// The table period in force on day: the last one that starts on or before it; 0 before the
+// first period, the newest after its last day.
+int TableInForceOn(CalendarDate day);
+
+// Whether table (0..12) is in force on day; false for any other index.
+bool TableCoversDay(int table, CalendarDate day);
+
 } // namespace trevalo

@@ -52,6 +52,9 @@ private slots:
     void incomesThatAreNotPositiveYieldZero();
     void hugeIncomesStayAboveTheCap();
     void periodTextsMatchTheirRanges();
+    void periodDaysMatchTheirTexts();
+    void tableInForceOnADay_data();
+    void tableInForceOnADay();
 };
 
 void TestCalc::knownResults_data()
@@ -481,6 +484,57 @@ void TestCalc::periodTextsMatchTheirRanges()
             QCOMPARE(range[0], QStringLiteral("1.7.") + previousEnd);
         previousEnd = to[2];
     }
+}
+
+// The days that choose the table in force are the days that the validity texts name.
+void TestCalc::periodDaysMatchTheirTexts()
+{
+    for (int table = 0; table < TableCount; ++table) {
+        const TablePeriodDates &days = TablePeriodDays[table];
+        const QString fromDays = QStringLiteral("%1.%2.%3-%4.%5.%6")
+                                     .arg(days.First.Day)
+                                     .arg(days.First.Month)
+                                     .arg(days.First.Year)
+                                     .arg(days.Last.Day)
+                                     .arg(days.Last.Month)
+                                     .arg(days.Last.Year);
+        QCOMPARE(fromDays, QString::fromUtf8(TablePeriods[table].Validity));
+    }
+}
+
+void TestCalc::tableInForceOnADay_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<bool>("newestCovers");
+
+    QTest::newRow("a clock far behind") << 1990 << 5 << 1 << 0 << false;
+    QTest::newRow("first day of all") << 2002 << 1 << 1 << 0 << false;
+    QTest::newRow("last day of the 2005 period") << 2011 << 6 << 30 << 1 << false;
+    QTest::newRow("first day of the 2011 period") << 2011 << 7 << 1 << 2 << false;
+    QTest::newRow("last day before 2026") << 2026 << 6 << 30 << 11 << false;
+    QTest::newRow("first day of 2026") << 2026 << 7 << 1 << 12 << true;
+    QTest::newRow("December 2026") << 2026 << 12 << 14 << 12 << true;
+    QTest::newRow("last day of the newest") << 2027 << 6 << 30 << 12 << true;
+    QTest::newRow("past the newest") << 2027 << 7 << 1 << 12 << false;
+}
+
+void TestCalc::tableInForceOnADay()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, table);
+    QFETCH(bool, newestCovers);
+    const CalendarDate date{year, month, day};
+    QCOMPARE(TableInForceOn(date), table);
+    QCOMPARE(TableCoversDay(TableCount - 1, date), newestCovers);
+    if (date >= TablePeriodDays[0].First && date <= TablePeriodDays[TableCount - 1].Last)
+        QVERIFY(TableCoversDay(table, date));
+    QVERIFY(!TableCoversDay(-1, date));
+    QVERIFY(!TableCoversDay(TableCount, date));
 }
 
 QTEST_APPLESS_MAIN(TestCalc)
