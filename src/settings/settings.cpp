@@ -57,32 +57,36 @@ QString SettingsFile()
     return settingsFileIn(GetSpecialFolderPath());
 }
 
-bool ReadSettings(const QString &configFolder, SettingsRecord &record, QString &error)
+bool ReadSettings(const QString &configFolder, int defaultTable, SettingsRecord &record,
+                  QString &error)
 {
     struct Entry {
         QString section;
         QString key;
-        QString defaultValue;
+        int defaultValue;
+        bool selectorIndex;
         int &target;
     };
     const Entry entries[] = {
-        {u"Tab"_s, u"Geltung"_s, u"1"_s, record.table},
-        {u"Tab"_s, u"Zeitraum"_s, u"2"_s, record.period},
-        {u"Tab"_s, u"Personen"_s, u"0"_s, record.persons},
-        {u"Lage"_s, u"links"_s, u"290"_s, record.left},
-        {u"Lage"_s, u"oben"_s, u"180"_s, record.top},
+        {u"Tab"_s, u"Geltung"_s, defaultTable, true, record.table},
+        {u"Tab"_s, u"Zeitraum"_s, 2, true, record.period},
+        {u"Tab"_s, u"Personen"_s, 0, true, record.persons},
+        {u"Lage"_s, u"links"_s, 290, false, record.left},
+        {u"Lage"_s, u"oben"_s, 180, false, record.top},
     };
     const QString file = settingsFileIn(configFolder);
+    error.clear();
     for (const Entry &entry : entries) {
-        const QString text = readProfileString(file, entry.section, entry.key, entry.defaultValue);
+        const QString text =
+            readProfileString(file, entry.section, entry.key, QString::number(entry.defaultValue));
         const std::optional<std::int32_t> value = convertInteger(text);
-        if (!value) {
+        if (!value && error.isEmpty())
             error = u"'%1' ist kein gültiger Integerwert"_s.arg(text);
-            return false;
-        }
-        entry.target = lowWord(*value);
+        const std::int16_t stored = value ? lowWord(*value) : std::int16_t(entry.defaultValue);
+        // An old close wrote -1 for a selector without an item.
+        entry.target = entry.selectorIndex && stored < 0 ? entry.defaultValue : stored;
     }
-    return true;
+    return error.isEmpty();
 }
 
 bool WriteSettings(const QString &configFolder, const SettingsRecord &record, QString &error)

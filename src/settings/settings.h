@@ -31,10 +31,12 @@ QString settingsFileIn(const QString &configFolder);
 QString SettingsFile();
 
 // Reads and converts "Geltung", "Zeitraum", "Personen", "links" and "oben" from the settings file
-// in configFolder in this order, each into its field as soon as it is converted. At the first
-// value that is no whole number, returns false with the user's message in error and reads no
-// further; the fields converted before it keep their new values, the others their old ones.
-bool ReadSettings(const QString &configFolder, SettingsRecord &record, QString &error);
+// in configFolder, each narrowed to its low 16 bits. A missing key takes its default, the table
+// period defaultTable; so does a negative table, pay period or persons count, which no selector
+// shows, and a value that is no whole number. Returns false with the user's message for the
+// first such value in error; every other value is read all the same.
+bool ReadSettings(const QString &configFolder, int defaultTable, SettingsRecord &record,
+                  QString &error);
 
 // Writes "Zeitraum", "Geltung", "Personen", "links" and "oben" to the settings file in
 // configFolder in this order, one write each. At the first write that fails, returns false with

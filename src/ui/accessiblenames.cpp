@@ -56,7 +56,11 @@ void describeControls(THauptForm &form)
     form.Edit1->setAccessibleName(spokenText(form.Label2->text()));
     form.Label1->setBuddy(form.Edit4);
     form.Edit4->setAccessibleName(spokenText(form.Label1->text()));
-    form.Label4->setAccessibleDescription(QStringLiteral("Gültigkeit der Pfändungstabelle"));
+    // Its hint, when it has one, says why the table does not apply today.
+    QString validity = QStringLiteral("Gültigkeit der Pfändungstabelle");
+    if (!form.Label4->toolTip().isEmpty())
+        validity += QStringLiteral(". ") + form.Label4->toolTip();
+    form.Label4->setAccessibleDescription(validity);
 
     // "5+" would be read as "5 plus".
     itemOf(form.RadioGroup1, 5)->setAccessibleName(QStringLiteral("5 oder mehr"));

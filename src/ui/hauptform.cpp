@@ -50,26 +50,24 @@ void THauptForm::FormCreate()
 
 void THauptForm::FormActivate()
 {
-    // The pay period and persons converted before a bad value stay in force.
-    SettingsRecord stored{CurrentTable(), CurrentPeriod, CurrentPersons, pos().x(), pos().y()};
+    // A bad value is reported, and read as a missing one: the window goes on to show, compute
+    // from and later store only what its selectors can show.
+    SettingsRecord stored{};
     QString error;
-    const bool read = ReadSettings(GetSpecialFolderPath(), stored, error);
-    CurrentPeriod = std::int16_t(stored.period);
-    CurrentPersons = std::int16_t(stored.persons);
-    if (!read) {
+    if (!ReadSettings(GetSpecialFolderPath(), tableInForceOn(m_today()), stored, error))
         showErrorBox(error);
-        return;
-    }
     for (QWidget *control : {static_cast<QWidget *>(SpeedButton1),
                              static_cast<QWidget *>(SpeedButton2), static_cast<QWidget *>(Label8)})
         control->setCursor(handCursor());
     PlaceWindow(std::int16_t(stored.left), std::int16_t(stored.top));
-    showIncomeCaption();
-    Zeitrahmen->setItemIndex(CurrentPeriod);
-    showWindowCaption();
+    // A stored index beyond the last item means the last item; the state is what is shown.
+    Zeitrahmen->setItemIndex(stored.period);
+    CurrentPeriod = std::int16_t(Zeitrahmen->ItemIndex());
+    ShowPeriodTexts();
     Tabart->setItemIndex(stored.table);
-    Tabart->setTag(stored.table); // as stored, not as the selector took it
-    RadioGroup1->setItemIndex(CurrentPersons);
+    Tabart->setTag(Tabart->ItemIndex());
+    RadioGroup1->setItemIndex(stored.persons);
+    CurrentPersons = std::int16_t(RadioGroup1->ItemIndex());
     // Moving the focus leaves the income field, also when the keyboard is only now coming back
     // to this window. An income that cannot be read keeps the focus there, with the error shown:
     // that ends the sequence here, as any failure ends its handler.
@@ -110,6 +108,11 @@ int THauptForm::CurrentTable() const
     return Tabart->Tag();
 }
 
+void THauptForm::setToday(TodaySource today)
+{
+    m_today = std::move(today);
+}
+
 void THauptForm::showIncomeCaption()
 {
     Label2->setText(QStringLiteral("Das Nettoeinkommen ") + PeriodText(CurrentPeriod, 0) +
@@ -131,8 +134,12 @@ void THauptForm::ShowPeriodTexts()
 
 void THauptForm::ShowTableRange(int index)
 {
-    if (index >= 0 && index < TableCount)
-        Label4->setText(QString::fromUtf8(TablePeriods[index].Validity));
+    if (index < 0 || index >= TableCount)
+        return;
+    Label4->setText(QString::fromUtf8(TablePeriods[index].Validity));
+    // Read at every showing: a window left open over 30 June flags its table at the next one.
+    markTableNotInForce(Label4, tableNotInForceNote(index, m_today()));
+    describeControls(*this);
 }
 
 void THauptForm::Recalculate()

@@ -3,6 +3,8 @@
 // hauptformcontrols.cpp; its handlers are in hauptform.cpp.
 #pragma once
 
+#include "tablevalidity.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -41,12 +43,16 @@ public:
     void ShowPeriodTexts();
     void showIncomeCaption();
     void showWindowCaption();
-    // Label4 shows the validity of table period index; any other index leaves it as it is.
+    // Label4 shows the validity of table period index, struck through when it does not cover
+    // today; any other index leaves it as it is.
     void ShowTableRange(int index);
     void Recalculate();
 
     // The table period in force; kept in the Tag of Tabart.
     int CurrentTable() const;
+
+    // Where the window takes today's date from: the local calendar unless a test sets a day.
+    void setToday(TodaySource today);
 
     // Controls, under the names the rest of the program knows them by.
     QLabel *Label2;
@@ -127,6 +133,8 @@ private:
     void setStayOnTop(bool on);
     void showInformation(const QString &text);
     void setClientSize(int width, int height);
+
+    TodaySource m_today = [] { return QDate::currentDate(); };
 };
 
 } // namespace trevalo

@@ -18,6 +18,9 @@ QString helpText()
         QStringLiteral("Angaben ohne Gewähr und unter"),
         QStringLiteral("Ausschluß jeglicher Haftung!"),
         QString(),
+        QStringLiteral("Jeden 1. Juli gilt eine neue Tabelle,"),
+        QStringLiteral("die eine neue Programmversion bringt."),
+        QString(),
         QStringLiteral("Stand 1.11.2022!"),
     }
         .join(QLatin1Char('\n'));

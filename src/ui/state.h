@@ -5,9 +5,9 @@
 
 namespace trevalo {
 
-// Chosen pay period (0 Tag, 1 Woche, 2 Monat) and persons (0..5). They are set from the
-// selectors' item indexes and from the settings file as stored, so they may lie outside
-// those ranges; the texts and the calculation read them, never the selectors.
+// Chosen pay period (0 Tag, 1 Woche, 2 Monat) and persons (0..5), copied from the selectors'
+// item indexes, also when the activation has set those from the settings file; the texts and
+// the calculation read them, never the selectors.
 extern std::int16_t CurrentPeriod;
 extern std::int16_t CurrentPersons;
 

@@ -2,6 +2,7 @@
 // focus back from another window of the program, and stored at close.
 #include "app/activationrecord.h"
 #include "app/appinfo.h"
+#include "calc/calc.h"
 #include "calc/tables.h"
 #include "closewhenup.h"
 #include "filebytes.h"
@@ -9,6 +10,7 @@
 #include "settings/settings.h"
 #include "ui/handcursor.h"
 #include "ui/hauptform.h"
+#include "ui/periodtext.h"
 #include "ui/state.h"
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/radiogroup.h"
@@ -47,10 +49,17 @@ private slots:
     void activationRule();
 
     void firstStartWithoutFile();
+    void tableInForceToday_data();
+    void tableInForceToday();
+    void tableLeftOpenOverTheEndOfJuneIsFlagged();
     void storedValuesAreConverted_data();
     void storedValuesAreConverted();
+    void storedIndexesAreTakenAsTheSelectorsShowThem_data();
+    void storedIndexesAreTakenAsTheSelectorsShowThem();
     void storedNewestTablePeriodIsInForce();
-    void badValueStopsTheSequence();
+    void badValueIsReportedAndTheActivationGoesOn_data();
+    void badValueIsReportedAndTheActivationGoesOn();
+    void badValueIsReportedAtEveryActivation();
     void positionIsBroughtOntoTheScreen_data();
     void positionIsBroughtOntoTheScreen();
     void returningFromAnotherWindowOfTheProgramRestoresTheStoredState();
@@ -70,12 +79,16 @@ private:
     void writeSettings(const QByteArray &content);
     void start();
     void activate(QWidget *window);
+    void returnFromAnotherWindow();
+    void verifyShownChoices(int table, int period, int persons);
+    SettingsRecord storedSettings() const;
 
     std::unique_ptr<QTemporaryDir> m_config;
     QString m_file;
     std::unique_ptr<THauptForm> m_form;
     std::unique_ptr<ActivationRecord> m_record;
     int m_activations = 0;
+    QDate m_today;
 };
 
 void TestStartup::init()
@@ -90,6 +103,7 @@ void TestStartup::init()
     CurrentPeriod = 0;
     CurrentPersons = 0;
     m_activations = 0;
+    m_today = QDate(2026, 12, 14);
 }
 
 void TestStartup::cleanup()
@@ -112,6 +126,7 @@ void TestStartup::writeSettings(const QByteArray &content)
 void TestStartup::start()
 {
     m_form = std::make_unique<THauptForm>();
+    m_form->setToday([this] { return m_today; });
     QCOMPARE(m_form->pos(), QPoint(5000, 316));
     m_record = std::make_unique<ActivationRecord>(m_form.get(), [this] {
         ++m_activations;
@@ -126,6 +141,42 @@ void TestStartup::start()
 void TestStartup::activate(QWidget *window)
 {
     QApplication::setActiveWindow(window);
+}
+
+// As after working in the explanations window: the next activation of the main window.
+void TestStartup::returnFromAnotherWindow()
+{
+    QDialog other(m_form.get());
+    other.show();
+    activate(&other);
+    activate(m_form.get());
+}
+
+SettingsRecord TestStartup::storedSettings() const
+{
+    SettingsRecord stored{};
+    QString error;
+    // -1 as the table's default: a "Geltung" missing from the file would show as no item.
+    [&] { QVERIFY2(ReadSettings(GetSpecialFolderPath(), -1, stored, error), qPrintable(error)); }();
+    return stored;
+}
+
+// The selectors, the state, the texts and the amount all say the same.
+void TestStartup::verifyShownChoices(int table, int period, int persons)
+{
+    QCOMPARE(m_form->Tabart->ItemIndex(), table);
+    QCOMPARE(m_form->CurrentTable(), table);
+    QCOMPARE(m_form->Label4->text(), QString::fromUtf8(TablePeriods[table].Validity));
+    QCOMPARE(m_form->Zeitrahmen->ItemIndex(), period);
+    QCOMPARE(CurrentPeriod, period);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Trevalo (%1)").arg(PeriodText(period, 1)));
+    QCOMPARE(m_form->Label2->text(),
+             QStringLiteral("Das Nettoeinkommen %1\r\nbeträgt:").arg(PeriodText(period, 0)));
+    QCOMPARE(m_form->RadioGroup1->ItemIndex(), persons);
+    QCOMPARE(CurrentPersons, persons);
+    m_form->Edit1->setText(QStringLiteral("3000"));
+    QCOMPARE(static_cast<double>(m_form->Edit4->value()),
+             CalcAttachable(table, persons, period, 3000.0));
 }
 
 void TestStartup::activationRule_data()
@@ -203,9 +254,11 @@ void TestStartup::firstStartWithoutFile()
     QCOMPARE(m_form->pos(), QPoint(290, 180));
     QCOMPARE(m_form->size(), QSize(207, 131));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Trevalo (Monat)"));
-    QCOMPARE(m_form->Tabart->ItemIndex(), 1);
-    QCOMPARE(m_form->CurrentTable(), 1);
-    QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2005-30.6.2011"));
+    // The table period in force on 14.12.2026.
+    QCOMPARE(m_form->Tabart->ItemIndex(), 12);
+    QCOMPARE(m_form->CurrentTable(), 12);
+    QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2026-30.6.2027"));
+    QVERIFY(!m_form->Label4->font().strikeOut());
     QCOMPARE(m_form->Zeitrahmen->ItemIndex(), 2);
     QCOMPARE(m_form->RadioGroup1->ItemIndex(), 0);
     QCOMPARE(CurrentPeriod, 2);
@@ -218,6 +271,79 @@ void TestStartup::firstStartWithoutFile()
     QVERIFY(!QFile::exists(m_file)); // reading creates nothing
 }
 
+void TestStartup::tableInForceToday_data()
+{
+    const QString notToday = QStringLiteral("Diese Tabelle gilt nicht für heute, den %1.");
+    const QString newestEnded = QStringLiteral("Die neueste Tabelle dieses Programms gilt bis "
+                                               "30.6.2027; für die Zeit danach wird eine neue "
+                                               "Version gebraucht.");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("note"); // empty: the table applies today
+    // Without a stored table: the one in force that day.
+    QTest::newRow("first start, last day of 7.25-6.26")
+        << QByteArray() << QDate(2026, 6, 30) << 11 << QString();
+    QTest::newRow("first start, first day of 7.26-6.27")
+        << QByteArray() << QDate(2026, 7, 1) << 12 << QString();
+    QTest::newRow("first start after the newest period")
+        << QByteArray() << QDate(2027, 7, 1) << 12 << newestEnded;
+    QTest::newRow("first start with a clock far behind")
+        << QByteArray() << QDate(2001, 12, 31) << 0 << notToday.arg("31.12.2001");
+    QTest::newRow("no Geltung key")
+        << QByteArray("[Tab]\nPersonen=1\n") << QDate(2024, 3, 1) << 9 << QString();
+    // A stored table always wins, and says when it does not apply.
+    QTest::newRow("stored 7.05-6.11") << QByteArray("[Tab]\nGeltung=1\n") << QDate(2026, 12, 14)
+                                      << 1 << notToday.arg("14.12.2026");
+    QTest::newRow("stored 7.26-6.27")
+        << QByteArray("[Tab]\nGeltung=12\n") << QDate(2026, 12, 14) << 12 << QString();
+    QTest::newRow("stored older one after the newest period")
+        << QByteArray("[Tab]\nGeltung=3\n") << QDate(2030, 1, 1) << 3 << newestEnded;
+}
+
+void TestStartup::tableInForceToday()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QDate, today);
+    QFETCH(int, table);
+    QFETCH(QString, note);
+    if (!settings.isEmpty())
+        writeSettings(settings);
+    m_today = today;
+    CloseWhenUp boxes;
+    start();
+    QCOMPARE(m_form->Tabart->ItemIndex(), table);
+    QCOMPARE(m_form->CurrentTable(), table);
+    QCOMPARE(m_form->Label4->text(), QString::fromUtf8(TablePeriods[table].Validity));
+    QCOMPARE(m_form->Label4->font().strikeOut(), !note.isEmpty());
+    QCOMPARE(m_form->Label4->toolTip(), note);
+    QVERIFY(m_form->Label4->accessibleDescription().endsWith(note));
+    QVERIFY(boxes.texts().isEmpty()); // said in the window, not in a box
+    QVERIFY(m_form->close());
+    QCOMPARE(storedSettings().table, table);
+}
+
+// The date is read afresh at each activation and at each choice of a table.
+void TestStartup::tableLeftOpenOverTheEndOfJuneIsFlagged()
+{
+    writeSettings("[Tab]\nGeltung=11\n");
+    m_today = QDate(2026, 6, 30);
+    start();
+    QVERIFY(m_form->Label4->toolTip().isEmpty());
+    m_today = QDate(2026, 7, 1);
+    returnFromAnotherWindow();
+    QCOMPARE(m_activations, 2);
+    QCOMPARE(m_form->Tabart->ItemIndex(), 11);
+    QVERIFY(m_form->Label4->font().strikeOut());
+    QCOMPARE(m_form->Label4->toolTip(),
+             QStringLiteral("Diese Tabelle gilt nicht für heute, den 1.7.2026."));
+    m_form->Tabart->setItemIndex(12);
+    QVERIFY(!m_form->Label4->font().strikeOut());
+    QVERIFY(m_form->Label4->toolTip().isEmpty());
+    QCOMPARE(m_form->Label4->accessibleDescription(),
+             QStringLiteral("Gültigkeit der Pfändungstabelle"));
+}
+
 void TestStartup::storedValuesAreConverted_data()
 {
     QTest::addColumn<QByteArray>("geltung");
@@ -228,8 +354,6 @@ void TestStartup::storedValuesAreConverted_data()
     QTest::newRow("0x hex") << QByteArray("0x7") << 7;
     QTest::newRow("beyond 16 bits") << QByteArray("65543") << 7;
     QTest::newRow("newest") << QByteArray("12") << 12;
-    QTest::newRow("out of range") << QByteArray("13") << 13;
-    QTest::newRow("no item") << QByteArray("-1") << -1;
 }
 
 void TestStartup::storedValuesAreConverted()
@@ -238,19 +362,48 @@ void TestStartup::storedValuesAreConverted()
     QFETCH(int, table);
     writeSettings("[Tab]\nGeltung=" + geltung + "\nZeitraum=1\nPersonen=3\n");
     start();
-    QCOMPARE(m_form->CurrentTable(), table);
-    // The selector clamps what the state keeps as stored.
-    QCOMPARE(m_form->Tabart->ItemIndex(), std::clamp(table, -1, TableCount - 1));
-    QCOMPARE(CurrentPeriod, 1);
-    QCOMPARE(CurrentPersons, 3);
-    QCOMPARE(m_form->RadioGroup1->ItemIndex(), 3);
-    // Outside the periods the text is the one the selector's click showed when it moved to the
-    // clamped item, or the design text when it moved nowhere.
-    const int shownItem = std::clamp(table, -1, TableCount - 1);
-    if (shownItem >= 0)
-        QCOMPARE(m_form->Label4->text(), QString::fromUtf8(TablePeriods[shownItem].Validity));
-    else
-        QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
+    verifyShownChoices(table, 1, 3);
+}
+
+void TestStartup::storedIndexesAreTakenAsTheSelectorsShowThem_data()
+{
+    // On 1.3.2024 a missing "Geltung" means 7.23-6.24 (9), so that it differs from the last item.
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("persons");
+    // Beyond the last item: the last item, as a newer version's fourteenth period would be.
+    QTest::newRow("Geltung=13") << QByteArray("Geltung=13") << 12 << 2 << 0;
+    QTest::newRow("Zeitraum=5") << QByteArray("Zeitraum=5") << 9 << 2 << 0;
+    QTest::newRow("Personen=9") << QByteArray("Personen=9") << 9 << 2 << 5;
+    // Below 0 (an old close wrote -1 for a selector without an item): as if missing.
+    QTest::newRow("Geltung=-1") << QByteArray("Geltung=-1\nPersonen=2") << 9 << 2 << 2;
+    QTest::newRow("Geltung=-5") << QByteArray("Geltung=-5") << 9 << 2 << 0;
+    QTest::newRow("Zeitraum=-1") << QByteArray("Zeitraum=-1\nGeltung=4") << 4 << 2 << 0;
+    QTest::newRow("Zeitraum=-5") << QByteArray("Zeitraum=-5") << 9 << 2 << 0;
+    QTest::newRow("Personen=-1") << QByteArray("Personen=-1\nZeitraum=1") << 9 << 1 << 0;
+    QTest::newRow("Personen=-5") << QByteArray("Personen=-5\nZeitraum=0") << 9 << 0 << 0;
+    QTest::newRow("Personen=65535 is -1") << QByteArray("Personen=65535") << 9 << 2 << 0;
+}
+
+// What the selectors show is what the window computes from, names and stores.
+void TestStartup::storedIndexesAreTakenAsTheSelectorsShowThem()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, table);
+    QFETCH(int, period);
+    QFETCH(int, persons);
+    writeSettings("[Tab]\n" + settings + "\n");
+    m_today = QDate(2024, 3, 1);
+    start();
+    verifyShownChoices(table, period, persons);
+    // The file keeps its value until a close writes the shown one.
+    QVERIFY(readBytes(m_file).contains(settings));
+    QVERIFY(m_form->close());
+    const SettingsRecord written = storedSettings();
+    QCOMPARE(written.table, table);
+    QCOMPARE(written.period, period);
+    QCOMPARE(written.persons, persons);
 }
 
 void TestStartup::storedNewestTablePeriodIsInForce()
@@ -262,43 +415,82 @@ void TestStartup::storedNewestTablePeriodIsInForce()
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2026-30.6.2027"));
     m_form->Edit1->setText(QStringLiteral("2000"));
     QCOMPARE(m_form->Edit4->shownText(), QStringLiteral("288,82 €"));
+    m_form->Edit1->setText(QStringLiteral("3000"));
+    QCOMPARE(m_form->Edit4->shownText(), QStringLiteral("988,82 €"));
 }
 
-void TestStartup::badValueStopsTheSequence()
+void TestStartup::badValueIsReportedAndTheActivationGoesOn_data()
 {
-    writeSettings("[Tab]\nGeltung=3\nZeitraum=1\nPersonen=7a\n[Lage]\nlinks=10\noben=10\n");
+    // Around the bad value: Zeitraum 2, Geltung 12, Personen 3, links 40, oben 30.
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<QPoint>("place");
+    // A bad value takes its key's default, Geltung the table period in force (9 on 1.3.2024).
+    QTest::newRow("oben") << QByteArray("oben") << QByteArray("abc") << 12 << 2 << 3
+                          << QPoint(40, 180);
+    QTest::newRow("links") << QByteArray("links") << QByteArray("1,5") << 12 << 2 << 3
+                           << QPoint(290, 30);
+    QTest::newRow("Geltung") << QByteArray("Geltung") << QByteArray("7a") << 9 << 2 << 3
+                             << QPoint(40, 30);
+    QTest::newRow("Zeitraum") << QByteArray("Zeitraum") << QByteArray("Monat") << 12 << 2 << 3
+                              << QPoint(40, 30);
+    QTest::newRow("Personen, empty")
+        << QByteArray("Personen") << QByteArray() << 12 << 2 << 0 << QPoint(40, 30);
+}
+
+// The box says what is wrong; the window then shows, computes from and stores nothing but what
+// its selectors show, keeps the user's valid values and stands on the screen.
+void TestStartup::badValueIsReportedAndTheActivationGoesOn()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(int, table);
+    QFETCH(int, period);
+    QFETCH(int, persons);
+    QFETCH(QPoint, place);
+    QByteArray settings = "[Tab]\nZeitraum=2\nGeltung=12\nPersonen=3\n[Lage]\nlinks=40\noben=30\n";
+    const qsizetype at = settings.indexOf("\n" + key + "=") + 1;
+    settings.replace(at, settings.indexOf('\n', at) - at, key + "=" + value);
+    writeSettings(settings);
+    m_today = QDate(2024, 3, 1);
     nameApplication(); // as the program does before anything else
     CloseWhenUp boxes;
     start();
     QTRY_COMPARE(boxes.texts().size(), 1);
-    QCOMPARE(boxes.texts()[0], QStringLiteral("'7a' ist kein gültiger Integerwert."));
+    QCOMPARE(boxes.texts()[0],
+             QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString::fromUtf8(value)));
     QCOMPARE(boxes.boxes()[0].caption, QStringLiteral("Trevalo"));
-    // Converted before the bad value: in force. The rest of the sequence did not run.
-    QCOMPARE(CurrentPeriod, 1);
-    QCOMPARE(CurrentPersons, 0);
-    QCOMPARE(m_form->pos(), QPoint(5000, 316));
-    QCOMPARE(m_form->Zeitrahmen->ItemIndex(), -1);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Trevalo"));
-    QCOMPARE(m_form->Label4->text(), QStringLiteral("1995 bis 2001"));
-    QVERIFY(m_form->SpeedButton1->cursor().shape() != Qt::BitmapCursor);
+    QCOMPARE(m_form->pos(), place);
+    QCOMPARE(m_form->SpeedButton1->cursor().hotSpot(), QPoint(7, 0));
+    verifyShownChoices(table, period, persons);
+    QCOMPARE(m_activations, 1); // the box's closing is no activation
 
+    QVERIFY(m_form->close());
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=" + QByteArray::number(period) +
+                                           "\nGeltung=" + QByteArray::number(table) +
+                                           "\nPersonen=" + QByteArray::number(persons) +
+                                           "\n[Lage]\nlinks=" + QByteArray::number(place.x()) +
+                                           "\noben=" + QByteArray::number(place.y()) + "\n"));
+}
+
+void TestStartup::badValueIsReportedAtEveryActivation()
+{
+    writeSettings("[Tab]\nGeltung=3\nZeitraum=1\nPersonen=7a\n");
+    CloseWhenUp boxes;
+    start();
+    QTRY_COMPARE(boxes.texts().size(), 1);
+    QCOMPARE(boxes.texts()[0], QStringLiteral("'7a' ist kein gültiger Integerwert."));
     // The window system gives the focus back to the main window when the box closes: that is no
-    // activation. Coming back from another window of ours is, and fails again in the same way.
+    // activation. Coming back from another window of ours is, and reports the value again.
     activate(m_form.get());
     QCOMPARE(m_activations, 1);
-    QDialog other(m_form.get());
-    other.show();
-    activate(&other);
-    activate(m_form.get());
-    QTRY_COMPARE(boxes.texts().size(), 2);
+    returnFromAnotherWindow();
     QCOMPARE(m_activations, 2);
-
-    // An empty value is no whole number either; the default does not apply.
-    writeSettings("[Tab]\nGeltung=\n");
-    activate(&other);
-    activate(m_form.get());
-    QTRY_COMPARE(boxes.texts().size(), 3);
-    QCOMPARE(boxes.texts()[2], QStringLiteral("'' ist kein gültiger Integerwert."));
+    QTRY_COMPARE(boxes.texts().size(), 2);
+    verifyShownChoices(3, 1, 0);
 }
 
 void TestStartup::positionIsBroughtOntoTheScreen_data()
@@ -382,7 +574,7 @@ void TestStartup::unreadableIncomeEndsTheSequence()
     m_form->Edit1->setText(QStringLiteral(","));
     m_form->Edit4->setValue(12345); // any recalculation would overwrite it
     // The stored choices are those in force, so no selector's handler recalculates on the way.
-    writeSettings("[Tab]\nGeltung=1\nZeitraum=2\nPersonen=0\n[Lage]\nlinks=50\noben=60\n");
+    writeSettings("[Tab]\nGeltung=12\nZeitraum=2\nPersonen=0\n[Lage]\nlinks=50\noben=60\n");
     CloseWhenUp boxes;
     m_form->FormActivate(); // with the focus in the field, the window active
     QTRY_COMPARE(boxes.texts().size(), 1);
@@ -429,7 +621,7 @@ void TestStartup::closeCreatesTheMissingFolder()
     start();
     QVERIFY(!QFileInfo::exists(QFileInfo(m_file).path()));
     QVERIFY(m_form->close());
-    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\r\nZeitraum=2\r\nGeltung=1\r\nPersonen=0\r\n"
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\r\nZeitraum=2\r\nGeltung=12\r\nPersonen=0\r\n"
                                            "[Lage]\r\nlinks=290\r\noben=180\r\n"));
     for (const QString &folder : {QFileInfo(m_file).path(), QFileInfo(m_file).path() + "/.."}) {
         const QFile::Permissions permissions = QFileInfo(folder).permissions();

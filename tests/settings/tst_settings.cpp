@@ -27,6 +27,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int Untouched = 99;
+// The table period a missing "Geltung" takes; the window passes the one in force today.
+constexpr int DefaultTable = 10;
 
 } // namespace
 
@@ -115,18 +117,23 @@ void TestSettings::read_data()
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
 
-    QTest::newRow("no file") << false << QByteArray() << 1 << 2 << 0 << 290 << 180;
-    QTest::newRow("other sections only")
-        << true << QByteArray("[Andere]\nGeltung=8\nlinks=5\n") << 1 << 2 << 0 << 290 << 180;
+    QTest::newRow("no file") << false << QByteArray() << DefaultTable << 2 << 0 << 290 << 180;
+    QTest::newRow("other sections only") << true << QByteArray("[Andere]\nGeltung=8\nlinks=5\n")
+                                         << DefaultTable << 2 << 0 << 290 << 180;
     QTest::newRow("stored values")
         << true
         << QByteArray("[Tab]\nZeitraum=0\nGeltung=8\nPersonen=5\n[Lage]\nlinks=12\noben=34\n") << 8
         << 0 << 5 << 12 << 34;
-    QTest::newRow("out of range, hex and blanks are taken as they stand")
+    // Beyond the last item is for the selectors to take; a position is corrected when placed.
+    QTest::newRow("too high, hex and blanks are taken as they stand")
         << true
-        << QByteArray("[TAB]\ngeltung=-1\n zeitraum = $7 \nPersonen=+9\n[lage]\nLINKS=-5\n"
+        << QByteArray("[TAB]\ngeltung=13\n zeitraum = $7 \nPersonen=+9\n[lage]\nLINKS=-5\n"
                       "OBEN=40000\n")
-        << -1 << 7 << 9 << -5 << -25536;
+        << 13 << 7 << 9 << -5 << -25536;
+    // No selector shows a negative index (an old close wrote -1 for one without an item).
+    QTest::newRow("negative indexes read as missing")
+        << true << QByteArray("[Tab]\nGeltung=-1\nZeitraum=-5\nPersonen=65535\n") << DefaultTable
+        << 2 << 0 << 290 << 180;
 }
 
 void TestSettings::read()
@@ -143,7 +150,7 @@ void TestSettings::read()
 
     SettingsRecord stored{Untouched, Untouched, Untouched, Untouched, Untouched};
     QString error;
-    QVERIFY(ReadSettings(m_folder, stored, error));
+    QVERIFY(ReadSettings(m_folder, DefaultTable, stored, error));
     QCOMPARE(stored.table, table);
     QCOMPARE(stored.period, period);
     QCOMPARE(stored.persons, persons);
@@ -154,37 +161,50 @@ void TestSettings::read()
 void TestSettings::readFailure_data()
 {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("table");
     QTest::addColumn<int>("period");
     QTest::addColumn<int>("persons");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
     QTest::addColumn<QString>("error");
 
-    // Geltung is read first: a bad one stops before the pay period.
-    QTest::newRow("empty Geltung") << QByteArray("[Tab]\nGeltung=\nZeitraum=0\n") << int(Untouched)
-                                   << int(Untouched) << "'' ist kein gültiger Integerwert";
-    QTest::newRow("bad Personen keeps the new pay period")
-        << QByteArray("[Tab]\nZeitraum=1\nPersonen=drei\n") << 1 << int(Untouched)
-        << "'drei' ist kein gültiger Integerwert";
+    // A bad value takes its key's default; the values around it are read all the same.
+    QTest::newRow("empty Geltung") << QByteArray("[Tab]\nGeltung=\nZeitraum=0\n") << DefaultTable
+                                   << 0 << 0 << 290 << 180 << "'' ist kein gültiger Integerwert";
+    QTest::newRow("bad Personen amid good values")
+        << QByteArray("[Tab]\nZeitraum=1\nGeltung=4\nPersonen=drei\n[Lage]\nlinks=7\noben=8\n") << 4
+        << 1 << 0 << 7 << 8 << "'drei' ist kein gültiger Integerwert";
     QTest::newRow("bad oben after all the rest")
-        << QByteArray("[Tab]\nZeitraum=0\nPersonen=4\n[Lage]\noben=2147483648\n") << 0 << 4
-        << "'2147483648' ist kein gültiger Integerwert";
+        << QByteArray("[Tab]\nZeitraum=0\nPersonen=4\n[Lage]\noben=2147483648\n") << DefaultTable
+        << 0 << 4 << 290 << 180 << "'2147483648' ist kein gültiger Integerwert";
     QTest::newRow("value shown as read, without the blanks around it")
-        << QByteArray("[Lage]\nlinks=  7a \n") << 2 << 0 << "'7a' ist kein gültiger Integerwert";
+        << QByteArray("[Lage]\nlinks=  7a \n") << DefaultTable << 2 << 0 << 290 << 180
+        << "'7a' ist kein gültiger Integerwert";
+    QTest::newRow("the first of two bad values is reported")
+        << QByteArray("[Tab]\nGeltung=x\nPersonen=3\n[Lage]\noben=y\n") << DefaultTable << 2 << 3
+        << 290 << 180 << "'x' ist kein gültiger Integerwert";
 }
 
 void TestSettings::readFailure()
 {
     QFETCH(QByteArray, content);
+    QFETCH(int, table);
     QFETCH(int, period);
     QFETCH(int, persons);
+    QFETCH(int, left);
+    QFETCH(int, top);
     QFETCH(QString, error);
     writeBytes(m_file, content);
 
     SettingsRecord stored{Untouched, Untouched, Untouched, Untouched, Untouched};
     QString readError;
-    QVERIFY(!ReadSettings(m_folder, stored, readError));
+    QVERIFY(!ReadSettings(m_folder, DefaultTable, stored, readError));
     QCOMPARE(readError, error);
+    QCOMPARE(stored.table, table);
     QCOMPARE(stored.period, period);
     QCOMPARE(stored.persons, persons);
+    QCOMPARE(stored.left, left);
+    QCOMPARE(stored.top, top);
 }
 
 void TestSettings::write_data()

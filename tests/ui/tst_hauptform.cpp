@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -73,6 +74,10 @@ private slots:
     void periodTextsFollowThePeriod_data();
     void periodTextsFollowThePeriod();
     void tableRangeIgnoresUnknownIndexes();
+    void validityLabelSaysWhetherTheTableAppliesToday_data();
+    void validityLabelSaysWhetherTheTableAppliesToday();
+    void flaggedValidityKeepsItsPlace_data();
+    void flaggedValidityKeepsItsPlace();
     void choosingATablePeriod();
     void choosingAPayPeriod();
     void choosingPersons();
@@ -488,6 +493,81 @@ void TestHauptForm::tableRangeIgnoresUnknownIndexes()
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2022-30.6.2023"));
     m_form->ShowTableRange(12);
     QCOMPARE(m_form->Label4->text(), QStringLiteral("1.7.2026-30.6.2027"));
+}
+
+void TestHauptForm::validityLabelSaysWhetherTheTableAppliesToday_data()
+{
+    const QString notToday = QStringLiteral("Diese Tabelle gilt nicht für heute, den %1.");
+    const QString newestEnded = QStringLiteral("Die neueste Tabelle dieses Programms gilt bis "
+                                               "30.6.2027; für die Zeit danach wird eine neue "
+                                               "Version gebraucht.");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("note"); // empty: in force
+    QTest::newRow("in force") << QDate(2026, 12, 14) << 12 << QString();
+    QTest::newRow("older") << QDate(2026, 12, 14) << 1 << notToday.arg("14.12.2026");
+    QTest::newRow("last day") << QDate(2026, 6, 30) << 11 << QString();
+    QTest::newRow("the day before it starts")
+        << QDate(2026, 6, 30) << 12 << notToday.arg("30.6.2026");
+    QTest::newRow("newest, after its end") << QDate(2027, 7, 1) << 12 << newestEnded;
+    QTest::newRow("older, after the newest") << QDate(2027, 7, 1) << 1 << newestEnded;
+    QTest::newRow("before the first") << QDate(2001, 12, 31) << 0 << notToday.arg("31.12.2001");
+}
+
+// Struck through, with a hint and a description in words, while it does not apply; plain again
+// once a table that applies is chosen.
+void TestHauptForm::validityLabelSaysWhetherTheTableAppliesToday()
+{
+    QFETCH(QDate, today);
+    QFETCH(int, table);
+    QFETCH(QString, note);
+    m_form->setToday([today] { return today; });
+    const QFont designFont = m_form->Label4->font();
+    m_form->ShowTableRange(table == 0 ? 1 : 0); // a flagged one before
+    QVERIFY(m_form->Label4->font().strikeOut());
+    QTest::mouseClick(
+        m_form->Tabart->findChild<QRadioButton *>(QStringLiteral("Tabart_item%1").arg(table)),
+        Qt::LeftButton);
+    QCOMPARE(m_form->Label4->text(), QString::fromUtf8(TablePeriods[table].Validity));
+    QCOMPARE(m_form->Label4->font().strikeOut(), !note.isEmpty());
+    QCOMPARE(m_form->Label4->font().pixelSize(), designFont.pixelSize());
+    QCOMPARE(m_form->Label4->font().bold(), designFont.bold());
+    QCOMPARE(m_form->Label4->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(m_form->Label4->toolTip(), note);
+    QCOMPARE(m_form->Label4->accessibleDescription(),
+             note.isEmpty() ? QStringLiteral("Gültigkeit der Pfändungstabelle")
+                            : QStringLiteral("Gültigkeit der Pfändungstabelle. ") + note);
+}
+
+void TestHauptForm::flaggedValidityKeepsItsPlace_data()
+{
+    QTest::addColumn<bool>("doubled");
+    QTest::newRow("design size") << false;
+    QTest::newRow("double size") << true;
+}
+
+// The flag changes the label's look only: its place, and so every other control's, stays, and
+// the longest validity text still fits.
+void TestHauptForm::flaggedValidityKeepsItsPlace()
+{
+    QFETCH(bool, doubled);
+    if (doubled)
+        m_form->gross->trigger();
+    m_form->setToday([] { return QDate(2026, 12, 14); });
+    QList<QRect> places;
+    const auto controls = m_form->findChildren<QWidget *>();
+    for (const QWidget *control : controls)
+        places << control->geometry();
+    for (int table = 0; table < TableCount; ++table) {
+        m_form->ShowTableRange(table);
+        QCOMPARE(m_form->Label4->font().strikeOut(), table != 12);
+        const QFontMetrics metrics(m_form->Label4->font());
+        QVERIFY(metrics.horizontalAdvance(m_form->Label4->text()) <= m_form->Label4->width());
+    }
+    QList<QRect> after;
+    for (const QWidget *control : controls)
+        after << control->geometry();
+    QCOMPARE(after, places);
 }
 
 void TestHauptForm::choosingATablePeriod()

@@ -200,7 +200,9 @@ void TestWindowCommands::boxTexts()
     QCOMPARE(help, QStringList({"Bedienung:", "Menüs mit F5 oder rechter Maus",
                                 "oder Doppelklick aufs Formular,", "Auswahl über markierte Tasten,",
                                 "ShortCuts, Tabulator.", "", "Angaben ohne Gewähr und unter",
-                                "Ausschluß jeglicher Haftung!", "", "Stand 1.11.2022!"}));
+                                "Ausschluß jeglicher Haftung!", "",
+                                "Jeden 1. Juli gilt eine neue Tabelle,",
+                                "die eine neue Programmversion bringt.", "", "Stand 1.11.2022!"}));
     const QStringList about = aboutText().split(QLatin1Char('\n'));
     QCOMPARE(about.size(), 10);
     QCOMPARE(about[1], QStringLiteral("Version 5.00 - 1.11.2022"));

@@ -90,6 +90,7 @@ private slots:
     void startAndCloseKeepTheStoredPosition();
     void activationLeavesTheIncomeField();
     void activationEndsAtAnUnreadableIncome();
+    void badValueLeavesTheWindowOnTheScreen();
     void boxesStandCentredOnTheScreen_data();
     void boxesStandCentredOnTheScreen();
     void explanationsWindowStandsBesideTheMainWindow();
@@ -201,7 +202,7 @@ void TestWindowManager::startAndCloseKeepTheStoredPosition()
         QVERIFY(m_form->close());
         SettingsRecord stored{};
         QString error;
-        QVERIFY2(ReadSettings(GetSpecialFolderPath(), stored, error), qPrintable(error));
+        QVERIFY2(ReadSettings(GetSpecialFolderPath(), 0, stored, error), qPrintable(error));
         QCOMPARE(QPoint(stored.left, stored.top), place);
         stop();
     }
@@ -252,6 +253,31 @@ void TestWindowManager::activationEndsAtAnUnreadableIncome()
     QCOMPARE(m_form->Edit1->selectedText(), QStringLiteral(","));
     QCOMPARE(m_form->Edit4->value(), 12345.0L);
     QCOMPARE(m_activations, 2); // closing the box is no activation
+}
+
+// A bad stored value shows its box, and the window then takes its place on the screen all the
+// same, with the valid values around the bad one; a close stores what the window shows.
+void TestWindowManager::badValueLeavesTheWindowOnTheScreen()
+{
+    writeSettings("[Tab]\nZeitraum=2\nGeltung=12\nPersonen=3\n[Lage]\nlinks=400\noben=abc\n");
+    SettledBoxes boxes;
+    start();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts().size(), 1, Patience);
+    QCOMPARE(boxes.texts()[0], QStringLiteral("'abc' ist kein gültiger Integerwert."));
+    QTRY_COMPARE_WITH_TIMEOUT(managedFrame(m_form.get()).topLeft(), QPoint(400, 180), Patience);
+    QCOMPARE(m_form->RadioGroup1->ItemIndex(), 3);
+    QCOMPARE(m_form->Tabart->ItemIndex(), 12);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Trevalo (Monat)"));
+    QCOMPARE(m_activations, 1);
+
+    QVERIFY(m_form->close());
+    SettingsRecord stored{};
+    QString error;
+    QVERIFY2(ReadSettings(GetSpecialFolderPath(), 0, stored, error), qPrintable(error));
+    QCOMPARE(stored.period, 2);
+    QCOMPARE(stored.table, 12);
+    QCOMPARE(stored.persons, 3);
+    QCOMPARE(QPoint(stored.left, stored.top), QPoint(400, 180));
 }
 
 void TestWindowManager::boxesStandCentredOnTheScreen_data()
