@@ -16,7 +16,7 @@ using TodaySource = std::function<QDate()>;
 // The table period in force on day.
 int tableInForceOn(QDate day);
 
-// Why table (0..12) does not apply on today, in words; empty while it is in force.
+// Why table (an index of TablePeriods) does not apply today, in words; empty while it does.
 QString tableNotInForceNote(int table, QDate today);
 
 // The validity label struck through, with the note as its hint, while there is a note; plain
