@@ -21,7 +21,8 @@ struct SettingsRecord {
 };
 
 // The user's per-user configuration folder (on Windows the roaming application-data folder);
-// empty when the system names none.
+// empty when the system names none. Elsewhere XDG_CONFIG_HOME when absolute, else ".config" in
+// the home: HOME when absolute, else the home of the user's account entry.
 QString GetSpecialFolderPath();
 
 // The settings file's full path in the configuration folder.
@@ -37,8 +38,9 @@ QString SettingsFile();
 bool ReadSettings(const QString &configFolder, SettingsRecord &record, QString &error);
 
 // Writes "Zeitraum", "Geltung", "Personen", "links" and "oben" to the settings file in
-// configFolder in this order, one write each. At the first write that fails, returns false with
-// the user's message in error; the values written before it stay in the file.
+// configFolder, in this order where they are new, all five in one replace of the file. When the
+// write fails, returns false with the user's message in error, and the file keeps its old
+// record.
 bool WriteSettings(const QString &configFolder, const SettingsRecord &record, QString &error);
 
 // The stored position made visible: negative coordinates become 0, and a window that would
