@@ -53,6 +53,13 @@ bool setOwner(const QString &path, uid_t owner, gid_t group = gid_t(-1))
     return ::lchown(QFile::encodeName(path).constData(), owner, group) == 0;
 }
 
+// The folder's entries, to show that a failed write leaves no file behind.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
+
 bool isRoot()
 {
     return ::geteuid() == 0;
@@ -91,23 +98,27 @@ bool asOrdinaryUser()
     return !isRoot() || (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
 }
 
-// In the child: the account database replaced by the files passwd and group, through a mount
-// namespace of the child's own, so that nothing outside the child sees them.
-bool withAccounts(const QString &passwd, const QString &group)
+// In the child: mounts of the child's own, so that nothing outside the child sees them.
+bool withOwnMounts()
 {
     return ::unshare(CLONE_NEWNS) == 0 &&
-           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// In the child: the account database replaced by the files passwd and group.
+bool withAccounts(const QString &passwd, const QString &group)
+{
+    return withOwnMounts() &&
            ::mount(QFile::encodeName(passwd).constData(), "/etc/passwd", nullptr, MS_BIND,
                    nullptr) == 0 &&
            ::mount(QFile::encodeName(group).constData(), "/etc/group", nullptr, MS_BIND, nullptr) ==
                0;
 }
 
-// In the child: a file system of its own at folder that holds at most size bytes.
+// In the child: a file system at folder that holds at most size bytes.
 bool withTmpfs(const QString &folder, const char *size)
 {
-    return ::unshare(CLONE_NEWNS) == 0 &&
-           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+    return withOwnMounts() &&
            ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size) == 0;
 }
 
@@ -198,7 +209,6 @@ private slots:
     void largeFiles();
 
 private:
-    // The folder's entries, to show that a failed write leaves no file behind.
     QStringList entries() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -216,8 +226,7 @@ void TestProfileFile::init()
 
 QStringList TestProfileFile::entries() const
 {
-    return QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                    QDir::System);
+    return entriesOf(m_folder);
 }
 
 void TestProfileFile::readsOnlyRegularFiles_data()
@@ -320,7 +329,8 @@ void TestProfileFile::foreignFoldersAndFiles()
     QFETCH(int, mode);
     QFETCH(bool, foreignOwner);
     QFETCH(int, refusal);
-    const bool otherGroup = (mode & S_IWGRP) != 0;
+    // Where others may write, the group does not matter.
+    const bool otherGroup = (mode & (S_IWGRP | S_IWOTH)) == S_IWGRP;
     if ((foreignOwner || otherGroup) && !isRoot())
         QSKIP("only root can give a file to another user or group");
     const QString program = m_folder + u"/Valdorin-Software/trevalo"_s;
@@ -569,10 +579,7 @@ void TestProfileFile::killedWriteLeavesOneWholeRecord()
                                      {u"Tab"_s, u"Personen"_s, u"3"_s},
                                      {u"Lage"_s, u"links"_s, u"100"_s},
                                      {u"Lage"_s, u"oben"_s, u"200"_s}};
-    auto programEntries = [&] {
-        return QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                       QDir::System);
-    };
+    auto programEntries = [&] { return entriesOf(program); };
     bool leftTemporary = false;
     bool keptOld = false;
     for (int at = 0;; ++at) {
