@@ -1,17 +1,24 @@
 #include "profilefile.h"
 
 #include "profiletext.h"
+#include "useraccount.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <thread>
+#include <variant>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -55,28 +62,37 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-// The whole content of a regular file; nothing for anything else, so that a FIFO or a device
-// cannot block or flood the read.
-std::optional<QByteArray> readRegularFile(const QByteArray &path)
+struct FileContent {
+    enum Status { Read, Unreadable, TooLarge } status = Unreadable;
+    QByteArray bytes;
+};
+
+// The whole content of a regular file of at most MaxProfileFileSize bytes; nothing for anything
+// else, so that a FIFO, a device or a huge file cannot block or flood the read.
+FileContent readRegularFile(const QByteArray &path)
 {
     // Checked before the open too, since opening some devices already does something.
     struct stat status {
     };
     if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
+        return {};
     FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.isValid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    QByteArray bytes;
+        return {};
+    if (status.st_size > MaxProfileFileSize)
+        return {FileContent::TooLarge, {}};
+    FileContent content{FileContent::Read, {}};
     char buffer[16384];
     for (;;) {
         const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
         if (count == 0)
-            return bytes;
+            return content;
         if (count < 0 && errno != EINTR)
-            return std::nullopt;
+            return {};
         if (count > 0)
-            bytes.append(buffer, count);
+            content.bytes.append(buffer, count);
+        if (content.bytes.size() > MaxProfileFileSize) // it grew while we read
+            return {FileContent::TooLarge, {}};
     }
 }
 
@@ -98,17 +114,35 @@ bool belongsToUsOrRoot(const struct stat &status)
     return status.st_uid == ::geteuid() || status.st_uid == 0;
 }
 
+// Where every user has a private group, a umask of 002 makes the user's folders and files
+// group-writable: that group is the user alone.
 bool othersMayWrite(const struct stat &status)
 {
-    return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0;
+    if ((status.st_mode & S_ISVTX) != 0)
+        return false;
+    return (status.st_mode & S_IWOTH) != 0 ||
+           ((status.st_mode & S_IWGRP) != 0 && !isPrivateGroupOf(::geteuid(), status.st_gid));
 }
 
-bool isTrustedFolder(const QByteArray &folder)
+// Why nobody but us may be trusted with what status describes; nothing when it may.
+std::optional<WriteFailure> distrust(const struct stat &status, const QByteArray &path, bool folder)
+{
+    if (!belongsToUsOrRoot(status))
+        return WriteFailure{folder ? WriteFailure::ForeignFolder : WriteFailure::ForeignFile,
+                            QFile::decodeName(path)};
+    if (othersMayWrite(status))
+        return WriteFailure{folder ? WriteFailure::SharedFolder : WriteFailure::SharedFile,
+                            QFile::decodeName(path)};
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> distrustFolder(const QByteArray &folder)
 {
     struct stat status {
     };
-    return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           belongsToUsOrRoot(status) && !othersMayWrite(status);
+    if (::stat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return WriteFailure{};
+    return distrust(status, folder, true);
 }
 
 // The folders from trustedFrom down to folder, or folder alone when it does not lie below it.
@@ -136,17 +170,17 @@ bool makeFolder(const QString &folder)
 }
 
 // The folders that exist from trustedFrom down to folder are checked, the missing ones made.
-bool makeTrustedFolders(const QString &folder, const QString &trustedFrom)
+std::optional<WriteFailure> makeTrustedFolders(const QString &folder, const QString &trustedFrom)
 {
     for (const QString &path : foldersDownTo(folder, trustedFrom)) {
         struct stat status {
         };
         if (::stat(encoded(path).constData(), &status) != 0)
             break; // this one and those below it are ours to create
-        if (!isTrustedFolder(encoded(path)))
-            return false;
+        if (const std::optional<WriteFailure> failure = distrustFolder(encoded(path)))
+            return failure;
     }
-    return makeFolder(folder);
+    return makeFolder(folder) ? std::nullopt : std::optional<WriteFailure>(WriteFailure{});
 }
 
 // Where a write goes: the file itself, or the regular file a link leads to.
@@ -156,65 +190,91 @@ struct Target {
     mode_t mode = S_IRUSR | S_IWUSR;
 };
 
-// Root may write any file, so the owner's write bit is checked too: a file made read-only stays.
-bool mayReplace(const QByteArray &path, const struct stat &status)
-{
-    return S_ISREG(status.st_mode) && belongsToUsOrRoot(status) && !othersMayWrite(status) &&
-           (status.st_mode & S_IWUSR) != 0 &&
-           ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
-}
+// The target, or why there is none to write.
+using TargetOrFailure = std::variant<Target, WriteFailure>;
 
-std::optional<Target> targetOf(const QByteArray &file)
+// Root may write any file, so the owner's write bit is checked too: a file made read-only stays.
+TargetOrFailure targetOf(const QByteArray &file)
 {
     struct stat status {
     };
     if (::lstat(file.constData(), &status) != 0)
-        return errno == ENOENT ? std::optional<Target>(Target{file}) : std::nullopt;
+        return errno == ENOENT ? TargetOrFailure(Target{file}) : WriteFailure{};
     Target target{file, true};
     if (S_ISLNK(status.st_mode)) {
         char *resolved = ::realpath(file.constData(), nullptr);
         if (!resolved)
-            return std::nullopt;
+            return WriteFailure{};
         target.path = resolved;
         std::free(resolved);
-        if (!isTrustedFolder(encoded(QFileInfo(QFile::decodeName(target.path)).path())) ||
-            ::stat(target.path.constData(), &status) != 0)
-            return std::nullopt;
+        const QByteArray folder = encoded(QFileInfo(QFile::decodeName(target.path)).path());
+        if (const std::optional<WriteFailure> failure = distrustFolder(folder))
+            return *failure;
+        if (::stat(target.path.constData(), &status) != 0)
+            return WriteFailure{};
     }
-    if (!mayReplace(target.path, status))
-        return std::nullopt;
+    if (!S_ISREG(status.st_mode))
+        return WriteFailure{};
+    if (const std::optional<WriteFailure> failure = distrust(status, target.path, false))
+        return *failure;
+    if ((status.st_mode & S_IWUSR) == 0 ||
+        ::faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0)
+        return WriteFailure{};
     target.mode = status.st_mode & 07777;
     return target;
 }
 
-// Overwrites the file from its start. Room for the new text is taken first, so that a full disk
-// fails before a byte of the old text changes.
-bool writeInPlace(const QByteArray &path, const QByteArray &bytes)
-{
-    FileDescriptor fd(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    struct stat status {
-    };
-    if (!fd.isValid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    if (bytes.size() > status.st_size && ::posix_fallocate(fd.get(), 0, bytes.size()) != 0) {
-        (void)::ftruncate(fd.get(), status.st_size); // a failed allocation may have grown it
-        return false;
+// The new text is written to a file named after the target's name with a dot before and six
+// random characters after it, in the target's folder.
+struct TemporaryName {
+    QByteArray folder;
+    QByteArray prefix; // "." + name + "."
+
+    explicit TemporaryName(const QByteArray &target)
+    {
+        const QFileInfo info(QFile::decodeName(target));
+        folder = encoded(info.path());
+        prefix = '.' + encoded(info.fileName()) + '.';
     }
-    const bool written = writeAll(fd.get(), bytes) && ::ftruncate(fd.get(), bytes.size()) == 0 &&
-                         ::fsync(fd.get()) == 0;
-    return fd.close() && written;
+    QByteArray pattern() const { return folder + '/' + prefix + "XXXXXX"; }
+    bool matches(const QByteArray &name) const
+    {
+        constexpr qsizetype RandomLength = 6; // as mkstemp makes them: letters and digits
+        return name.size() == prefix.size() + RandomLength && name.startsWith(prefix) &&
+               std::all_of(name.begin() + prefix.size(), name.end(), [](char c) {
+                   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                          (c >= '0' && c <= '9');
+               });
+    }
+};
+
+// Removes what a write ended by a kill or a power loss left: our own regular files of that
+// name. Called under the lock, so no other write of ours is under way.
+void removeTemporaries(const TemporaryName &name)
+{
+    DIR *folder = ::opendir(name.folder.constData());
+    if (!folder)
+        return;
+    while (const dirent *entry = ::readdir(folder)) {
+        struct stat status {
+        };
+        if (name.matches(entry->d_name) &&
+            ::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
-// Writes the new text beside the file and renames it over the file, checking every step; where
-// no file can be made beside it (a read-only folder), an existing file is written in place.
-bool replaceFile(const Target &target, const QByteArray &bytes)
+// Writes the new text beside the file and renames it over the file, checking every step. Where
+// no file can be made beside it (a read-only folder) nothing is written: writing in place could
+// leave half of each text after a kill.
+bool replaceFile(const Target &target, const TemporaryName &name, const QByteArray &bytes)
 {
-    const QFileInfo info(QFile::decodeName(target.path));
-    QByteArray temporary =
-        encoded(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray temporary = name.pattern();
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.isValid())
-        return target.exists && writeInPlace(target.path, bytes);
+        return false;
     const bool written =
         ::fchmod(fd.get(), target.mode) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     if (fd.close() && written && ::rename(temporary.constData(), target.path.constData()) == 0)
@@ -223,19 +283,45 @@ bool replaceFile(const Target &target, const QByteArray &bytes)
     return false;
 }
 
-bool writeEntry(const QByteArray &file, const ProfileEntry &entry)
+// Takes the lock on the folder, waiting a few seconds for another process that holds it. A
+// file system without locks is written without one.
+bool lockFolder(int fd)
 {
-    const std::optional<Target> target = targetOf(file);
-    if (!target)
-        return false;
-    QByteArray bytes;
-    if (target->exists) {
-        const std::optional<QByteArray> current = readRegularFile(target->path);
-        if (!current)
+    constexpr std::chrono::milliseconds Wait{3000};
+    constexpr std::chrono::milliseconds Poll{50};
+    const QDeadlineTimer deadline(Wait);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return true;
+        if (deadline.hasExpired())
             return false;
-        bytes = *current;
+        std::this_thread::sleep_for(Poll);
     }
-    return replaceFile(*target, withProfileValue(bytes, entry.section, entry.key, entry.value));
+    return true;
+}
+
+// Everything after the folders are there, under the lock.
+std::optional<WriteFailure> writeRecord(const QByteArray &file, const QList<ProfileEntry> &entries)
+{
+    const TargetOrFailure found = targetOf(file);
+    if (const WriteFailure *failure = std::get_if<WriteFailure>(&found))
+        return *failure;
+    const Target &target = std::get<Target>(found);
+    const TemporaryName name(target.path);
+    removeTemporaries(name);
+    QByteArray bytes;
+    if (target.exists) {
+        const FileContent current = readRegularFile(target.path);
+        if (current.status != FileContent::Read)
+            return WriteFailure{current.status == FileContent::TooLarge ? WriteFailure::TooLarge
+                                                                        : WriteFailure::Failed,
+                                {}};
+        bytes = current.bytes;
+    }
+    for (const ProfileEntry &entry : entries)
+        bytes = withProfileValue(bytes, entry.section, entry.key, entry.value);
+    return replaceFile(target, name, bytes) ? std::nullopt
+                                            : std::optional<WriteFailure>(WriteFailure{});
 }
 
 } // namespace
@@ -243,32 +329,29 @@ bool writeEntry(const QByteArray &file, const ProfileEntry &entry)
 QString readProfileString(const QString &file, const QString &section, const QString &key,
                           const QString &defaultValue)
 {
-    const std::optional<QByteArray> bytes = readRegularFile(encoded(file));
-    if (!bytes)
+    const FileContent content = readRegularFile(encoded(file));
+    if (content.status != FileContent::Read)
         return defaultValue;
-    return findProfileValue(*bytes, section, key).value_or(defaultValue);
+    return findProfileValue(content.bytes, section, key).value_or(defaultValue);
 }
 
 bool writeProfileStrings(const QString &file, const QString &trustedFrom,
-                         const QList<ProfileEntry> &entries)
+                         const QList<ProfileEntry> &entries, WriteFailure *failure)
 {
     const QString cleanFile = QDir::cleanPath(file);
     const QString folder = QFileInfo(cleanFile).path();
-    if (!makeTrustedFolders(folder, QDir::cleanPath(trustedFrom)))
-        return false;
-    // Each entry is read, changed and replaced on its own; the lock on the folder keeps another
-    // copy of the program from doing the same in between. Without a lock (a file system that has
-    // none) the values are still written.
-    FileDescriptor lock(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (lock.isValid()) {
-        while (::flock(lock.get(), LOCK_EX) != 0 && errno == EINTR) {
-        }
+    std::optional<WriteFailure> why = makeTrustedFolders(folder, QDir::cleanPath(trustedFrom));
+    if (!why) {
+        // The lock on the folder keeps another copy of the program from replacing the file
+        // between our read and our replace, which would lose its record or ours.
+        FileDescriptor lock(
+            ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        why = lock.isValid() && !lockFolder(lock.get()) ? WriteFailure{WriteFailure::Busy, {}}
+                                                        : writeRecord(encoded(cleanFile), entries);
     }
-    for (const ProfileEntry &entry : entries) {
-        if (!writeEntry(encoded(cleanFile), entry))
-            return false;
-    }
-    return true;
+    if (why && failure)
+        *failure = *why;
+    return !why;
 }
 
 } // namespace trevalo

@@ -144,10 +144,12 @@ QStringView trimmed(QStringView text)
 }
 
 struct ParsedLine {
-    enum Kind { Blank, Section, Key } kind = Blank;
+    // Other: text that is neither, such as a name without "=", which the profile functions do
+    // not count as a key.
+    enum Kind { Blank, Section, Key, Other } kind = Blank;
     QStringView name;
     QStringView value;
-    qsizetype valueStart = -1; // key lines: where the text after "=" begins, -1 without one
+    qsizetype valueStart = -1; // key lines: where the text after "=" begins
 };
 
 // One line's text, without its end.
@@ -163,7 +165,7 @@ ParsedLine parseLine(QStringView text)
     }
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
-        return {ParsedLine::Key, content, {}, -1};
+        return {ParsedLine::Other, {}, {}, -1};
     return {ParsedLine::Key, trimmed(text.first(equals)), trimmed(text.sliced(equals + 1)),
             equals + 1};
 }
@@ -224,13 +226,8 @@ QString withValue(QStringView text, QStringView section, QStringView key, QStrin
 
     if (!at.key.isNull()) {
         const QStringView lineText = withoutEnd(at.key);
-        const qsizetype valueStart = parseLine(lineText).valueStart;
-        result += text.first(at.keyStart);
-        if (valueStart >= 0)
-            result += lineText.first(valueStart);
-        else
-            result += trimmedRight(lineText) % u'=';
-        result += value % at.key.sliced(lineText.size()) % text.sliced(at.keyStart + at.key.size());
+        result += text.first(at.keyStart) % lineText.first(parseLine(lineText).valueStart) % value %
+                  at.key.sliced(lineText.size()) % text.sliced(at.keyStart + at.key.size());
         return result;
     }
 

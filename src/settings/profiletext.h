@@ -16,8 +16,8 @@ namespace trevalo {
 // The bytes are 8-bit text in the ANSI code page (taken as Latin-1), UTF-8 after its byte-order
 // mark, or UTF-16 after its byte-order mark. CR LF, LF and CR each end a line. A line whose first
 // non-blank character is "[" and that holds a "]" opens a section named by the text up to the
-// last "]"; any other line that is not blank holds a key, up to its "=" or the whole line, and its
-// value after the "=" (empty without one). Names match without regard to case, only the
+// last "]"; any other line with a "=" holds a key, up to its first "=", and its value after it. A
+// line without "=" holds no key at all. Names match without regard to case, only the
 // first section of a name and in it the first such key count, and blanks around names and values
 // do not. One pair of matching double or single quotes around the whole value is removed; the
 // value is cut to 2047 characters.

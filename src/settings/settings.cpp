@@ -2,14 +2,17 @@
 
 #include "settings/integertext.h"
 #include "settings/profilefile.h"
+#include "settings/useraccount.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
 
 #include <algorithm>
 
 #ifdef _WIN32
 #include <shlobj.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace trevalo {
@@ -27,6 +30,42 @@ int correctedCoordinate(int stored, int screen, int window)
     return coordinate > last ? last - EdgeMargin : coordinate;
 }
 
+#ifndef _WIN32
+// Not QDir::homePath(): without HOME it gives the root folder. Where HOME is unset or relative,
+// the account entry names the home, as it does for the login.
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return home;
+    const std::optional<UserAccount> account = userAccount(::getuid());
+    return account ? QFile::decodeName(account->home) : QString();
+}
+#endif
+
+// Why a close could not write, in the user's words; empty where no more can be said.
+QString reasonText(const WriteFailure &failure)
+{
+    const QString path = QDir::toNativeSeparators(failure.path);
+    switch (failure.cause) {
+    case WriteFailure::SharedFolder:
+        return u"Den Ordner %1 dürfen auch andere Benutzer beschreiben"_s.arg(path);
+    case WriteFailure::SharedFile:
+        return u"Die Datei %1 dürfen auch andere Benutzer beschreiben"_s.arg(path);
+    case WriteFailure::ForeignFolder:
+        return u"Der Ordner %1 gehört einem anderen Benutzer"_s.arg(path);
+    case WriteFailure::ForeignFile:
+        return u"Die Datei %1 gehört einem anderen Benutzer"_s.arg(path);
+    case WriteFailure::Busy:
+        return u"Ein anderes Programm schreibt gerade in diese Datei"_s;
+    case WriteFailure::TooLarge:
+        return u"Die Datei ist größer als 1 MiB"_s;
+    case WriteFailure::Failed:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 QString GetSpecialFolderPath()
@@ -42,7 +81,7 @@ QString GetSpecialFolderPath()
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (QDir::isAbsolutePath(configHome))
         return QDir::cleanPath(configHome);
-    const QString home = QDir::homePath();
+    const QString home = homeFolder();
     return QDir::isAbsolutePath(home) ? QDir::cleanPath(home + u"/.config"_s) : QString();
 #endif
 }
@@ -99,8 +138,11 @@ bool WriteSettings(const QString &configFolder, const SettingsRecord &record, QS
         {u"Lage"_s, u"links"_s, QString::number(record.left)},
         {u"Lage"_s, u"oben"_s, QString::number(record.top)},
     };
-    if (!writeProfileStrings(file, configFolder, entries)) {
+    WriteFailure failure;
+    if (!writeProfileStrings(file, configFolder, entries, &failure)) {
         error = u"In %1 kann nicht geschrieben werden"_s.arg(QDir::toNativeSeparators(file));
+        if (const QString reason = reasonText(failure); !reason.isEmpty())
+            error += u": "_s + reason;
         return false;
     }
     return true;

@@ -11,7 +11,7 @@
 namespace trevalo {
 
 // The five stored values. A read fills them field by field, narrowed to their low 16 bits; a
-// close writes the selected items (-1 for a selector with none) and the window's outer position.
+// close writes the items the selectors show and the window's outer position.
 struct SettingsRecord {
     int table;
     int period;
@@ -21,7 +21,8 @@ struct SettingsRecord {
 };
 
 // The user's per-user configuration folder (on Windows the roaming application-data folder);
-// empty when the system names none.
+// empty when the system names none. Elsewhere XDG_CONFIG_HOME when absolute, else ".config" in
+// the home: HOME when absolute, else the home of the user's account entry.
 QString GetSpecialFolderPath();
 
 // The settings file's full path in the configuration folder.
@@ -39,8 +40,9 @@ bool ReadSettings(const QString &configFolder, int defaultTable, SettingsRecord 
                   QString &error);
 
 // Writes "Zeitraum", "Geltung", "Personen", "links" and "oben" to the settings file in
-// configFolder in this order, one write each. At the first write that fails, returns false with
-// the user's message in error; the values written before it stay in the file.
+// configFolder, in this order where they are new, all five in one replace of the file. When the
+// write fails, returns false with the user's message in error, and the file keeps its old
+// record.
 bool WriteSettings(const QString &configFolder, const SettingsRecord &record, QString &error);
 
 // The stored position made visible: negative coordinates become 0, and a window that would

@@ -12,10 +12,18 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <csignal>
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,9 +48,16 @@ bool setMode(const QString &path, int mode)
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
-bool setOwner(const QString &path, uid_t owner)
+bool setOwner(const QString &path, uid_t owner, gid_t group = gid_t(-1))
 {
-    return ::lchown(QFile::encodeName(path).constData(), owner, gid_t(-1)) == 0;
+    return ::lchown(QFile::encodeName(path).constData(), owner, group) == 0;
+}
+
+// The folder's entries, to show that a failed write leaves no file behind.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
 }
 
 bool isRoot()
@@ -83,6 +98,85 @@ bool asOrdinaryUser()
     return !isRoot() || (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
 }
 
+// In the child: mounts of the child's own, so that nothing outside the child sees them.
+bool withOwnMounts()
+{
+    return ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// In the child: the account database replaced by the files passwd and group.
+bool withAccounts(const QString &passwd, const QString &group)
+{
+    return withOwnMounts() &&
+           ::mount(QFile::encodeName(passwd).constData(), "/etc/passwd", nullptr, MS_BIND,
+                   nullptr) == 0 &&
+           ::mount(QFile::encodeName(group).constData(), "/etc/group", nullptr, MS_BIND, nullptr) ==
+               0;
+}
+
+// In the child: a file system at folder that holds at most size bytes.
+bool withTmpfs(const QString &folder, const char *size)
+{
+    return withOwnMounts() &&
+           ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size) == 0;
+}
+
+// The calls by which a write makes, changes or removes files.
+bool changesFiles(unsigned long long call)
+{
+    static const std::set<unsigned long long> calls{
+        SYS_openat,    SYS_write,     SYS_pwrite64,  SYS_fsync, SYS_fdatasync,
+        SYS_fchmod,    SYS_ftruncate, SYS_fallocate, SYS_close, SYS_renameat,
+        SYS_renameat2, SYS_unlinkat,  SYS_mkdirat,   SYS_flock,
+#ifdef SYS_rename
+        SYS_open,      SYS_rename,    SYS_unlink,    SYS_mkdir,
+#endif
+    };
+    return calls.contains(call);
+}
+
+enum class Ending { Killed, Finished, Failed };
+
+// Runs work in a child process that this one traces, and kills the child with SIGKILL as it
+// enters its call number `at` (from 0) that changes files: the kill comes exactly between two
+// such calls, as no timer could place it.
+Ending killedAtFileCall(int at, const std::function<bool()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFSTOPPED(status) ||
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0)
+        return Ending::Failed;
+    int seen = 0;
+    int signal = 0;
+    for (;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        signal = 0;
+        if (::waitpid(child, &status, 0) != child || WIFSIGNALED(status))
+            return Ending::Failed;
+        if (WIFEXITED(status))
+            return WEXITSTATUS(status) == 0 ? Ending::Finished : Ending::Failed;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status); // a signal of the child's own goes on to it
+            continue;
+        }
+        __ptrace_syscall_info call{};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0)
+            return Ending::Failed;
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY && changesFiles(call.entry.nr) && seen++ == at) {
+            ::kill(child, SIGKILL);
+            return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) ? Ending::Killed
+                                                                                : Ending::Failed;
+        }
+    }
+}
+
 } // namespace
 
 class TestProfileFile : public QObject
@@ -101,13 +195,20 @@ private slots:
     void keepsPermissions_data();
     void keepsPermissions();
     void createsMissingFoldersForTheOwnerOnly();
-    void fullDiskKeepsTheOldFile_data();
+    void groupWritableFolders_data();
+    void groupWritableFolders();
     void fullDiskKeepsTheOldFile();
-    void readOnlyFolderIsWrittenInPlace();
+    void fullTmpfsKeepsTheOldFile();
+    void readOnlyFolderKeepsTheOldFile();
+    void killedWriteLeavesOneWholeRecord_data();
+    void killedWriteLeavesOneWholeRecord();
+    void removesOnlyOurTemporaries();
     void twoCopiesWritingAtOnceKeepEveryKey();
+    void waitsForTheLockOnlyAWhile();
+    void largeFiles_data();
+    void largeFiles();
 
 private:
-    // The folder's entries, to show that a failed write leaves no file behind.
     QStringList entries() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -125,8 +226,7 @@ void TestProfileFile::init()
 
 QStringList TestProfileFile::entries() const
 {
-    return QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                    QDir::System);
+    return entriesOf(m_folder);
 }
 
 void TestProfileFile::readsOnlyRegularFiles_data()
@@ -195,23 +295,32 @@ void TestProfileFile::refusedWrites()
 }
 
 // Someone who may write into the settings folder could lead the write into a file of ours
-// through a link; a file others may write is not ours alone.
+// through a link; a file others may write is not ours alone. A group that may write is another
+// user's group here (the user's own private group is tested in groupWritableFolders).
 void TestProfileFile::foreignFoldersAndFiles_data()
 {
     QTest::addColumn<QString>("changed");
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("foreignOwner");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("configuration folder writable by others") << "" << 0777 << false << false;
-    QTest::newRow("configuration folder writable by the group") << "" << 0770 << false << false;
-    QTest::newRow("configuration folder sticky") << "" << 01777 << false << true;
-    QTest::newRow("program folder writable by others") << "program" << 0757 << false << false;
-    QTest::newRow("program folder sticky") << "program" << 01777 << false << true;
-    QTest::newRow("program folder of another user") << "program" << 0700 << true << false;
-    QTest::newRow("file writable by the group") << "file" << 0660 << false << false;
-    QTest::newRow("file writable by others") << "file" << 0646 << false << false;
-    QTest::newRow("file of another user") << "file" << 0600 << true << false;
-    QTest::newRow("file readable by all") << "file" << 0644 << false << true;
+    QTest::addColumn<int>("refusal"); // a WriteFailure::Cause, -1 when written
+    const int written = -1;
+    QTest::newRow("configuration folder writable by others")
+        << "" << 0777 << false << int(WriteFailure::SharedFolder);
+    QTest::newRow("configuration folder writable by the group")
+        << "" << 0770 << false << int(WriteFailure::SharedFolder);
+    QTest::newRow("configuration folder sticky") << "" << 01777 << false << written;
+    QTest::newRow("program folder writable by others")
+        << "program" << 0757 << false << int(WriteFailure::SharedFolder);
+    QTest::newRow("program folder sticky") << "program" << 01777 << false << written;
+    QTest::newRow("program folder of another user")
+        << "program" << 0700 << true << int(WriteFailure::ForeignFolder);
+    QTest::newRow("file writable by the group")
+        << "file" << 0660 << false << int(WriteFailure::SharedFile);
+    QTest::newRow("file writable by others")
+        << "file" << 0646 << false << int(WriteFailure::SharedFile);
+    QTest::newRow("file of another user")
+        << "file" << 0600 << true << int(WriteFailure::ForeignFile);
+    QTest::newRow("file readable by all") << "file" << 0644 << false << written;
 }
 
 void TestProfileFile::foreignFoldersAndFiles()
@@ -219,9 +328,11 @@ void TestProfileFile::foreignFoldersAndFiles()
     QFETCH(QString, changed);
     QFETCH(int, mode);
     QFETCH(bool, foreignOwner);
-    QFETCH(bool, written);
-    if (foreignOwner && !isRoot())
-        QSKIP("only root can give a file to another user");
+    QFETCH(int, refusal);
+    // Where others may write, the group does not matter.
+    const bool otherGroup = (mode & (S_IWGRP | S_IWOTH)) == S_IWGRP;
+    if ((foreignOwner || otherGroup) && !isRoot())
+        QSKIP("only root can give a file to another user or group");
     const QString program = m_folder + u"/Valdorin-Software/trevalo"_s;
     const QString file = program + u"/trevalo.ini"_s;
     const QString victim = m_dir->filePath(u"profile"_s);
@@ -230,20 +341,33 @@ void TestProfileFile::foreignFoldersAndFiles()
     writeBytes(victim, content);
     writeBytes(file, content);
     const QString path = changed.isEmpty() ? m_folder : changed == u"program" ? program : file;
-    QVERIFY(setMode(path, mode));
-    if (foreignOwner)
-        QVERIFY(setOwner(path, Nobody));
+    auto change = [&](const QString &changedPath) {
+        return setMode(changedPath, mode) &&
+               setOwner(changedPath, foreignOwner ? Nobody : uid_t(-1),
+                        otherGroup ? Nobody : gid_t(-1));
+    };
+    QVERIFY(change(path));
+    const bool written = refusal < 0;
 
-    QCOMPARE(write(file, m_folder), written);
+    WriteFailure failure;
+    QCOMPARE(writeProfileStrings(file, m_folder, {{u"Tab"_s, u"Zeitraum"_s, u"5"_s}}, &failure),
+             written);
     QCOMPARE(readBytes(file), written ? QByteArray("[Tab]\nZeitraum=5\n") : content);
+    if (!written) {
+        QCOMPARE(int(failure.cause), refusal);
+        QCOMPARE(failure.path, path);
+    }
 
     // The same place with the file replaced by a link to another file of ours.
     QVERIFY(QFile::remove(file));
     QVERIFY(QFile::link(victim, file));
     if (changed == u"file")
-        QVERIFY(setMode(victim, mode) && (!foreignOwner || setOwner(victim, Nobody)));
-    QCOMPARE(write(file, m_folder), written);
+        QVERIFY(change(victim));
+    QCOMPARE(writeProfileStrings(file, m_folder, {{u"Tab"_s, u"Zeitraum"_s, u"5"_s}}, &failure),
+             written);
     QCOMPARE(readBytes(victim), written ? QByteArray("[Tab]\nZeitraum=5\n") : content);
+    if (!written)
+        QCOMPARE(failure.path, changed == u"file" ? victim : path);
 }
 
 void TestProfileFile::linkWithinOwnFilesIsWrittenThrough()
@@ -288,25 +412,87 @@ void TestProfileFile::createsMissingFoldersForTheOwnerOnly()
     QCOMPARE(modeOf(program), 0700);
 }
 
-void TestProfileFile::fullDiskKeepsTheOldFile_data()
+void TestProfileFile::groupWritableFolders_data()
 {
-    QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("replacing the file") << false;
-    QTest::newRow("writing in place") << true;
+    QTest::addColumn<QByteArray>("otherAccounts"); // passwd lines beside the user's own
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("refusal"); // a WriteFailure::Cause, -1 when written
+    const int written = -1;
+    const int sharedFolder = WriteFailure::SharedFolder;
+    const QByteArray none;
+    const QByteArray anna = "anna:x:4243:4243::/home/anna:/bin/sh\n";
+    const QByteArray privateGroup = "clerk:x:4242:\nanna:x:4243:\nstaff:x:50:clerk,anna\n";
+
+    // Where every user has a private group, umask 002 makes folders 0775 and files 0664.
+    QTest::newRow("private group") << anna << privateGroup << 4242 << 0775 << 0664 << written;
+    QTest::newRow("private group that lists the user")
+        << anna << QByteArray("clerk:x:4242:clerk\n") << 4242 << 0775 << 0664 << written;
+    QTest::newRow("the private group does not let others write")
+        << anna << privateGroup << 4242 << 0777 << 0664 << sharedFolder;
+    QTest::newRow("a group with another member")
+        << anna << QByteArray("clerk:x:4242:clerk,anna\n") << 4242 << 0775 << 0644 << sharedFolder;
+    QTest::newRow("another account's primary group")
+        << QByteArray("anna:x:4243:4242::/home/anna:/bin/sh\n") << QByteArray("clerk:x:4242:\n")
+        << 4242 << 0775 << 0644 << sharedFolder;
+    QTest::newRow("a group the user is in but not the primary")
+        << anna << privateGroup << 50 << 0775 << 0644 << sharedFolder;
+    QTest::newRow("a file of a shared group")
+        << anna << privateGroup << 50 << 0755 << 0664 << int(WriteFailure::SharedFile);
+    QTest::newRow("a group without an entry")
+        << none << none << 4242 << 0775 << 0644 << sharedFolder;
+}
+
+// The user "clerk" (4242, primary group 4242) in an account database of the test's own.
+void TestProfileFile::groupWritableFolders()
+{
+    QFETCH(QByteArray, otherAccounts);
+    QFETCH(QByteArray, groups);
+    QFETCH(int, group);
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+    QFETCH(int, refusal);
+    if (!isRoot())
+        QSKIP("only root can set up an account database of its own");
+    constexpr uid_t Clerk = 4242;
+    QTemporaryDir accounts;
+    QVERIFY(accounts.isValid());
+    const QString passwd = accounts.filePath(u"passwd"_s);
+    const QString groupFile = accounts.filePath(u"group"_s);
+    writeBytes(passwd, "root:x:0:0::/root:/bin/sh\nclerk:x:4242:4242::/home/clerk:/bin/sh\n" +
+                           otherAccounts);
+    writeBytes(groupFile, "root:x:0:\n" + groups);
+    QVERIFY(setMode(passwd, 0644) && setMode(groupFile, 0644));
+    const QByteArray content = "[Tab]\nZeitraum=0\n";
+    writeBytes(m_file, content);
+    QVERIFY(setOwner(m_folder, Clerk, gid_t(group)) && setMode(m_folder, folderMode));
+    QVERIFY(setOwner(m_file, Clerk, gid_t(group)) && setMode(m_file, fileMode));
+
+    const int exitCode = inChild([&] {
+        WriteFailure failure;
+        if (!withAccounts(passwd, groupFile) || ::setgroups(0, nullptr) != 0 ||
+            ::setgid(Clerk) != 0 || ::setuid(Clerk) != 0)
+            ::_exit(100);
+        ::umask(002);
+        if (writeProfileStrings(m_file, m_folder, {{u"Tab"_s, u"Zeitraum"_s, u"5"_s}}, &failure))
+            return true;
+        ::_exit(10 + failure.cause);
+    });
+    QCOMPARE(exitCode, refusal < 0 ? 0 : 10 + refusal);
+    QCOMPARE(readBytes(m_file), refusal < 0 ? QByteArray("[Tab]\nZeitraum=5\n") : content);
+    QCOMPARE(modeOf(m_file), fileMode);
 }
 
 void TestProfileFile::fullDiskKeepsTheOldFile()
 {
-    QFETCH(bool, readOnlyFolder);
     // The new text is longer than the limit, the old one fits.
     const QByteArray content = "[Tab]\nZeitraum=0\n";
     writeBytes(m_file, content);
     // The child writes as an ordinary user: as root, the folder and file become that user's.
     if (isRoot())
         QVERIFY(setOwner(m_folder, Nobody) && setOwner(m_file, Nobody));
-    if (readOnlyFolder)
-        QVERIFY(setMode(m_folder, 0555));
-    const auto restore = qScopeGuard([this] { setMode(m_folder, 0700); });
 
     QCOMPARE(inChild([&] {
                  return asOrdinaryUser() && limitFileSize(rlim_t(content.size())) &&
@@ -321,26 +507,143 @@ void TestProfileFile::fullDiskKeepsTheOldFile()
     QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=1234567890\n"));
 }
 
-void TestProfileFile::readOnlyFolderIsWrittenInPlace()
+// A real full file system: a tmpfs of two pages, one for the old file and one taken by another.
+void TestProfileFile::fullTmpfsKeepsTheOldFile()
 {
-    writeBytes(m_file, "[Tab]\nZeitraum=0\nPersonen=1234567890\n");
+    if (!isRoot())
+        QSKIP("only root can mount a file system");
+    const QByteArray content = "[Tab]\r\nZeitraum=0\r\nGeltung=8\r\n";
+    const QList<ProfileEntry> record{{u"Tab"_s, u"Zeitraum"_s, u"1"_s},
+                                     {u"Tab"_s, u"Geltung"_s, u"12"_s}};
+    QCOMPARE(inChild([&] {
+                 if (!withTmpfs(m_folder, "size=8k"))
+                     return false;
+                 QFile filler(m_dir->filePath(u"filler"_s));
+                 writeBytes(m_file, content);
+                 if (!filler.open(QIODevice::WriteOnly))
+                     return false;
+                 while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+                 }
+                 filler.close();
+                 const bool failed = !writeProfileStrings(m_file, m_folder, record);
+                 const bool oldFileWhole = readBytes(m_file) == content;
+                 const bool nothingLeft = entries() == QStringList({u"filler"_s, u"trevalo.ini"_s});
+                 // With room again the same write goes through.
+                 return failed && oldFileWhole && nothingLeft && filler.remove() &&
+                        writeProfileStrings(m_file, m_folder, record) &&
+                        readBytes(m_file) == "[Tab]\r\nZeitraum=1\r\nGeltung=12\r\n";
+             }),
+             0);
+}
+
+// No file can be made beside it, and writing in place could leave a mixed text after a kill.
+void TestProfileFile::readOnlyFolderKeepsTheOldFile()
+{
+    const QByteArray content = "[Tab]\nZeitraum=0\nPersonen=1234567890\n";
+    writeBytes(m_file, content);
     QVERIFY(setMode(m_folder, 0555));
     if (isRoot())
         QVERIFY(setOwner(m_folder, Nobody) && setOwner(m_file, Nobody));
     const auto restore = qScopeGuard([this] { setMode(m_folder, 0700); });
 
-    QCOMPARE(inChild([&] { return asOrdinaryUser() && write(m_file, m_folder); }), 0);
-    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\nPersonen=1234567890\n"));
+    QCOMPARE(inChild([&] { return asOrdinaryUser() && write(m_file, m_folder); }), 1);
+    QCOMPARE(readBytes(m_file), content);
     QCOMPARE(entries(), QStringList{u"trevalo.ini"_s});
-    // Shorter text: the rest of the old one is cut off.
-    QCOMPARE(inChild([&] {
-                 return asOrdinaryUser() &&
-                        writeProfileStrings(m_file, m_folder, {{u"Tab"_s, u"Personen"_s, u"1"_s}});
-             }),
-             0);
-    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\nPersonen=1\n"));
 }
 
+void TestProfileFile::killedWriteLeavesOneWholeRecord_data()
+{
+    QTest::addColumn<QByteArray>("before"); // empty: neither the file nor its folders exist
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("existing file")
+        << QByteArray("; Trevalo\r\n[Tab]\r\nZeitraum=0\r\nGeltung=8\r\nPersonen=1\r\n[Lage]\r\n"
+                      "links=10\r\noben=20\r\n")
+        << QByteArray("; Trevalo\r\n[Tab]\r\nZeitraum=2\r\nGeltung=12\r\nPersonen=3\r\n[Lage]\r\n"
+                      "links=100\r\noben=200\r\n");
+    QTest::newRow("first close") << QByteArray()
+                                 << QByteArray("[Tab]\r\nZeitraum=2\r\nGeltung=12\r\nPersonen=3\r\n"
+                                               "[Lage]\r\nlinks=100\r\noben=200\r\n");
+}
+
+// A write killed at every one of its file calls in turn: the file holds the old record or the
+// new one, and the next write removes what the killed one left.
+void TestProfileFile::killedWriteLeavesOneWholeRecord()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    const QString company = m_folder + u"/Valdorin-Software"_s;
+    const QString program = company + u"/trevalo"_s;
+    const QString file = program + u"/trevalo.ini"_s;
+    const QList<ProfileEntry> record{{u"Tab"_s, u"Zeitraum"_s, u"2"_s},
+                                     {u"Tab"_s, u"Geltung"_s, u"12"_s},
+                                     {u"Tab"_s, u"Personen"_s, u"3"_s},
+                                     {u"Lage"_s, u"links"_s, u"100"_s},
+                                     {u"Lage"_s, u"oben"_s, u"200"_s}};
+    auto programEntries = [&] { return entriesOf(program); };
+    bool leftTemporary = false;
+    bool keptOld = false;
+    for (int at = 0;; ++at) {
+        QVERIFY2(at < 1000, "the write never ended");
+        QVERIFY(QDir(company).removeRecursively());
+        if (!before.isEmpty()) {
+            QVERIFY(QDir().mkpath(program));
+            writeBytes(file, before);
+        }
+        const Ending ending =
+            killedAtFileCall(at, [&] { return writeProfileStrings(file, m_folder, record); });
+        QVERIFY(ending != Ending::Failed);
+        const QByteArray bytes = readBytes(file);
+        QVERIFY2(bytes == before || bytes == after,
+                 qPrintable(u"killed at file call %1"_s.arg(at)));
+        if (ending == Ending::Finished) {
+            QCOMPARE(bytes, after);
+            break;
+        }
+        keptOld |= bytes == before;
+        leftTemporary |= !programEntries().filter(u".trevalo.ini."_s).isEmpty();
+        QVERIFY(writeProfileStrings(file, m_folder, record));
+        QCOMPARE(readBytes(file), after);
+        QCOMPARE(programEntries(), QStringList{u"trevalo.ini"_s});
+    }
+    // Otherwise the kills came too early or too late to show anything.
+    QVERIFY(keptOld);
+    QVERIFY(leftTemporary);
+}
+
+void TestProfileFile::removesOnlyOurTemporaries()
+{
+    const QByteArray content = "[Tab]\nZeitraum=0\n";
+    writeBytes(m_file, content);
+    const QStringList ours{u".trevalo.ini.a1B2c3"_s, u".trevalo.ini.ZZZZZZ"_s};
+    const QStringList others{
+        u".trevalo.ini.a1B2c"_s,  u".trevalo.ini.a1B2c3d"_s, u".trevalo.ini.a1-2c3"_s,
+        u"trevalo.ini.a1B2c3"_s,  u".other.ini.a1B2c3"_s,    u".trevalo.ini.folder"_s,
+        u".trevalo.ini.link01"_s, u".trevalo.ini.fifo01"_s,  u".trevalo.ini.nobody"_s};
+    for (const QString &name : ours + others) {
+        const QString path = m_dir->filePath(name);
+        if (name.endsWith(u"folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (name.endsWith(u"link01"))
+            QVERIFY(QFile::link(u"trevalo.ini"_s, path));
+        else if (name.endsWith(u"fifo01"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writeBytes(path, "half a record");
+    }
+    if (isRoot())
+        QVERIFY(setOwner(m_dir->filePath(u".trevalo.ini.nobody"_s), Nobody));
+
+    QVERIFY(write(m_file, m_folder));
+    QStringList expected = others;
+    if (!isRoot())
+        expected.removeOne(u".trevalo.ini.nobody"_s); // then it is ours
+    expected.append(u"trevalo.ini"_s);
+    QStringList left = entries();
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\n"));
+}
 // Two copies of the program closing at the same moment: each writes its five values, and the
 // file ends with all five of one of them, never a key lost or values of both mixed.
 void TestProfileFile::twoCopiesWritingAtOnceKeepEveryKey()
@@ -371,6 +674,70 @@ void TestProfileFile::twoCopiesWritingAtOnceKeepEveryKey()
         QVERIFY2(values == QStringList(5, values.first()) && values.first() != u"missing",
                  qPrintable(u"trial %1: %2"_s.arg(trial).arg(values.join(u' '))));
     }
+}
+
+// Another copy holding the lock (here a child process) makes a close wait only a while.
+void TestProfileFile::waitsForTheLockOnlyAWhile()
+{
+    const QByteArray content = "[Tab]\nZeitraum=0\n";
+    writeBytes(m_file, content);
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int lock = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool locked = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    WriteFailure failure;
+    const bool written =
+        writeProfileStrings(m_file, m_folder, {{u"Tab"_s, u"Zeitraum"_s, u"5"_s}}, &failure);
+    ::kill(holder, SIGKILL);
+    QCOMPARE(::waitpid(holder, nullptr, 0), holder);
+    QVERIFY(locked);
+    QVERIFY(!written);
+    QCOMPARE(failure.cause, WriteFailure::Busy);
+    QCOMPARE(readBytes(m_file), content);
+    // The holder has ended, and with it its lock.
+    QVERIFY(write(m_file, m_folder));
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\n"));
+}
+
+void TestProfileFile::largeFiles_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("the largest file") << MaxProfileFileSize << true;
+    QTest::newRow("one byte more") << MaxProfileFileSize + 1 << false;
+}
+
+// A file too large is no settings file: its values read as missing and a close leaves it alone.
+void TestProfileFile::largeFiles()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, taken);
+    QByteArray content = "[Tab]\nZeitraum=0\n;";
+    content += QByteArray(size - content.size() - 1, 'x') + '\n';
+    writeBytes(m_file, content);
+
+    QCOMPARE(readProfileString(m_file, u"Tab"_s, u"Zeitraum"_s, u"d"_s), taken ? u"0"_s : u"d"_s);
+    WriteFailure failure;
+    QCOMPARE(writeProfileStrings(m_file, m_folder, {{u"Tab"_s, u"Zeitraum"_s, u"5"_s}}, &failure),
+             taken);
+    if (!taken) {
+        QCOMPARE(failure.cause, WriteFailure::TooLarge);
+        QCOMPARE(QFileInfo(m_file).size(), size);
+        QVERIFY(readBytes(m_file) == content);
+    } else {
+        QCOMPARE(readProfileString(m_file, u"Tab"_s, u"Zeitraum"_s, u"d"_s), u"5"_s);
+    }
+    QCOMPARE(entries(), QStringList{u"trevalo.ini"_s});
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)

@@ -87,7 +87,9 @@ void TestProfileText::find_data()
     row("section name runs to the last ]", "[Tab] ; siehe [1]\nZeitraum=3\n", missing);
     row("text after the last ] is ignored", "[Tab] ; alt\nZeitraum=3\n", u"3"_s);
     row("[ without ] is no section", "[Lage]\n[Tab\nZeitraum=3\n", missing);
-    row("key alone on a line has an empty value", "[Tab]\nZeitraum\nZeitraum=3\n", u""_s);
+    // The platform's profile functions do not enumerate such a line as a key.
+    row("key alone on a line is no key", "[Tab]\nZeitraum\n", missing);
+    row("key alone on a line before the key", "[Tab]\nZeitraum\nZeitraum=3\n", u"3"_s);
 }
 
 void TestProfileText::find()
@@ -156,8 +158,10 @@ void TestProfileText::write_data()
         "[Tab] ; siehe [1]\nx=1\n[Tab]\nGeltung=5\n");
     row("[ without ] is no section", "[Tab\nx=1\n", "Tab", "Geltung",
         "[Tab\nx=1\n[Tab]\nGeltung=5\n");
-    row("key alone on a line gets its value", "[Tab]\n Geltung \nGeltung=3\n", "Tab", "Geltung",
-        "[Tab]\n Geltung=5\nGeltung=3\n");
+    row("key alone on a line stays, the key after it changes", "[Tab]\n Geltung \nGeltung=3\n",
+        "Tab", "Geltung", "[Tab]\n Geltung \nGeltung=5\n");
+    row("key alone on a line stays, the key is added", "[Tab]\nGeltung\n[Lage]\n", "Tab", "Geltung",
+        "[Tab]\nGeltung\nGeltung=5\n[Lage]\n");
 }
 
 void TestProfileText::write()

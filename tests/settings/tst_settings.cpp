@@ -2,6 +2,7 @@
 // in their order, the messages of failure, and the correction of the stored window position.
 #include "filebytes.h"
 #include "settings/integertext.h"
+#include "settings/profilefile.h"
 #include "settings/settings.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <memory>
 
 #include <csignal>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,6 +32,7 @@ namespace {
 constexpr int Untouched = 99;
 // The table period a missing "Geltung" takes; the window passes the one in force today.
 constexpr int DefaultTable = 10;
+constexpr uid_t Nobody = 65534;
 
 } // namespace
 
@@ -40,6 +44,8 @@ private slots:
     void init();
     void configFolder_data();
     void configFolder();
+    void homeFromTheAccountEntry_data();
+    void homeFromTheAccountEntry();
     void writeThroughAMissingFolderAndDotDot();
     void read_data();
     void read();
@@ -96,6 +102,39 @@ void TestSettings::configFolder()
     QCOMPARE(SettingsFile(), expected + u"/Valdorin-Software/trevalo/trevalo.ini"_s);
 }
 
+void TestSettings::homeFromTheAccountEntry_data()
+{
+    QTest::addColumn<QByteArray>("home");
+    QTest::newRow("HOME unset") << QByteArray();
+    QTest::newRow("HOME empty") << QByteArray("");
+    QTest::newRow("HOME relative") << QByteArray("home/u");
+}
+
+// In a child process, as another user than root where the tests run as root, so that the home
+// of the account entry is not the one the tests were started with.
+void TestSettings::homeFromTheAccountEntry()
+{
+    QFETCH(QByteArray, home);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::unsetenv("XDG_CONFIG_HOME");
+        if (home.isNull())
+            ::unsetenv("HOME");
+        else
+            ::setenv("HOME", home.constData(), 1);
+        const bool dropped = ::geteuid() != 0 || (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
+        const passwd *account = ::getpwuid(::getuid());
+        ::_exit(dropped && account && *account->pw_dir == '/' &&
+                        GetSpecialFolderPath() ==
+                            QDir::cleanPath(QFile::decodeName(account->pw_dir) + u"/.config"_s)
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 // The folders are made and the file written at one and the same path.
 void TestSettings::writeThroughAMissingFolderAndDotDot()
 {
@@ -134,6 +173,16 @@ void TestSettings::read_data()
     QTest::newRow("negative indexes read as missing")
         << true << QByteArray("[Tab]\nGeltung=-1\nZeitraum=-5\nPersonen=65535\n") << DefaultTable
         << 2 << 0 << 290 << 180;
+    QTest::newRow("a key without = is no key")
+        << true << QByteArray("[Tab]\nGeltung\nZeitraum=0\n") << DefaultTable << 0 << 0 << 290
+        << 180;
+    // The limit falls inside a comment, so that only the size decides.
+    const QByteArray values = "[Tab]\nZeitraum=0\nGeltung=8\n;";
+    const QByteArray filled = values + QByteArray(MaxProfileFileSize - values.size() - 1, 'x');
+    QTest::newRow("a file of the largest size") << true << filled + '\n'
+                                                << 8 << 0 << 0 << 290 << 180;
+    QTest::newRow("a larger file reads as missing") << true << filled + "x\n"
+                                                    << DefaultTable << 2 << 0 << 290 << 180;
 }
 
 void TestSettings::read()
@@ -253,17 +302,35 @@ void TestSettings::write()
 void TestSettings::writeFailure_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("read-only file") << "read-only";
-    QTest::newRow("folder below a regular file") << "file as folder";
-    QTest::newRow("full disk") << "full disk";
-    QTest::newRow("folder others may write") << "shared folder";
+    QTest::addColumn<QString>("reason");
+    const QString sharedFolder = u": Den Ordner %1 dürfen auch andere Benutzer beschreiben"_s;
+    QTest::newRow("read-only file") << "read-only"
+                                    << "";
+    QTest::newRow("folder below a regular file") << "file as folder"
+                                                 << "";
+    QTest::newRow("full disk") << "full disk"
+                               << "";
+    QTest::newRow("folder others may write") << "shared folder" << sharedFolder;
+    QTest::newRow("folder of a shared group") << "shared group" << sharedFolder;
+    QTest::newRow("file of another user") << "foreign file"
+                                          << ": Die Datei %2 gehört einem anderen Benutzer";
+    QTest::newRow("file too large") << "too large"
+                                    << ": Die Datei ist größer als 1 MiB";
+    QTest::newRow("another program writing")
+        << "locked"
+        << ": Ein anderes Programm schreibt gerade in diese Datei";
 }
 
 void TestSettings::writeFailure()
 {
     QFETCH(QString, fault);
-    const QByteArray content = "[Tab]\r\nZeitraum=0\r\n";
+    QFETCH(QString, reason);
+    const QByteArray content =
+        fault == u"too large" ? "[Tab]\r\nZeitraum=0\r\n;" + QByteArray(MaxProfileFileSize, 'x')
+                              : "[Tab]\r\nZeitraum=0\r\n";
     writeBytes(m_file, content);
+    if ((fault == u"shared group" || fault == u"foreign file") && ::geteuid() != 0)
+        QSKIP("only root can give a folder or file to another group or user");
     QString folder = m_folder;
     if (fault == u"read-only")
         QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup));
@@ -271,24 +338,39 @@ void TestSettings::writeFailure()
         folder = m_file;
     if (fault == u"shared folder")
         QCOMPARE(::chmod(QFile::encodeName(m_folder).constData(), 0777), 0);
+    // Not the user's primary group, so not a group of the user alone.
+    if (fault == u"shared group")
+        QVERIFY(::chown(QFile::encodeName(m_folder).constData(), uid_t(-1), Nobody) == 0 &&
+                ::chmod(QFile::encodeName(m_folder).constData(), 0770) == 0);
+    if (fault == u"foreign file")
+        QCOMPARE(::chown(QFile::encodeName(m_file).constData(), Nobody, gid_t(-1)), 0);
 
-    const QString expected = u"In %1 kann nicht geschrieben werden"_s.arg(settingsFileIn(folder));
-    if (fault == u"full disk") {
-        // In a child process, whose file size limit, one byte short of the old file, stands for
-        // a full disk.
+    const QString expected = u"In %1 kann nicht geschrieben werden"_s.arg(settingsFileIn(folder)) +
+                             QString(reason).replace(u"%1"_s, m_folder).replace(u"%2"_s, m_file);
+    auto writeFails = [&] {
+        QString error;
+        return !WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error) &&
+               error == expected;
+    };
+    // A fault of another process or a limit of its own goes into a child process: the file size
+    // limit, one byte short of the old file, stands for a full disk; the parent holds the lock
+    // for as long as the child tries.
+    if (fault == u"full disk" || fault == u"locked") {
+        const int lock =
+            ::open(QFile::encodeName(QFileInfo(m_file).path()).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(fault != u"locked" || ::flock(lock, LOCK_EX) == 0);
         const pid_t child = ::fork();
         if (child == 0) {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit fileSize{rlim_t(content.size() - 1), rlim_t(content.size() - 1)};
-            QString error;
-            ::_exit(::setrlimit(RLIMIT_FSIZE, &fileSize) == 0 &&
-                            !WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error) &&
-                            error == expected
+            ::_exit((fault == u"locked" || ::setrlimit(RLIMIT_FSIZE, &fileSize) == 0) &&
+                            writeFails()
                         ? 0
                         : 1);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
+        ::close(lock);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     } else {
         QString error;
