@@ -266,6 +266,16 @@ void removeTemporaries(const TemporaryName &name)
     ::closedir(folder);
 }
 
+// Makes the rename itself last through a power loss, not only the new text. The record is in
+// place once the rename has returned, so a folder that cannot be synced fails nothing.
+void syncFolderOf(const QByteArray &path)
+{
+    const QByteArray folder = encoded(QFileInfo(QFile::decodeName(path)).path());
+    FileDescriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.isValid())
+        (void)::fsync(fd.get());
+}
+
 // Writes the new text beside the file and renames it over the file, checking every step. Where
 // no file can be made beside it (a read-only folder) nothing is written: writing in place could
 // leave half of each text after a kill.
@@ -277,8 +287,10 @@ bool replaceFile(const Target &target, const TemporaryName &name, const QByteArr
         return false;
     const bool written =
         ::fchmod(fd.get(), target.mode) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    if (fd.close() && written && ::rename(temporary.constData(), target.path.constData()) == 0)
+    if (fd.close() && written && ::rename(temporary.constData(), target.path.constData()) == 0) {
+        syncFolderOf(target.path);
         return true;
+    }
     ::unlink(temporary.constData());
     return false;
 }
