@@ -43,7 +43,7 @@ struct IncomeBreakdown {
     PersonsRow Row{};
     // The step that counts: the one holding the income, or above the cap the one holding the
     // cap. Its start is Row.Threshold + FullSteps × StepWidth; its end the last cent before the
-    // next step. For BelowThreshold and NoTable all 0.
+    // next step, or the cap where the cap lies in it. For BelowThreshold and NoTable all 0.
     double StepStart = 0;
     double StepEnd = 0;
     std::int64_t FullSteps = 0;
@@ -60,7 +60,8 @@ IncomeBreakdown BreakDownIncome(std::int16_t table, std::int16_t persons, std::i
                                 double income);
 
 // One row of an annex: net incomes from From to To (each step's last cent; the last row ends at
-// the cap) and the attachable amount for 0..5 persons, each CalcAttachable at From.
+// the cap) and the attachable amount for 0..5 persons, each CalcAttachable at From and the same
+// for every income of the row.
 struct AnnexRow {
     double From;
     double To;
@@ -68,8 +69,10 @@ struct AnnexRow {
 };
 
 // The rows of the annex of a table period and pay period as the gazette prints them: from the
-// first step where anything is attachable for anyone up to the step that holds the cap. Empty
-// for indexes outside their ranges.
+// first step where anything is attachable for anyone up to the step that holds the cap, one row
+// per step. Where a persons column's steps do not start on the grid of the others (two of the
+// printed tables), a row ends wherever a step of any column ends, so that no row holds two
+// amounts of one column. Empty for indexes outside their ranges.
 std::vector<AnnexRow> AnnexRows(std::int16_t table, std::int16_t period);
 
 } // namespace trevalo
