@@ -104,34 +104,23 @@ constexpr TableParams printedBlock(int table, int period)
     return block;
 }
 
-// A gazetted amount (at most two decimals, not negative) in whole cents.
-constexpr std::int64_t toCents(double euros)
-{
-    return static_cast<std::int64_t>(euros * 100 + 0.5);
-}
-
-// The annex of a period from 2023 on follows from its gazetted amounts: for p persons the
-// exempt amount is basic + first + (p - 1) x further (only basic for none, further counted up
-// to the fifth person); each step of the annex attaches its rate (StepIncrement / StepWidth:
-// 70 % for none down to 10 % for five) of what the step's lower end exceeds the exempt amount,
-// rounded half up to the cent. The first step with at least a cent is the threshold. Worked
-// out in whole cents, so that no rounding of binary fractions can move a step.
+// The annex of a period from 2023 on follows from its gazetted amounts: each step of the annex
+// attaches its rate of what the step's lower end exceeds the exempt amount (AttachedShareCents);
+// the first step with at least a cent is the threshold.
 constexpr TableParams derivedBlock(const GazettedAmounts &amounts, int period)
 {
     TableParams block{};
     block.StepWidth = StepWidths[period];
     block.Cap = amounts.Cap;
-    const std::int64_t width = toCents(StepWidths[period]);
+    const std::int64_t width = WholeCents(StepWidths[period]);
     for (int persons = 0; persons < PersonsCount; ++persons) {
-        const std::int64_t increment = toCents(StepIncrements[period][persons]);
-        const std::int64_t percent = increment * 100 / width;
-        const std::int64_t exempt =
-            toCents(amounts.Basic) + (persons >= 1 ? toCents(amounts.FirstPerson) : 0) +
-            (persons >= 2 ? (persons - 1) * toCents(amounts.FurtherPerson) : 0);
+        const std::int64_t percent =
+            StepRatePercent(StepWidths[period], StepIncrements[period][persons]);
+        const std::int64_t exempt = AnnouncedExemptCents(amounts, persons);
         // The smallest excess whose share rounds to a cent, then up to the next step start.
         const std::int64_t leastExcess = (50 + percent - 1) / percent;
         const std::int64_t threshold = (exempt + leastExcess + width - 1) / width * width;
-        const std::int64_t base = (percent * (threshold - exempt) + 50) / 100;
+        const std::int64_t base = AttachedShareCents(percent, threshold - exempt);
         block.Rows[persons] = {static_cast<double>(threshold) / 100,
                                static_cast<double>(base) / 100, StepIncrements[period][persons]};
     }

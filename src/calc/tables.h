@@ -52,6 +52,38 @@ struct GazettedAmounts {
 
 using GazettedAmountsByPeriod = std::array<GazettedAmounts, PayPeriodCount>;
 
+// How an annex is worked out from its announcement, in whole cents, so that no rounding of binary
+// fractions can move a step. The tables are built with these and the calculation window explains
+// an amount with them: one rule for both.
+
+// An amount of the tables (at most two decimals, not negative) in whole cents.
+constexpr std::int64_t WholeCents(double euros)
+{
+    return static_cast<std::int64_t>(euros * 100 + 0.5);
+}
+
+// What stays exempt for persons 0..5: basic + first + (persons - 1) x further, the basic amount
+// alone for none.
+constexpr std::int64_t AnnouncedExemptCents(const GazettedAmounts &amounts, int persons)
+{
+    return WholeCents(amounts.Basic) + (persons >= 1 ? WholeCents(amounts.FirstPerson) : 0) +
+           (persons >= 2 ? (persons - 1) * WholeCents(amounts.FurtherPerson) : 0);
+}
+
+// The share of the surplus over the exempt amount that a persons column attaches: its step
+// increment as a percentage of the step width (70 % for none down to 10 % for five).
+constexpr std::int64_t StepRatePercent(double stepWidth, double stepIncrement)
+{
+    return WholeCents(stepIncrement) * 100 / WholeCents(stepWidth);
+}
+
+// What a step attaches: the rate of its start's surplus over the exempt amount, rounded half up
+// to the cent.
+constexpr std::int64_t AttachedShareCents(std::int64_t ratePercent, std::int64_t surplusCents)
+{
+    return (ratePercent * surplusCents + 50) / 100;
+}
+
 // The announced amounts of the table periods from PrintedTableCount on, by pay period.
 extern const std::array<GazettedAmountsByPeriod, TableCount - PrintedTableCount> AnnouncedAmounts;
 

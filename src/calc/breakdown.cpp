@@ -1,0 +1,98 @@
+#include "breakdown.h"
+
+#include "calc.h"
+
+#include <algorithm>
+
+namespace trevalo {
+
+namespace {
+
+StepDerivation deriveStep(const GazettedAmounts &amounts, const TableParams &block, int persons,
+                          std::int64_t stepStartCents)
+{
+    StepDerivation derivation{};
+    derivation.BasicCents = WholeCents(amounts.Basic);
+    derivation.FirstPersonCents = persons >= 1 ? WholeCents(amounts.FirstPerson) : 0;
+    derivation.FurtherPersonCents = WholeCents(amounts.FurtherPerson);
+    derivation.FurtherPersons = std::max(0, persons - 1);
+    derivation.ExemptCents = AnnouncedExemptCents(amounts, persons);
+    derivation.SurplusCents = stepStartCents - derivation.ExemptCents;
+    derivation.RatePercent =
+        static_cast<int>(StepRatePercent(block.StepWidth, block.Rows[persons].StepIncrement));
+    derivation.AttachableCents =
+        AttachedShareCents(derivation.RatePercent, derivation.SurplusCents);
+    return derivation;
+}
+
+} // namespace
+
+IncomeBreakdown BreakDownIncome(std::int16_t table, std::int16_t persons, std::int16_t period,
+                                double income)
+{
+    IncomeBreakdown breakdown;
+    breakdown.Income = income;
+    breakdown.Attachable = CalcAttachable(table, persons, period, income);
+    breakdown.Exempt = income - breakdown.Attachable;
+    const TableParams *block = FindTableParams(table, period);
+    if (block == nullptr || persons < 0 || persons >= PersonsCount)
+        return breakdown;
+
+    breakdown.StepWidth = block->StepWidth;
+    breakdown.Cap = block->Cap;
+    breakdown.Row = block->Rows[persons];
+    const PersonsRow &row = breakdown.Row;
+    // Written as CalcAttachable tests it, so that a NaN income is below the threshold too.
+    if (!(income >= row.Threshold)) {
+        breakdown.Case = IncomeCase::BelowThreshold;
+        return breakdown;
+    }
+    const bool aboveCap = income > block->Cap;
+    breakdown.Case = aboveCap ? IncomeCase::AboveCap : IncomeCase::WithinSteps;
+    const double stepped = aboveCap ? block->Cap : income;
+    breakdown.FullSteps = static_cast<std::int64_t>((stepped - row.Threshold) / block->StepWidth);
+    // Threshold and width are multiples of 0.5, so the start is exact.
+    breakdown.StepStart =
+        row.Threshold + static_cast<double>(breakdown.FullSteps) * block->StepWidth;
+    const std::int64_t startCents = WholeCents(breakdown.StepStart);
+    const std::int64_t endCents =
+        std::min(startCents + WholeCents(block->StepWidth) - 1, WholeCents(block->Cap));
+    breakdown.StepEnd = static_cast<double>(endCents) / 100;
+    breakdown.StepAmount =
+        static_cast<double>(breakdown.FullSteps) * row.StepIncrement + row.BaseAmount;
+    breakdown.Excess = aboveCap ? income - block->Cap : 0.0;
+    if (table >= PrintedTableCount)
+        breakdown.Derivation = deriveStep(AnnouncedAmounts[table - PrintedTableCount][period],
+                                          *block, persons, startCents);
+    return breakdown;
+}
+
+std::vector<AnnexRow> AnnexRows(std::int16_t table, std::int16_t period)
+{
+    const TableParams *block = FindTableParams(table, period);
+    if (block == nullptr)
+        return {};
+    const std::int64_t width = WholeCents(block->StepWidth);
+    const std::int64_t cap = WholeCents(block->Cap);
+    // Every income at which some column enters a new step, in whole cents.
+    std::vector<std::int64_t> starts;
+    for (const PersonsRow &row : block->Rows) {
+        for (std::int64_t start = WholeCents(row.Threshold); start <= cap; start += width)
+            starts.push_back(start);
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+
+    std::vector<AnnexRow> rows;
+    rows.reserve(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::int64_t end = i + 1 < starts.size() ? starts[i + 1] - 1 : cap;
+        AnnexRow row{static_cast<double>(starts[i]) / 100, static_cast<double>(end) / 100, {}};
+        for (std::int16_t persons = 0; persons < PersonsCount; ++persons)
+            row.Amounts[persons] = CalcAttachable(table, persons, period, row.From);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace trevalo

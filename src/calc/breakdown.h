@@ -1,0 +1,78 @@
+// The way from an income to its attachable amount, and the rows of a whole annex table: the
+// figures that the calculation window, the table window, the print-outs and the command line
+// present. Every figure is taken from the same parameter blocks as CalcAttachable.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "tables.h"
+
+namespace trevalo {
+
+// Where an income stands in its persons column.
+enum class IncomeCase {
+    NoTable,        // table, period or persons outside their ranges: nothing is attachable
+    BelowThreshold, // under the threshold: nothing is attachable
+    WithinSteps,    // from the threshold up to the cap: the amount of its step
+    AboveCap,       // over the cap: the amount of the step that holds the cap, plus the excess
+};
+
+// How a table period from an announcement works out the amount of one step, in whole cents
+// (as derivedBlock does): exempt = basic + first person + further persons × further amount,
+// surplus = step start − exempt, attachable = rate % of the surplus, rounded half up.
+struct StepDerivation {
+    std::int64_t BasicCents;
+    std::int64_t FirstPersonCents;   // 0 for no person
+    std::int64_t FurtherPersonCents; // the amount for each further person
+    int FurtherPersons;              // 0..4
+    std::int64_t ExemptCents;
+    std::int64_t SurplusCents;
+    int RatePercent; // 70, 50, 40, 30, 20 or 10
+    std::int64_t AttachableCents;
+};
+
+struct IncomeBreakdown {
+    IncomeCase Case = IncomeCase::NoTable;
+    double Income = 0;
+    // The block's figures for the chosen persons (all 0 for NoTable).
+    double StepWidth = 0;
+    double Cap = 0;
+    PersonsRow Row{};
+    // The step that counts: the one holding the income, or above the cap the one holding the
+    // cap. Its start is Row.Threshold + FullSteps × StepWidth; its end the last cent before the
+    // next step, or the cap where the cap lies in it. For BelowThreshold and NoTable all 0.
+    double StepStart = 0;
+    double StepEnd = 0;
+    std::int64_t FullSteps = 0;
+    double StepAmount = 0; // what the table gives for that step
+    double Excess = 0;     // income − cap, above the cap only
+    // For the table periods from an announcement (PrintedTableCount and up), within the steps and
+    // above the cap: the derivation of StepAmount.
+    std::optional<StepDerivation> Derivation;
+    double Attachable = 0; // exactly CalcAttachable(table, persons, period, income)
+    double Exempt = 0;     // income − Attachable, what stays with the debtor ("unpfändbar")
+};
+
+IncomeBreakdown BreakDownIncome(std::int16_t table, std::int16_t persons, std::int16_t period,
+                                double income);
+
+// One row of an annex: net incomes from From to To (each step's last cent; the last row ends at
+// the cap) and the attachable amount for 0..5 persons, each CalcAttachable at From and the same
+// for every income of the row.
+struct AnnexRow {
+    double From;
+    double To;
+    std::array<double, PersonsCount> Amounts;
+};
+
+// The rows of the annex of a table period and pay period as the gazette prints them: from the
+// first step where anything is attachable for anyone up to the step that holds the cap, one row
+// per step. Where a persons column's steps do not start on the grid of the others (two of the
+// printed tables), a row ends wherever a step of any column ends, so that no row holds two
+// amounts of one column. Empty for indexes outside their ranges.
+std::vector<AnnexRow> AnnexRows(std::int16_t table, std::int16_t period);
+
+} // namespace trevalo

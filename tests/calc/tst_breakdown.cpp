@@ -1,0 +1,315 @@
+// Checks that the figures behind an amount, and the rows of an annex, add up to exactly what the
+// garnishment rule gives, for every step of every table.
+#include "calc/breakdown.h"
+#include "calc/calc.h"
+#include "calc/tables.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+using namespace trevalo;
+
+namespace {
+
+std::int64_t toCents(double euros)
+{
+    return std::llround(euros * 100);
+}
+
+// Walks every row: (table, period, persons).
+template <typename Visit> void forEachRow(Visit visit)
+{
+    for (std::int16_t table = 0; table < TableCount; ++table)
+        for (std::int16_t period = 0; period < PayPeriodCount; ++period)
+            for (std::int16_t persons = 0; persons < PersonsCount; ++persons)
+                visit(table, period, persons, *FindTableParams(table, period));
+}
+
+QByteArray where(int table, int period, int persons, double income)
+{
+    return QByteArray::number(table) + "/" + QByteArray::number(period) + "/" +
+           QByteArray::number(persons) + " at " + QByteArray::number(income, 'f', 2);
+}
+
+// What every breakdown promises, whatever the case: the attachable amount is the rule's, the
+// rest stays with the debtor.
+bool attachableIsTheRules(const IncomeBreakdown &breakdown, int table, int period, int persons)
+{
+    const double rule = CalcAttachable(table, persons, period, breakdown.Income);
+    return breakdown.Attachable == rule && breakdown.Exempt == breakdown.Income - rule;
+}
+
+} // namespace
+
+class TestBreakdown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyStepAddsUp();
+    void belowTheThresholdNothingIsAttachable();
+    void aboveTheCapTheExcessCountsInFull();
+    void argumentsWithoutParametersHaveNoTable();
+    void knownBreakdowns_data();
+    void knownBreakdowns();
+    void annexRowsFollowTheRule();
+    void printedAnnexRows_data();
+    void printedAnnexRows();
+    void offGridThresholdsGetRowsOfTheirOwn();
+};
+
+// Each step at its first and its last cent: the step, its amount and, for the tables from an
+// announcement, the derivation in cents all give what the rule gives at the step's start.
+void TestBreakdown::everyStepAddsUp()
+{
+    std::int64_t steps = 0;
+    forEachRow([&](std::int16_t table, std::int16_t period, std::int16_t persons,
+                   const TableParams &block) {
+        const PersonsRow &row = block.Rows[persons];
+        const std::int64_t width = toCents(block.StepWidth);
+        const std::int64_t cap = toCents(block.Cap);
+        const std::int64_t ratePercent[PersonsCount] = {70, 50, 40, 30, 20, 10};
+        std::int64_t fullSteps = 0;
+        for (std::int64_t start = toCents(row.Threshold); start <= cap;
+             start += width, ++fullSteps) {
+            const std::int64_t end = std::min(start + width - 1, cap);
+            const double ruleAtStart = CalcAttachable(table, persons, period, start / 100.0);
+            for (std::int64_t income : {start, end}) {
+                const IncomeBreakdown breakdown =
+                    BreakDownIncome(table, persons, period, income / 100.0);
+                const QByteArray at = where(table, period, persons, income / 100.0);
+                QVERIFY2(breakdown.Case == IncomeCase::WithinSteps, at);
+                QVERIFY2(attachableIsTheRules(breakdown, table, period, persons), at);
+                QVERIFY2(breakdown.FullSteps == fullSteps, at);
+                QVERIFY2(toCents(breakdown.StepStart) == start, at);
+                QVERIFY2(toCents(breakdown.StepEnd) == end, at);
+                QVERIFY2(breakdown.StepAmount == ruleAtStart, at);
+                QVERIFY2(breakdown.StepAmount == breakdown.Attachable, at);
+                QVERIFY2(breakdown.Excess == 0, at);
+                QVERIFY2(breakdown.Derivation.has_value() == (table >= PrintedTableCount), at);
+                if (!breakdown.Derivation)
+                    continue;
+                const StepDerivation &derivation = *breakdown.Derivation;
+                QVERIFY2(derivation.ExemptCents ==
+                             derivation.BasicCents + derivation.FirstPersonCents +
+                                 derivation.FurtherPersons * derivation.FurtherPersonCents,
+                         at);
+                QVERIFY2((derivation.FirstPersonCents > 0) == (persons > 0), at);
+                QVERIFY2(derivation.FurtherPersons == std::max(0, persons - 1), at);
+                QVERIFY2(derivation.SurplusCents == start - derivation.ExemptCents, at);
+                QVERIFY2(derivation.RatePercent == ratePercent[persons], at);
+                // Rate × surplus, rounded half up to the cent, worked out here once more.
+                const std::int64_t share = derivation.RatePercent * derivation.SurplusCents;
+                QVERIFY2(derivation.AttachableCents == (share + 50) / 100, at);
+                QVERIFY2(derivation.AttachableCents == toCents(ruleAtStart), at);
+            }
+            ++steps;
+        }
+    });
+    qInfo("%lld steps checked", static_cast<long long>(steps));
+}
+
+void TestBreakdown::belowTheThresholdNothingIsAttachable()
+{
+    forEachRow([](std::int16_t table, std::int16_t period, std::int16_t persons,
+                  const TableParams &block) {
+        const PersonsRow &row = block.Rows[persons];
+        for (double income : {0.0, row.Threshold / 2, row.Threshold - 0.01}) {
+            const IncomeBreakdown breakdown = BreakDownIncome(table, persons, period, income);
+            const QByteArray at = where(table, period, persons, income);
+            QVERIFY2(breakdown.Case == IncomeCase::BelowThreshold, at);
+            QVERIFY2(attachableIsTheRules(breakdown, table, period, persons), at);
+            QVERIFY2(breakdown.Attachable == 0 && breakdown.Exempt == income, at);
+            QVERIFY2(breakdown.Row.Threshold == row.Threshold, at);
+            QVERIFY2(breakdown.Cap == block.Cap && breakdown.StepWidth == block.StepWidth, at);
+            QVERIFY2(breakdown.StepStart == 0 && breakdown.StepAmount == 0, at);
+            QVERIFY2(!breakdown.Derivation, at);
+        }
+    });
+    const IncomeBreakdown notANumber = BreakDownIncome(12, 0, Month, std::nan(""));
+    QVERIFY(notANumber.Case == IncomeCase::BelowThreshold);
+    QCOMPARE(notANumber.Attachable, 0.0);
+}
+
+// Above the cap the step is the one that holds the cap, and its amount plus the excess is the
+// rule's result, double for double.
+void TestBreakdown::aboveTheCapTheExcessCountsInFull()
+{
+    forEachRow([](std::int16_t table, std::int16_t period, std::int16_t persons,
+                  const TableParams &block) {
+        const IncomeBreakdown atCap = BreakDownIncome(table, persons, period, block.Cap);
+        QVERIFY(atCap.Case == IncomeCase::WithinSteps);
+        for (double income : {block.Cap + 0.01, block.Cap + 1000, 1e9}) {
+            const IncomeBreakdown breakdown = BreakDownIncome(table, persons, period, income);
+            const QByteArray at = where(table, period, persons, income);
+            QVERIFY2(breakdown.Case == IncomeCase::AboveCap, at);
+            QVERIFY2(attachableIsTheRules(breakdown, table, period, persons), at);
+            QVERIFY2(breakdown.StepAmount + breakdown.Excess == breakdown.Attachable, at);
+            QVERIFY2(breakdown.Excess == income - block.Cap, at);
+            QVERIFY2(breakdown.StepAmount == atCap.StepAmount, at);
+            QVERIFY2(breakdown.StepStart == atCap.StepStart, at);
+            QVERIFY2(toCents(breakdown.StepEnd) == toCents(block.Cap), at);
+            QVERIFY2(breakdown.Derivation.has_value() == (table >= PrintedTableCount), at);
+            if (breakdown.Derivation)
+                QVERIFY2(breakdown.Derivation->AttachableCents == toCents(breakdown.StepAmount),
+                         at);
+        }
+    });
+}
+
+void TestBreakdown::argumentsWithoutParametersHaveNoTable()
+{
+    struct Arguments {
+        int table, period, persons;
+    };
+    for (const Arguments &arguments :
+         {Arguments{-1, Month, 0}, Arguments{TableCount, Month, 0}, Arguments{12, 3, 0},
+          Arguments{12, -1, 0}, Arguments{12, Month, 6}, Arguments{12, Month, -1}}) {
+        const IncomeBreakdown breakdown =
+            BreakDownIncome(arguments.table, arguments.persons, arguments.period, 2500);
+        QVERIFY(breakdown.Case == IncomeCase::NoTable);
+        QCOMPARE(breakdown.Attachable, 0.0);
+        QCOMPARE(breakdown.Exempt, 2500.0);
+        QCOMPARE(breakdown.Cap, 0.0);
+        QVERIFY(!breakdown.Derivation);
+        QVERIFY(AnnexRows(arguments.table, arguments.period).empty() ==
+                (FindTableParams(arguments.table, arguments.period) == nullptr));
+    }
+}
+
+void TestBreakdown::knownBreakdowns_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<double>("income");
+    QTest::addColumn<double>("stepStart");
+    QTest::addColumn<double>("stepEnd");
+    QTest::addColumn<double>("stepAmount");
+    QTest::addColumn<double>("exemptAmount"); // -1 for the printed tables
+    QTest::addColumn<double>("attachable");
+
+    // 2026, month: exempt 1 587,40 for none; 1 587,40 + 597,42 + 2 × 332,83 = 2 850,48 for three.
+    QTest::newRow("2026 month, none")
+        << 12 << int(Month) << 0 << 2500.0 << 2500.0 << 2509.99 << 638.82 << 1587.40 << 638.82;
+    QTest::newRow("2026 month, three")
+        << 12 << int(Month) << 3 << 3000.0 << 3000.0 << 3009.99 << 44.86 << 2850.48 << 44.86;
+    QTest::newRow("2026 month, cap")
+        << 12 << int(Month) << 0 << 5000.0 << 4860.0 << 4866.30 << 2290.82 << 1587.40 << 2424.52;
+    QTest::newRow("2026 week") << 12 << int(Week) << 0 << 500.0 << 500.0 << 502.49 << 94.27
+                               << 365.33 << 94.27;
+    QTest::newRow("2026 day") << 12 << int(Day) << 1 << 120.0 << 120.0 << 120.49 << 9.72 << 100.56
+                              << 9.72;
+    QTest::newRow("table 8 month, none")
+        << 8 << int(Month) << 0 << 2500.0 << 2500.0 << 2509.99 << 818.89 << -1.0 << 818.89;
+    QTest::newRow("off-grid threshold")
+        << 2 << int(Month) << 5 << 2300.0 << 2299.0 << 2308.99 << 1.19 << -1.0 << 1.19;
+}
+
+void TestBreakdown::knownBreakdowns()
+{
+    QFETCH(int, table);
+    QFETCH(int, period);
+    QFETCH(int, persons);
+    QFETCH(double, income);
+    QFETCH(double, stepStart);
+    QFETCH(double, stepEnd);
+    QFETCH(double, stepAmount);
+    QFETCH(double, exemptAmount);
+    QFETCH(double, attachable);
+    const IncomeBreakdown breakdown = BreakDownIncome(table, persons, period, income);
+    QCOMPARE(toCents(breakdown.StepStart), toCents(stepStart));
+    QCOMPARE(toCents(breakdown.StepEnd), toCents(stepEnd));
+    QCOMPARE(toCents(breakdown.StepAmount), toCents(stepAmount));
+    QCOMPARE(toCents(breakdown.Attachable), toCents(attachable));
+    QCOMPARE(breakdown.Derivation.has_value(), exemptAmount >= 0);
+    if (breakdown.Derivation)
+        QCOMPARE(breakdown.Derivation->ExemptCents, toCents(exemptAmount));
+}
+
+// The rows run without a gap from the first step where anything is attachable to the cap; each
+// amount is the rule's at the row's start and still at its end, so it holds for the whole row.
+void TestBreakdown::annexRowsFollowTheRule()
+{
+    for (std::int16_t table = 0; table < TableCount; ++table) {
+        for (std::int16_t period = 0; period < PayPeriodCount; ++period) {
+            const TableParams &block = *FindTableParams(table, period);
+            const std::vector<AnnexRow> rows = AnnexRows(table, period);
+            const QByteArray at = QByteArray::number(table) + "/" + QByteArray::number(period);
+            QVERIFY2(!rows.empty(), at);
+            QCOMPARE(rows.front().From, block.Rows[0].Threshold);
+            QCOMPARE(toCents(rows.back().To), toCents(block.Cap));
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const AnnexRow &row = rows[i];
+                const QByteArray rowAt = at + " row from " + QByteArray::number(row.From, 'f', 2);
+                QVERIFY2(row.From <= row.To && row.To - row.From < block.StepWidth, rowAt);
+                if (i > 0)
+                    QVERIFY2(toCents(row.From) == toCents(rows[i - 1].To) + 1, rowAt);
+                for (std::int16_t persons = 0; persons < PersonsCount; ++persons) {
+                    QVERIFY2(row.Amounts[persons] ==
+                                 CalcAttachable(table, persons, period, row.From),
+                             rowAt);
+                    QVERIFY2(toCents(CalcAttachable(table, persons, period, row.To)) ==
+                                 toCents(row.Amounts[persons]),
+                             rowAt);
+                }
+            }
+            // The step that holds the cap is the last: one step more would pass it.
+            QVERIFY2(toCents(rows.back().From) + toCents(block.StepWidth) > toCents(block.Cap), at);
+        }
+    }
+    // The monthly annex of 2026: 1 590,00 to 4 866,30 in steps of 10 euros.
+    QCOMPARE(AnnexRows(12, Month).size(), std::size_t(328));
+}
+
+void TestBreakdown::printedAnnexRows_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("2026 first row") << 12 << int(Month) << 1590.00 << 1599.99 << 0 << 1.82;
+    QTest::newRow("2026 second row") << 12 << int(Month) << 1600.00 << 1609.99 << 0 << 8.82;
+    QTest::newRow("2026 at the cap") << 12 << int(Month) << 4860.00 << 4866.30 << 0 << 2290.82;
+    QTest::newRow("2025 row") << 11 << int(Month) << 1560.00 << 1569.99 << 0 << 3.50;
+}
+
+void TestBreakdown::printedAnnexRows()
+{
+    QFETCH(int, table);
+    QFETCH(int, period);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, persons);
+    QFETCH(double, amount);
+    const std::vector<AnnexRow> rows = AnnexRows(table, period);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const AnnexRow &candidate) {
+        return toCents(candidate.From) == toCents(from);
+    });
+    QVERIFY(row != rows.end());
+    QCOMPARE(toCents(row->To), toCents(to));
+    QCOMPARE(toCents(row->Amounts[persons]), toCents(amount));
+}
+
+// Table 0, week: five persons start at 479,00, between the rows 477,50 and 480,00 of the others.
+void TestBreakdown::offGridThresholdsGetRowsOfTheirOwn()
+{
+    const std::vector<AnnexRow> rows = AnnexRows(0, Week);
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const AnnexRow &candidate) {
+        return toCents(candidate.From) == 477'50;
+    });
+    QVERIFY(row != rows.end() && row + 1 != rows.end());
+    QCOMPARE(toCents(row->To), 478'99);
+    QCOMPARE(row->Amounts[5], 0.0);
+    QCOMPARE(toCents(row[1].From), 479'00);
+    QCOMPARE(toCents(row[1].To), 479'99);
+    QCOMPARE(toCents(row[1].Amounts[5]), 15);
+}
+
+QTEST_APPLESS_MAIN(TestBreakdown)
+#include "tst_breakdown.moc"
