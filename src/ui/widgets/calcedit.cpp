@@ -342,8 +342,8 @@ bool CalcEdit::leave()
     // The value becomes that of the text shown, rounded to the cent: a result reckoned from the
     // digits beyond would belong to another amount than the one on the screen.
     m_editing = false;
-    const QString plain = plainAmountText(*value, separators);
-    const long double shown = readAmount(plain, separators).value_or(0);
+    const long double shown =
+        readAmount(plainAmountText(*value, separators), separators).value_or(0);
     const bool changes = shown != m_value;
     storeValue(shown);
     rewrite(plainAmountText(shown, separators)); // below a cent: empty, as for 0
