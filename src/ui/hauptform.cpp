@@ -45,6 +45,7 @@ void THauptForm::setClientSize(int width, int height)
 void THauptForm::FormCreate()
 {
     setClientSize(SpeedButton1->geometry().right() + 1, SpeedButton1->geometry().bottom() + 1);
+    showPanel(false);
     raus->setText(QStringLiteral("Sch&ließen\tAlt+F4"));
 }
 
@@ -144,7 +145,7 @@ void THauptForm::ShowTableRange(int index)
 
 void THauptForm::Recalculate()
 {
-    // Read afresh: leaving the field may have rounded its text while the value kept more digits.
+    // The income is what the field's text says, read afresh.
     const auto income = static_cast<double>(Edit1->readValue());
     const auto table = static_cast<std::int16_t>(CurrentTable());
     Edit4->setValue(CalcAttachable(table, CurrentPersons, CurrentPeriod, income));
@@ -189,8 +190,16 @@ void THauptForm::SpeedButton1Click()
     } else {
         SpeedButton1->setText(QStringLiteral("<"));
     }
+    showPanel(SpeedButton1->text() != QLatin1String(">"));
     describeControls(*this);
     Edit1->setFocus();
+}
+
+// Beyond the edge of the compact window the panel's controls would still take the focus and
+// keys, unseen: the closed panel is hidden.
+void THauptForm::showPanel(bool open)
+{
+    PageControl1->setVisible(open);
 }
 
 void THauptForm::grossClick()

@@ -129,6 +129,7 @@ private:
     void Erluterungen1Click();
     void Label8Click();
 
+    void showPanel(bool open);
     void openMenuAtAnchor();
     void setStayOnTop(bool on);
     void showInformation(const QString &text);

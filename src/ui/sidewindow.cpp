@@ -74,6 +74,9 @@ protected:
 
 void makeSideWindow(QWidget *window)
 {
+    // Without a transient parent Qt counts the window as a main window of its own, and the
+    // program would only end with the last of them.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
     window->installEventFilter(new SideWindow(window));
 }
 

@@ -10,6 +10,7 @@ namespace trevalo {
 // the main window brings that to the front and minimising the main window leaves this one
 // alone, and without a task-bar entry (the skip-task-bar state), so the program keeps its
 // single entry. Where the platform knows no such state, only the stacking is changed.
+// Shown or minimised, it does not keep the program running once the main window has closed.
 void makeSideWindow(QWidget *window);
 
 } // namespace trevalo

@@ -11,6 +11,7 @@
 #include "ui/state.h"
 #include "ui/widgets/analogclock.h"
 #include "ui/widgets/calcedit.h"
+#include "ui/widgets/calculatorpopup.h"
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/radiogroup.h"
 
@@ -63,7 +64,10 @@ private slots:
     void menusCarryTheirItems();
     void shortcutsActFromAnyControl_data();
     void shortcutsActFromAnyControl();
+    void tabOrder_data();
     void tabOrder();
+    void closedPanelTakesNoKeys_data();
+    void closedPanelTakesNoKeys();
     void controlsWithoutHintShowTheEnclosingHint_data();
     void controlsWithoutHintShowTheEnclosingHint();
     void tablePeriodsAreLegible_data();
@@ -83,12 +87,16 @@ private slots:
     void choosingPersons();
     void choosingTheSelectedItemDoesNotRecompute();
     void incomeIsRecomputedAtEachKeystroke();
-    void recalculationReadsTheIncomeAfresh();
+    void leavingTheIncomeReckonsWithTheAmountShown_data();
+    void leavingTheIncomeReckonsWithTheAmountShown();
     void amountsFollowTheRegionalSettings_data();
     void amountsFollowTheRegionalSettings();
     void outOfRangeStateShowsWhatTheRuleGives();
 
 private:
+    void openPanel();
+    QString focusOwner() const;
+
     std::unique_ptr<THauptForm> m_form;
 };
 
@@ -325,27 +333,85 @@ void TestHauptForm::shortcutsActFromAnyControl()
     QCOMPARE(copied.size(), 0);
 }
 
+void TestHauptForm::openPanel()
+{
+    QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
+    QVERIFY(m_form->PageControl1->isVisible());
+}
+
+// The control of the tab order that has the focus, or holds the control that has it.
+QString TestHauptForm::focusOwner() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    for (QWidget *w = focus; w; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name == "RadioGroup1" || name == "PageControl1" || name == "Zeitrahmen" ||
+            name == "Tabart" || name == "Edit1" || name == "Edit4")
+            return name;
+    }
+    return focus ? focus->objectName() : QString();
+}
+
+void TestHauptForm::tabOrder_data()
+{
+    QTest::addColumn<bool>("panelOpen");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("compact: the closed panel is left out")
+        << false << QStringList({"Edit1", "Edit4", "RadioGroup1", "Edit1", "Edit4", "RadioGroup1"});
+    QTest::newRow("expanded") << true
+                              << QStringList({"PageControl1", "Zeitrahmen", "Tabart", "Edit1",
+                                              "Edit4", "RadioGroup1"});
+}
+
 void TestHauptForm::tabOrder()
 {
+    QFETCH(bool, panelOpen);
+    QFETCH(QStringList, order);
+    if (panelOpen)
+        openPanel();
     m_form->Zeitrahmen->setItemIndex(1);
     m_form->RadioGroup1->setFocus();
-    auto owner = [](QWidget *focus) -> QString {
-        for (QWidget *w = focus; w; w = w->parentWidget()) {
-            const QString name = w->objectName();
-            if (name == "RadioGroup1" || name == "PageControl1" || name == "Zeitrahmen" ||
-                name == "Tabart" || name == "Edit1" || name == "Edit4")
-                return name;
-        }
-        return focus ? focus->objectName() : QString();
-    };
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioGroup1_item2"));
-    QStringList order;
+    QStringList reached;
     for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order << owner(QApplication::focusWidget());
+        reached << focusOwner();
     }
-    QCOMPARE(order, QStringList(
-                        {"PageControl1", "Zeitrahmen", "Tabart", "Edit1", "Edit4", "RadioGroup1"}));
+    QCOMPARE(reached, order);
+}
+
+void TestHauptForm::closedPanelTakesNoKeys_data()
+{
+    QTest::addColumn<bool>("panelOpen");
+    QTest::addColumn<QString>("before"); // the control that Shift+Tab reaches from the income
+    QTest::addColumn<int>("table");      // after Down there
+    QTest::addColumn<int>("period");     // after Alt+W
+    QTest::newRow("compact") << false << "RadioGroup1" << 1 << 2;
+    QTest::newRow("expanded") << true << "Tabart" << 2 << 1;
+}
+
+// Controls beyond the edge of the compact window would change the result unseen.
+void TestHauptForm::closedPanelTakesNoKeys()
+{
+    QFETCH(bool, panelOpen);
+    QFETCH(QString, before);
+    QFETCH(int, table);
+    QFETCH(int, period);
+    m_form->Tabart->setItemIndex(1);
+    m_form->Zeitrahmen->setItemIndex(2);
+    if (panelOpen)
+        openPanel();
+    m_form->Edit1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusOwner(), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(m_form->Tabart->ItemIndex(), table);
+    QCOMPARE(m_form->CurrentTable(), table);
+
+    m_form->Edit1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(m_form->Edit1, Qt::Key_W, Qt::AltModifier);
+    QCOMPARE(m_form->Zeitrahmen->ItemIndex(), period);
+    QCOMPARE(int(CurrentPeriod), period);
 }
 
 void TestHauptForm::controlsWithoutHintShowTheEnclosingHint_data()
@@ -574,6 +640,7 @@ void TestHauptForm::choosingATablePeriod()
 {
     CurrentPeriod = 2;
     m_form->Edit1->setText(QStringLiteral("2000"));
+    openPanel();
     QTest::mouseClick(m_form->Tabart->findChild<QRadioButton *>("Tabart_item0"), Qt::LeftButton);
     QCOMPARE(m_form->Tabart->ItemIndex(), 0);
     QCOMPARE(m_form->CurrentTable(), 0);
@@ -585,6 +652,7 @@ void TestHauptForm::choosingAPayPeriod()
 {
     m_form->Tabart->setItemIndex(0); // table 0, as the state already says
     m_form->Edit1->setText(QStringLiteral("500"));
+    openPanel();
     m_form->Zeitrahmen->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
     QCOMPARE(m_form->Zeitrahmen->ItemIndex(), 1);
@@ -646,19 +714,69 @@ void TestHauptForm::incomeIsRecomputedAtEachKeystroke()
     QCOMPARE(m_form->Edit4->shownText(), QStringLiteral("0,00 €"));
 }
 
-// Leaving the field rounds its text to cents; the next recalculation reads that text.
-void TestHauptForm::recalculationReadsTheIncomeAfresh()
+void TestHauptForm::leavingTheIncomeReckonsWithTheAmountShown_data()
 {
-    m_form->Tabart->setItemIndex(7);
-    m_form->Tabart->setItemIndex(8);
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("calculated"); // the calculator's keys, where nothing is pasted
+    QTest::addColumn<int>("chosenTable"); // clicked to leave; -1: the persons selector is entered
+    QTest::addColumn<QString>("incomeShown");
+    QTest::addColumn<QString>("resultShown");
+
+    // Month, 0 persons.
+    QTest::newRow("pasted 989,996, 7.05-6.11") << 1 << "989,996"
+                                               << "" << -1 << "990,00 €"
+                                               << "3,40 €";
+    QTest::newRow("pasted 1339,995, 7.22-6.23") << 8 << "1339,995"
+                                                << "" << -1 << "1.340,00 €"
+                                                << "6,89 €";
+    QTest::newRow("calculated 23879,95/12, then 7.26-6.27 chosen")
+        << 1 << ""
+        << "23879,95/12" << 12 << "1.990,00 €"
+        << "281,82 €";
+}
+
+// Leaving the income field rounds it to the cent it shows, and the result follows at once.
+void TestHauptForm::leavingTheIncomeReckonsWithTheAmountShown()
+{
+    QFETCH(int, table);
+    QFETCH(QString, pasted);
+    QFETCH(QString, calculated);
+    QFETCH(int, chosenTable);
+    QFETCH(QString, incomeShown);
+    QFETCH(QString, resultShown);
+    m_form->Tabart->setItemIndex(table == 8 ? 7 : 8);
+    m_form->Tabart->setItemIndex(table);
     m_form->Zeitrahmen->setItemIndex(2);
-    m_form->Edit1->setFocus();
-    m_form->Edit1->setText(QStringLiteral("1339,995")); // as a paste may bring it
-    QCOMPARE(m_form->Edit4->value(), 0.0L);             // below the threshold of 1340
-    m_form->RadioGroup1->setFocus();
-    QCOMPARE(m_form->Edit1->text(), QStringLiteral("1340"));
     m_form->RadioGroup1->setItemIndex(0);
-    QCOMPARE(m_form->Edit4->text(), QStringLiteral("6,89"));
+    openPanel(); // which puts the focus into the income field
+
+    if (!pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(m_form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(m_form->Edit1, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClicks(m_form->Edit1->calculator(), calculated);
+        QTest::keyClick(m_form->Edit1->calculator(), Qt::Key_Enter);
+    }
+    // While the field is being edited, the income is all the digits of its text.
+    QCOMPARE(
+        static_cast<double>(m_form->Edit4->value()),
+        CalcAttachable(std::int16_t(table), 0, 2, static_cast<double>(m_form->Edit1->value())));
+
+    if (chosenTable < 0)
+        m_form->RadioGroup1->setFocus(Qt::TabFocusReason);
+    else
+        QTest::mouseClick(m_form->Tabart->findChild<QRadioButton *>(
+                              QStringLiteral("Tabart_item%1").arg(chosenTable)),
+                          Qt::LeftButton);
+    QVERIFY(!m_form->Edit1->isEditing());
+    QCOMPARE(m_form->Edit1->shownText(), incomeShown);
+    QCOMPARE(m_form->Edit4->shownText(), resultShown);
+    // What the result shows is the rule applied to the income shown.
+    const double income = static_cast<double>(m_form->Edit1->value());
+    QCOMPARE(static_cast<double>(m_form->Edit4->value()),
+             CalcAttachable(std::int16_t(m_form->CurrentTable()), 0, 2, income));
 }
 
 // The system's separators govern reading, typing and showing. Qt's own tables differ for de_AT

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -399,24 +400,40 @@ void TestScaleWindow::compositePartsFollowTheirParent_data()
 {
     QTest::addColumn<QString>("composite");
     QTest::addColumn<QString>("part");
+    QTest::addColumn<bool>("scaledClosed"); // the panel closed while the window is scaled
     QTest::newRow("last table item") << "Tabart"
-                                     << "Tabart_item8";
+                                     << "Tabart_item8" << false;
     QTest::newRow("first table item") << "Tabart"
-                                      << "Tabart_item0";
+                                      << "Tabart_item0" << false;
     QTest::newRow("last persons item") << "RadioGroup1"
-                                       << "RadioGroup1_item5";
+                                       << "RadioGroup1_item5" << false;
     QTest::newRow("calculator button") << "Edit1"
-                                       << "calculatorButton";
+                                       << "calculatorButton" << false;
     QTest::newRow("current page") << "PageControl1"
-                                  << "TabSheet1";
+                                  << "TabSheet1" << false;
+    QTest::newRow("current page, scaled in the closed panel") << "PageControl1"
+                                                              << "TabSheet1" << true;
+    QTest::newRow("table item, scaled in the closed panel") << "Tabart"
+                                                            << "Tabart_item8" << true;
 }
 
 void TestScaleWindow::compositePartsFollowTheirParent()
 {
     QFETCH(QString, composite);
     QFETCH(QString, part);
+    QFETCH(bool, scaledClosed);
     const auto form = shownMainWindow();
     QVERIFY(form);
+    // The panel's parts are laid out when it opens; the closed panel is hidden.
+    const auto panel = [&form] { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); };
+    const auto scale = [&](qreal factor) {
+        if (scaledClosed)
+            panel();
+        scaleWindow(form.get(), factor);
+        if (scaledClosed)
+            panel();
+    };
+    panel();
     auto *whole = form->findChild<QWidget *>(composite);
     QVERIFY(whole);
     auto *piece = whole->findChild<QWidget *>(part);
@@ -427,13 +444,13 @@ void TestScaleWindow::compositePartsFollowTheirParent()
     const QRect design = within();
     QVERIFY(whole->rect().contains(design));
 
-    scaleWindow(form.get(), 2);
+    scale(2);
     // Grown with the doubled parent, and not doubled once more on top.
     QVERIFY2(whole->rect().contains(within()), qPrintable(QDebug::toString(within())));
     QVERIFY(piece->width() > design.width() && piece->height() > design.height());
     QVERIFY(within().right() > design.right());
 
-    scaleWindow(form.get(), 0.5);
+    scale(0.5);
     QCOMPARE(within(), design);
 }
 

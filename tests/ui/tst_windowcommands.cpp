@@ -105,6 +105,7 @@ void TestWindowCommands::panelOpensAndCloses()
 {
     QCOMPARE(m_form->size(), QSize(207, 131));
     QCOMPARE(m_form->SpeedButton1->text(), QStringLiteral(">"));
+    QVERIFY(!m_form->PageControl1->isVisible()); // out of the tab order while closed
     QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
     QCOMPARE(m_form->size(), QSize(435, 131));
     QCOMPARE(m_form->SpeedButton1->text(), QStringLiteral("<"));
@@ -113,6 +114,7 @@ void TestWindowCommands::panelOpensAndCloses()
     QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
     QCOMPARE(m_form->size(), QSize(207, 131));
     QCOMPARE(m_form->SpeedButton1->text(), QStringLiteral(">"));
+    QVERIFY(!m_form->PageControl1->isVisible());
     QVERIFY(!m_form->SpeedButton2->isVisible());
 }
 

@@ -6,6 +6,7 @@
 #include "filebytes.h"
 #include "numericlocale.h"
 #include "settings/settings.h"
+#include "settledboxes.h"
 #include "ui/erl.h"
 #include "ui/hauptform.h"
 #include "ui/state.h"
@@ -17,12 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -32,50 +33,11 @@ using namespace trevalo::test;
 
 namespace {
 
-// The window manager and the X server share a loaded machine with the test: wait generously.
-constexpr int Patience = 30000;
-
-// Closes each box once it stands where the window manager put it, and keeps its text and the
-// frame it settled at. A box has settled once it is framed where expected (anywhere, unless
-// told) and its frame has not moved for a while; after Patience it is closed wherever it stands.
-class SettledBoxes : public CloseWhenUp
-{
-public:
-    explicit SettledBoxes(std::function<bool(const QRect &)> expected = {})
-        : m_expected(std::move(expected))
-    {
-        setReady([this](const QWidget *box) { return settled(box); });
-    }
-
-    QRect frame() const { return m_frame; }
-
-private:
-    bool settled(const QWidget *box)
-    {
-        if (!m_waited.isValid())
-            m_waited.start();
-        const QRect now = box->isVisible() && isFramed(box) ? managedFrame(box) : QRect();
-        if (now.isNull() || now != m_frame || !m_still.isValid() ||
-            (m_expected && !m_expected(now))) {
-            m_frame = now;
-            m_still.start();
-        }
-        const bool settled =
-            (!m_frame.isNull() && m_still.elapsed() >= 100) || m_waited.elapsed() >= Patience;
-        if (settled) { // the next box starts afresh
-            m_waited.invalidate();
-            m_still.invalidate();
-        }
-        return settled;
-    }
-
-    std::function<bool(const QRect &)> m_expected;
-    QRect m_frame;
-    QElapsedTimer m_waited;
-    QElapsedTimer m_still;
-};
+enum class Explanations { NeverOpened, Shown, Minimised, HiddenAgain };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Explanations)
 
 class TestWindowManager : public QObject
 {
@@ -94,6 +56,8 @@ private slots:
     void boxesStandCentredOnTheScreen_data();
     void boxesStandCentredOnTheScreen();
     void explanationsWindowStandsBesideTheMainWindow();
+    void closingTheMainWindowEndsTheProgram_data();
+    void closingTheMainWindowEndsTheProgram();
 
 private:
     void writeSettings(const QByteArray &content);
@@ -342,6 +306,63 @@ void TestWindowManager::explanationsWindowStandsBesideTheMainWindow()
     QTRY_VERIFY_WITH_TIMEOUT(windowStates(m_form.get()).contains("_NET_WM_STATE_HIDDEN"), Patience);
     QVERIFY(!windowStates(erl).contains("_NET_WM_STATE_HIDDEN"));
     QVERIFY(erl->isVisible());
+}
+
+void TestWindowManager::closingTheMainWindowEndsTheProgram_data()
+{
+    QTest::addColumn<Explanations>("explanations");
+    QTest::addColumn<bool>("writeFails");
+    QTest::newRow("explanations never opened") << Explanations::NeverOpened << false;
+    QTest::newRow("explanations shown") << Explanations::Shown << false;
+    QTest::newRow("explanations minimised") << Explanations::Minimised << false;
+    QTest::newRow("explanations hidden again") << Explanations::HiddenAgain << false;
+    QTest::newRow("a failed write keeps both windows") << Explanations::Minimised << true;
+}
+
+// F2, back to the main window, Alt+F4: once the settings are written the program ends, also
+// while the explanations window, which has no task-bar entry, is still there. A write that fails
+// keeps everything open; the next close that succeeds ends the program.
+void TestWindowManager::closingTheMainWindowEndsTheProgram()
+{
+    QFETCH(Explanations, explanations);
+    QFETCH(bool, writeFails);
+    start();
+    TErl *erl = m_form->Erl;
+    if (explanations != Explanations::NeverOpened)
+        openExplanations();
+    if (explanations == Explanations::Minimised) {
+        erl->showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(windowStates(erl).contains("_NET_WM_STATE_HIDDEN"), Patience);
+    }
+    if (explanations == Explanations::HiddenAgain)
+        erl->OKBtn->click();
+    if (explanations != Explanations::NeverOpened) {
+        activateFromTaskBar(m_form.get());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form.get(), Patience);
+    }
+    const bool erlShown = erl->isVisible();
+    if (writeFails)
+        QVERIFY(QDir().mkpath(m_file)); // a folder where the file belongs
+
+    SettledBoxes boxes;
+    bool keptOpen = false;
+    QTimer::singleShot(0, m_form.get(), [&] {
+        closeFromTaskBar(m_form.get());
+        if (!writeFails)
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts().size(), 1, Patience);
+        keptOpen = m_form->isVisible() && erl->isVisible() == erlShown;
+        QVERIFY(QDir(m_file).removeRecursively());
+        closeFromTaskBar(m_form.get());
+    });
+    // Should the program live on, this ends the test instead of the time limit.
+    QTimer livesOn;
+    livesOn.setSingleShot(true);
+    livesOn.callOnTimeout(qApp, [] { QCoreApplication::exit(1); });
+    livesOn.start(Patience);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(QFileInfo(m_file).isFile());
+    QCOMPARE(keptOpen, writeFails);
 }
 
 QTEST_MAIN(TestWindowManager)

@@ -2,12 +2,18 @@
 # Runs one command against a private X server (Xvfb) with the openbox window manager, then ends
 # both, also when the command fails, hangs or this script is killed.
 #
-#   with-window-manager.sh SECONDS COMMAND [ARGS...]
+#   with-window-manager.sh [--screen WIDTHxHEIGHT] SECONDS COMMAND [ARGS...]
 #
-# Xvfb picks a free display itself (-displayfd), so several runs can share a machine. The command
-# gets DISPLAY and QT_QPA_PLATFORM=xcb and is stopped after SECONDS.
+# Xvfb picks a free display itself (-displayfd), so several runs can share a machine. Its screen
+# is 1280x1024 unless --screen gives another size. The command gets DISPLAY and
+# QT_QPA_PLATFORM=xcb and is stopped after SECONDS.
 set -euo pipefail
 
+screen=1280x1024
+if [ "${1-}" = --screen ]; then
+    screen=$2
+    shift 2
+fi
 limit=$1
 shift
 
@@ -36,7 +42,7 @@ fail() {
 
 # Xvfb writes the display number it took to the descriptor, once it accepts connections.
 mkfifo "$workdir/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$workdir/display" \
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$workdir/display" \
     >"$workdir/xvfb.log" 2>&1 &
 server=$!
 display=

@@ -115,19 +115,37 @@ bool isTransient(const QWidget *window)
     return !property(clientWindow(window), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW).isEmpty();
 }
 
-void activateFromTaskBar(const QWidget *window)
+namespace {
+
+// A request about a client window to the window manager, as EWMH has pagers and task bars send it.
+void requestOfWindowManager(const QWidget *window, const char *type, quint32 first, quint32 second)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = clientWindow(window);
-    message.type = atom("_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = 2; // source: a pager or task bar, acting for the user
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.type = atom(type);
+    message.data.data32[0] = first;
+    message.data.data32[1] = second;
     xcb_send_event(connection(), 0, root(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection());
+}
+
+// The source of a request: a pager or task bar, acting for the user.
+constexpr quint32 UserSource = 2;
+
+} // namespace
+
+void activateFromTaskBar(const QWidget *window)
+{
+    requestOfWindowManager(window, "_NET_ACTIVE_WINDOW", UserSource, XCB_CURRENT_TIME);
+}
+
+void closeFromTaskBar(const QWidget *window)
+{
+    requestOfWindowManager(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, UserSource);
 }
 
 } // namespace trevalo::test

@@ -29,4 +29,8 @@ bool isTransient(const QWidget *window);
 // the window's entry: the user's own request, which no focus-stealing rule holds back.
 void activateFromTaskBar(const QWidget *window);
 
+// Asks the window manager to close the window, as its close button or Alt+F4 does: it sends the
+// window the close request of the window system (WM_DELETE_WINDOW).
+void closeFromTaskBar(const QWidget *window);
+
 } // namespace trevalo::test

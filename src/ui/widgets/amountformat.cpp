@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -146,12 +147,27 @@ Separators Separators::regional(const QLocale &systemLocale)
     return {decimal.isNull() ? QLatin1Char('.') : decimal, group};
 }
 
+bool isFiniteAmount(long double value)
+{
+    return std::isfinite(static_cast<double>(value));
+}
+
 QString numberText(long double value, const Separators &separators)
 {
+    if (!isFiniteAmount(value))
+        return QString();
+    if (value == 0)
+        value = 0; // without its sign: a subtraction can leave -0
     char buffer[64];
-    // Zero without its sign: a subtraction can leave -0.
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0L : value,
-                                       std::chars_format::general, SignificantDigits);
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                 SignificantDigits);
+    // Rounded to fifteen digits, a value at the top of the double range can land beyond it; with
+    // all the digits a double holds it reads back as an amount.
+    long double shown = 0;
+    std::from_chars(buffer, written.ptr, shown);
+    if (!isFiniteAmount(shown))
+        written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                std::numeric_limits<double>::max_digits10);
     QString text = QString::fromLatin1(buffer, written.ptr - buffer).toUpper();
     text.replace(QLatin1Char('.'), separators.decimal);
     return text;
@@ -220,7 +236,7 @@ std::optional<long double> convertAmountText(const QString &cleaned, const Separ
     const char *first = ascii.data();
     const char *last = first + ascii.size();
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !std::isfinite(value))
+    if (error != std::errc() || end != last || !isFiniteAmount(value))
         return std::nullopt;
     return value;
 }
@@ -232,9 +248,9 @@ std::optional<long double> readAmount(const QString &text, const Separators &sep
 
 QString plainAmountText(long double value, const Separators &separators)
 {
-    if (value == 0)
+    if (value == 0 || !isFiniteAmount(value))
         return QString();
-    if (!std::isfinite(value) || std::fabs(value) >= ScientificFrom)
+    if (std::fabs(value) >= ScientificFrom)
         return numberText(value, separators);
     const Digits digits = roundToCents(value);
     QString text = QString::fromStdString((digits.negative ? "-" : "") + digits.integral);
@@ -248,7 +264,9 @@ QString plainAmountText(long double value, const Separators &separators)
 
 QString groupedAmountText(long double value, const Separators &separators)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= ScientificFrom)
+    if (!isFiniteAmount(value))
+        return QString();
+    if (std::fabs(value) >= ScientificFrom)
         return numberText(value, separators);
     const Digits digits = roundToCents(value);
     return (digits.negative ? QStringLiteral("-") : QString()) +
@@ -258,7 +276,8 @@ QString groupedAmountText(long double value, const Separators &separators)
 
 QString displayAmountText(long double value, const Separators &separators)
 {
-    return groupedAmountText(value, separators) + QStringLiteral(" €");
+    const QString amount = groupedAmountText(value, separators);
+    return amount.isEmpty() ? amount : amount + QStringLiteral(" €");
 }
 
 } // namespace trevalo

@@ -28,8 +28,12 @@ struct Separators {
 // that are no separator of the region into the decimal separator, "" into "0" and "-" into "-0".
 QString cleanAmountText(const QString &text, const Separators &separators);
 
+// Whether a value can stand for an amount: finite also when narrowed to double, as the
+// calculation takes it.
+bool isFiniteAmount(long double value);
+
 // Reads a cleaned text as a number: optional sign, digits, optional decimal separator, optional
-// exponent. Returns nothing when the text is no such number or lies beyond long double's range.
+// exponent. Returns nothing when the text is no such number or its value is no finite amount.
 std::optional<long double> convertAmountText(const QString &cleaned, const Separators &separators);
 
 // Both steps: what a field's text stands for, or nothing when it cannot be read.
@@ -38,6 +42,8 @@ std::optional<long double> readAmount(const QString &text, const Separators &sep
 // A number with up to 15 significant digits, the decimal separator and no grouping, in exponent
 // form ("1E+20") where it would be longer; 0 without a sign. How the calculator shows and hands
 // over its numbers, and how amounts too large for cents are written.
+// Each of the three forms is the empty text for a value that is no finite amount: no field
+// shows "INF" or "NAN", which it could not read back.
 QString numberText(long double value, const Separators &separators);
 
 // The editing form "0.##": no grouping, at most two decimals; the empty text for exactly 0.

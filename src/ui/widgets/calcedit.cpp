@@ -318,6 +318,12 @@ bool CalcEdit::leave()
 {
     if (!m_editing)
         return true;
+    if (isReadOnly()) {
+        // Nothing was typed: the value stays as given, also where its text could not say it.
+        m_editing = false;
+        update();
+        return true;
+    }
     const Separators separators = Separators::regional();
     const QString cleaned = cleanAmountText(text(), separators);
     const std::optional<long double> value = convertAmountText(cleaned, separators);
@@ -333,10 +339,17 @@ bool CalcEdit::leave()
         m_selectOnReturn = !hasFocus();
         return false;
     }
+    // The value becomes that of the text shown, rounded to the cent: a result reckoned from the
+    // digits beyond would belong to another amount than the one on the screen.
     m_editing = false;
-    storeValue(*value);
-    rewrite(plainAmountText(*value, separators));
+    const long double shown =
+        readAmount(plainAmountText(*value, separators), separators).value_or(0);
+    const bool changes = shown != m_value;
+    storeValue(shown);
+    rewrite(plainAmountText(shown, separators)); // below a cent: empty, as for 0
     update();
+    if (changes)
+        emit changed();
     return true;
 }
 

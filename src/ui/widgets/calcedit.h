@@ -46,16 +46,19 @@ public:
     // window or to a pop-up does not leave the field.
     bool isEditing() const { return m_editing; }
 
-    // Leaves the field as moving the focus away does: reads its text and shows the value, or,
-    // where the text cannot be read, shows the error box, selects the text, keeps the focus and
-    // returns false. A field that is not being edited is left already.
+    // Leaves the field as moving the focus away does: reads its text, rounds the value to the
+    // cent as its plain text shows it (notifying changed() where that changes the value) and
+    // shows the value, or, where the text cannot be read, shows the error box, selects the text,
+    // keeps the focus and returns false. A field that is not being edited is left already; a
+    // read-only field keeps its value.
     bool leave();
 
     // The calculator, a pop-up window of the field; hidden while closed.
     CalculatorPopup *calculator() const { return m_calculator; }
 
 signals:
-    // The text changed by the user, by setText() or by setValue().
+    // The text changed by the user, by setText() or by setValue(), or leaving the field rounded
+    // the value.
     void changed();
     // The user went into the field; its text is already the plain form of the value.
     void entered();

@@ -1,5 +1,7 @@
 #include "calculatorpopup.h"
 
+#include "screencentre.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -9,7 +11,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace trevalo {
 
@@ -144,13 +145,15 @@ void CalculatorPopup::open(long double start)
     m_entry = numberText(start, m_separators);
     m_display->setText(displayText());
 
-    // A pop-up has no window frame, so its geometry is all of it.
+    // A pop-up has no window frame, so its geometry is all of it. Where the screen has room
+    // neither below nor above the field, it is kept within the screen, over the field.
+    const QRect screen = m_field->screen()->availableGeometry();
     const QRect field(m_field->mapToGlobal(QPoint(0, 0)), m_field->size());
     QRect area(QPoint(0, 0), sizeHint());
     area.moveTopRight(field.bottomRight() + QPoint(0, 1));
-    if (area.bottom() > m_field->screen()->availableGeometry().bottom())
+    if (area.bottom() > screen.bottom())
         area.moveBottomRight(field.topRight() - QPoint(0, 1));
-    setGeometry(area);
+    setGeometry(keptInside(area, screen));
     show();
 }
 
@@ -312,11 +315,12 @@ void CalculatorPopup::calculate()
             m_accumulator /= operand;
         break;
     }
-    if (!std::isfinite(m_accumulator))
+    m_entry = numberText(m_accumulator, m_separators);
+    // Beyond the range that the calculation takes, the number is no amount for the field.
+    if (!convertAmountText(m_entry, m_separators))
         m_error = true;
     if (m_error)
         m_pending = Operation::None;
-    m_entry = numberText(m_accumulator, m_separators);
 }
 
 void CalculatorPopup::equals()

@@ -27,7 +27,7 @@ public:
     CalculatorPopup(QWidget *field, QWidget *toggle);
 
     // Shows the calculator under the field, right edges aligned (above the field where the
-    // screen has no room below), holding start.
+    // screen has no room below), holding start; always within the screen's free area.
     void open(long double start);
 
     // The number being typed, the last result, or "Fehler" after a division by zero.

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace trevalo {
 
 namespace {
@@ -44,14 +46,24 @@ protected:
 
 } // namespace
 
+QRect keptInside(QRect rect, const QRect &area)
+{
+    rect.moveRight(std::min(rect.right(), area.right()));
+    rect.moveBottom(std::min(rect.bottom(), area.bottom()));
+    rect.moveLeft(std::max(rect.left(), area.left()));
+    rect.moveTop(std::max(rect.top(), area.top()));
+    return rect;
+}
+
 void centreOnPrimaryScreen(QWidget *window)
 {
     window->winId(); // creates the system window, so that move() below goes to it
     const QMargins frame = expectedFrame(window);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint frameTopLeft =
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size().grownBy(frame), area)
-            .topLeft();
+    const QPoint frameTopLeft = keptInside(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                                               window->size().grownBy(frame), area),
+                                           area)
+                                    .topLeft();
     // move() takes the frame's place as far as Qt knows the frame, and the client area's where
     // it does not yet; the window manager then puts the frame around the client area.
     const QMargins known = knownFrame(window);

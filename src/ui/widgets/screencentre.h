@@ -1,11 +1,18 @@
-// Puts a window, frame included, in the middle of the primary screen.
+// Puts a window, frame included, in the middle of the primary screen, and keeps windows within
+// a screen's free area.
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace trevalo {
 
-// Moves the window so that its outer frame stands centred in the primary screen's free area.
+// The rectangle moved the least way into the area; where it is larger than the area, it stands
+// at the area's top or left edge, so that a window's title and first lines stay in reach.
+QRect keptInside(QRect rect, const QRect &area);
+
+// Moves the window so that its outer frame stands centred in the primary screen's free area, or
+// at its top where the window is taller than that area.
 // Before the window manager has framed it, the frame is taken to be that of the window's parent
 // window, which the same window manager framed alike.
 void centreOnPrimaryScreen(QWidget *window);

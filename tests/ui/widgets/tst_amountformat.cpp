@@ -35,6 +35,8 @@ private slots:
     void numberText_data();
     void numberText();
     void extremeValuesNeverBreak();
+    void valuesBeyondTheDoubleRangeHaveNoText_data();
+    void valuesBeyondTheDoubleRangeHaveNoText();
 };
 
 // The separators come from the system's locale, not from Qt's tables: for de_AT these group with
@@ -116,6 +118,13 @@ void TestAmountFormat::reading_data()
     de("not a number word", "nan", "nan", false, 0);
     de("hex float", "0x10", "0x10", false, 0);
     de("beyond long double", "1e5000", "1e5000", false, 0);
+    // The calculation takes a double: what is no finite double is no amount.
+    de("largest double", "1,7976931348623157e308", "1,7976931348623157e308", true,
+       std::numeric_limits<double>::max());
+    de("beyond double", "1e309", "1e309", false, 0);
+    de("beyond double, negative", "-1e309", "-1e309", false, 0);
+    const QString longOne = QLatin1Char('1') + QString(4931, QLatin1Char('0'));
+    de("a one and 4931 zeros", longOne, longOne, false, 0);
     de("inner blank", "1 000", "1 000", false, 0);
 
     auto en = [](const char *tag, const QString &text, const QString &cleaned, bool ok,
@@ -242,11 +251,14 @@ void TestAmountFormat::extremeValuesNeverBreak()
     QCOMPARE(plainAmountText(1e300L, separators), QStringLiteral("1E+300"));
     QCOMPARE(displayAmountText(1e300L, separators), QString::fromUtf8("1E+300 €"));
     QCOMPARE(plainAmountText(1.5e20L, separators), QStringLiteral("1,5E+20"));
-    const long double largest = std::numeric_limits<long double>::max();
-    QVERIFY(!plainAmountText(largest, separators).isEmpty());
-    QVERIFY(!displayAmountText(-largest, separators).isEmpty());
-    QVERIFY(!plainAmountText(std::numeric_limits<long double>::infinity(), separators).isEmpty());
-    QVERIFY(!plainAmountText(std::numeric_limits<long double>::quiet_NaN(), separators).isEmpty());
+    // Fifteen digits would round the largest double beyond the range, into a text that no field
+    // could read back.
+    const long double largest = std::numeric_limits<double>::max();
+    QCOMPARE(plainAmountText(largest, separators), QStringLiteral("1,7976931348623157E+308"));
+    QCOMPARE(displayAmountText(-largest, separators),
+             QString::fromUtf8("-1,7976931348623157E+308 €"));
+    QCOMPARE(static_cast<double>(*readAmount(plainAmountText(largest, separators), separators)),
+             std::numeric_limits<double>::max());
     QCOMPARE(plainAmountText(std::numeric_limits<long double>::denorm_min(), separators),
              QStringLiteral("0"));
     // A plain text reads back as the value rounded to cents.
@@ -255,6 +267,28 @@ void TestAmountFormat::extremeValuesNeverBreak()
         123456789.13);
     const QString longDigits(5000, QLatin1Char('9'));
     QVERIFY(!readAmount(longDigits, separators).has_value());
+}
+
+void TestAmountFormat::valuesBeyondTheDoubleRangeHaveNoText_data()
+{
+    QTest::addColumn<long double>("value");
+    using Limits = std::numeric_limits<long double>;
+    QTest::newRow("infinity") << Limits::infinity();
+    QTest::newRow("minus infinity") << -Limits::infinity();
+    QTest::newRow("not a number") << Limits::quiet_NaN();
+    QTest::newRow("largest long double") << Limits::max();
+    QTest::newRow("1e309") << 1e309L;
+    QTest::newRow("-1e309") << -1e309L;
+}
+
+// No field may show "INF" or "NAN", nor any text it could not read back.
+void TestAmountFormat::valuesBeyondTheDoubleRangeHaveNoText()
+{
+    QFETCH(long double, value);
+    QVERIFY(!isFiniteAmount(value));
+    QCOMPARE(plainAmountText(value, German), QString());
+    QCOMPARE(displayAmountText(value, German), QString());
+    QCOMPARE(trevalo::numberText(value, German), QString());
 }
 
 QTEST_APPLESS_MAIN(TestAmountFormat)

@@ -1,5 +1,6 @@
 // The amount field: its two faces, the checks on typing and pasting, leaving with a text that
 // cannot be read, the read-only result field and the hand-over from the calculator.
+#include "ui/widgets/amountformat.h"
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/calculatorpopup.h"
 
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <limits>
 #include <memory>
 
 using namespace trevalo;
@@ -27,11 +29,13 @@ const QByteArray Swiss("de_CH.UTF-8"); // "." decimal, "’" grouping
 
 enum class Paste { CtrlV, ShiftInsert, ContextMenu };
 enum class Close { Enter, Button, Escape, ClickElsewhere };
+enum class Input { Typing, Pasting, Calculator };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Paste)
 Q_DECLARE_METATYPE(Close)
+Q_DECLARE_METATYPE(Input)
 
 class TestCalcEdit : public QObject
 {
@@ -47,6 +51,8 @@ private slots:
     void valueIsDrawnRightAlignedBesideTheButton();
     void setValueNotifiesOnlyWhenTheTextChanges();
     void enteringAndLeavingReformatWithoutNotification();
+    void leavingRoundsTheValueAsShown_data();
+    void leavingRoundsTheValueAsShown();
 
     void typing_data();
     void typing();
@@ -55,10 +61,15 @@ private slots:
     void paste_data();
     void paste();
     void leavingAnUnreadableTextKeepsTheFocus();
+    void amountsBeyondTheDoubleRangeAreRefused_data();
+    void amountsBeyondTheDoubleRangeAreRefused();
+    void leavingATextBeyondTheDoubleRangeKeepsTheFocus();
 
     void readOnlyRefusesEdits_data();
     void readOnlyRefusesEdits();
     void readOnlyCopies();
+    void readOnlyShowsNoValueBeyondTheDoubleRange_data();
+    void readOnlyShowsNoValueBeyondTheDoubleRange();
 
     void calculatorOpens_data();
     void calculatorOpens();
@@ -249,16 +260,65 @@ void TestCalcEdit::enteringAndLeavingReformatWithoutNotification()
     QCOMPARE(textsOnEntering, QStringList{QStringLiteral("2500,5")});
     QCOMPARE(changed.count(), 0);
 
-    m_edit->setText(QStringLiteral("1,2345"));
+    m_edit->setText(QStringLiteral("1.234,5"));
     QCOMPARE(changed.count(), 1);
     leave();
-    QCOMPARE(m_edit->text(), QStringLiteral("1,23"));
-    QCOMPARE(static_cast<double>(m_edit->value()), 1.2345);
+    QCOMPARE(m_edit->text(), QStringLiteral("1234,5"));
     QCOMPARE(changed.count(), 1);
 
     enter();
     QCOMPARE(textsOnEntering.size(), 2);
     QCOMPARE(changed.count(), 1);
+}
+
+void TestCalcEdit::leavingRoundsTheValueAsShown_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("notifications");
+
+    auto row = [](const char *tag, const char *text, const char *left, const char *shown,
+                  double value, int notifications) {
+        QTest::newRow(tag) << QString::fromUtf8(text) << QString::fromUtf8(left)
+                           << QString::fromUtf8(shown) << value << notifications;
+    };
+    row("two decimals stay", "2500,55", "2500,55", "2.500,55 €", 2500.55, 0);
+    row("an exponent is no change", "1,5e3", "1500", "1.500,00 €", 1500, 0);
+    row("four decimals", "1,2345", "1,23", "1,23 €", 1.23, 1);
+    row("rounded up to the euro", "989,996", "990", "990,00 €", 990, 1);
+    row("the calculator's fifteen digits", "1989,99583333333", "1990", "1.990,00 €", 1990, 1);
+    row("half a cent rounds up", "2,675", "2,68", "2,68 €", 2.68, 1);
+    row("below a cent", "0,004", "", "0,00 €", 0, 1);
+}
+
+// The value becomes that of the text the field shows, so that what is reckoned from it belongs to
+// the amount on the screen; where that changes the value, the change is notified once.
+void TestCalcEdit::leavingRoundsTheValueAsShown()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QFETCH(int, notifications);
+    enter();
+    m_edit->setText(text);
+    QSignalSpy changed(m_edit, &CalcEdit::changed);
+    QList<double> valuesNotified;
+    connect(m_edit, &CalcEdit::changed, this,
+            [&] { valuesNotified << static_cast<double>(m_edit->value()); });
+    leave();
+    QCOMPARE(m_edit->text(), left);
+    QCOMPARE(m_edit->shownText(), shown);
+    QCOMPARE(static_cast<double>(m_edit->value()), value);
+    QCOMPARE(changed.count(), notifications);
+    if (notifications > 0)
+        QCOMPARE(valuesNotified.first(), value); // the notified value is already the new one
+
+    enter(); // entering changes nothing more
+    QCOMPARE(m_edit->text(), left);
+    QCOMPARE(changed.count(), notifications);
 }
 
 void TestCalcEdit::typing_data()
@@ -460,6 +520,101 @@ void TestCalcEdit::leavingAnUnreadableTextKeepsTheFocus()
     QCOMPARE(m_edit->shownText(), QString::fromUtf8("5,00 €"));
 }
 
+void TestCalcEdit::amountsBeyondTheDoubleRangeAreRefused_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("given"); // keys typed, the clipboard, or the calculator's keys
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<double>("value");
+
+    const QString longOne = QLatin1Char('1') + QString(4931, QLatin1Char('0'));
+    const QString largest = QStringLiteral("1,7976931348623157e308");
+    // Typing goes in at the cursor, which stands at the "|"; a paste replaces the whole text.
+    QTest::newRow("typing: 1e309 by its letter") << Input::Typing << "1|309"
+                                                 << "e"
+                                                 << "1309" << 1309.0;
+    QTest::newRow("typing: 1e309 by its last digit") << Input::Typing << "1e30|"
+                                                     << "9"
+                                                     << "1e30" << 1e30;
+    QTest::newRow("typing: -1e309") << Input::Typing << "-1e30|"
+                                    << "9"
+                                    << "-1e30" << -1e30;
+    QTest::newRow("pasting: a one and 4931 zeros")
+        << Input::Pasting << "12" << longOne << "12" << 12.0;
+    QTest::newRow("pasting: 1e309") << Input::Pasting << "12"
+                                    << "1e309"
+                                    << "12" << 12.0;
+    QTest::newRow("pasting: the largest double is taken")
+        << Input::Pasting << "" << largest << largest << std::numeric_limits<double>::max();
+    QTest::newRow("calculator: multiplied beyond") << Input::Calculator << "1e300"
+                                                   << "*1000000000"
+                                                   << "1e300" << 1e300;
+    QTest::newRow("calculator: squared up") << Input::Calculator << "5"
+                                            << "999999999999999*=*=*=*=*="
+                                            << "5" << 5.0;
+}
+
+// An amount that is no finite double is refused like any text that cannot be read: typing beeps,
+// a paste puts the text back, and the calculator shows its error and keeps its result.
+void TestCalcEdit::amountsBeyondTheDoubleRangeAreRefused()
+{
+    QFETCH(Input, input);
+    QFETCH(QString, start);
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    QFETCH(double, value);
+
+    enter();
+    const qsizetype cursor = start.indexOf(QLatin1Char('|'));
+    m_edit->setText(QString(start).remove(QLatin1Char('|')));
+    m_edit->setCursorPosition(int(cursor));
+    QSignalSpy changed(m_edit, &CalcEdit::changed);
+    QSignalSpy rejected(m_edit, &QLineEdit::inputRejected);
+    switch (input) {
+    case Input::Typing:
+        QTest::keyClicks(m_edit, given);
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(changed.count(), 0);
+        break;
+    case Input::Pasting:
+        QGuiApplication::clipboard()->setText(given);
+        m_edit->selectAll();
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(rejected.count(), expected == given ? 0 : 1);
+        break;
+    case Input::Calculator: {
+        QTest::keyClick(m_edit, Qt::Key_Down, Qt::AltModifier);
+        CalculatorPopup *calculator = m_edit->calculator();
+        QTest::keyClicks(calculator, given);
+        QTest::keyClick(calculator, Qt::Key_Enter);
+        QVERIFY(calculator->isVisible()); // Enter refused
+        QCOMPARE(calculator->displayText(), QStringLiteral("Fehler"));
+        QTest::keyClick(calculator, Qt::Key_Escape);
+        QVERIFY(!calculator->isVisible());
+        QCOMPARE(changed.count(), 0);
+        break;
+    }
+    }
+    QCOMPARE(m_edit->text(), expected);
+    QCOMPARE(static_cast<double>(m_edit->value()), value);
+    QVERIFY(!m_edit->text().contains(QLatin1String("inf"), Qt::CaseInsensitive));
+}
+
+// Set by the program, such a text reads as 0 and cannot be left.
+void TestCalcEdit::leavingATextBeyondTheDoubleRangeKeepsTheFocus()
+{
+    enter();
+    m_edit->setText(QStringLiteral("1e309"));
+    QCOMPARE(static_cast<double>(m_edit->value()), 0.0);
+    m_other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("'1e309' ist kein gültiger Gleitkommawert.")});
+    m_boxes->clear();
+    QVERIFY(m_edit->isEditing());
+    QCOMPARE(m_edit->text(), QStringLiteral("1e309"));
+}
+
 void TestCalcEdit::readOnlyRefusesEdits_data()
 {
     QTest::addColumn<int>("key");
@@ -497,6 +652,34 @@ void TestCalcEdit::readOnlyCopies()
     m_edit->setSelection(0, 4);
     QTest::keyClick(m_edit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2840"));
+}
+
+void TestCalcEdit::readOnlyShowsNoValueBeyondTheDoubleRange_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::newRow("infinity") << std::numeric_limits<long double>::infinity();
+    QTest::newRow("minus infinity") << -std::numeric_limits<long double>::infinity();
+    QTest::newRow("not a number") << std::numeric_limits<long double>::quiet_NaN();
+    QTest::newRow("1e309") << 1e309L;
+}
+
+// Whatever the result field is given, it never shows "INF" or "NAN", and going through it keeps
+// the value it was given, without an error.
+void TestCalcEdit::readOnlyShowsNoValueBeyondTheDoubleRange()
+{
+    QFETCH(long double, value);
+    m_edit->setReadOnly(true);
+    m_edit->setValue(2840.17L);
+    m_edit->setValue(value);
+    QCOMPARE(m_edit->shownText(), QString());
+    enter();
+    QCOMPARE(m_edit->text(), QString());
+    leave();
+    QCOMPARE(m_edit->shownText(), QString());
+    QVERIFY(!isFiniteAmount(m_edit->value()));
+    enter();
+    leave();
+    QCOMPARE(m_boxes->texts(), QStringList());
 }
 
 void TestCalcEdit::calculatorOpens_data()

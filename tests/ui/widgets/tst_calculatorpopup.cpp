@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <limits>
 #include <memory>
 
 using namespace trevalo;
@@ -33,7 +34,11 @@ struct Field {
     CalculatorPopup popup{field, toggle};
 };
 
+enum class Place { Below, Above, Top, LeftEdge };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Place)
 
 class TestCalculatorPopup : public QObject
 {
@@ -100,6 +105,14 @@ void TestCalculatorPopup::reckoning_data()
                                                            << "Fehler";
     QTest::newRow("a digit after an error starts afresh") << 1.0 << "/0=7+1="
                                                           << "8";
+    // What the calculation cannot take is no number for the field.
+    QTest::newRow("beyond the double range") << 1e300 << "*1000000000="
+                                             << "Fehler";
+    QTest::newRow("squared beyond the double range") << 0.0 << "999999999999999*=*=*=*=*="
+                                                     << "Fehler";
+    QTest::newRow("the largest double in all its digits")
+        << std::numeric_limits<double>::max() << "*1="
+        << "1,7976931348623157E+308";
 }
 
 void TestCalculatorPopup::reckoning()
@@ -126,6 +139,8 @@ void TestCalculatorPopup::enterTakesTheResult_data()
     QTest::newRow("en_US point") << English << "12.5" << 0 << true << "12.5";
     QTest::newRow("Delete clears to 0") << German << "5" << int(Qt::Key_Delete) << true << "0";
     QTest::newRow("an error stays open") << German << "1/0" << 0 << false << QString();
+    QTest::newRow("beyond the double range stays open")
+        << German << "999999999999999*=*=*=*=*" << 0 << false << QString();
 }
 
 void TestCalculatorPopup::enterTakesTheResult()
@@ -183,30 +198,56 @@ void TestCalculatorPopup::decimalKeyFollowsTheRegionalSettings()
 
 void TestCalculatorPopup::placement_data()
 {
-    QTest::addColumn<bool>("nearBottom");
-    QTest::newRow("room below: under the field") << false;
-    QTest::newRow("no room below: above the field") << true;
+    QTest::addColumn<QPoint>("offset"); // of the window from the screen's top left corner
+    QTest::addColumn<int>("fieldHeight");
+    QTest::addColumn<Place>("place");
+    QTest::newRow("room below: under the field") << QPoint(200, 100) << 25 << Place::Below;
+    QTest::newRow("no room below: above the field") << QPoint(200, -1) << 25 << Place::Above;
+    // A field taller than the screen leaves room neither below nor above it.
+    QTest::newRow("no room at all: at the screen's top") << QPoint(200, 0) << 0 << Place::Top;
+    QTest::newRow("at the screen's left edge: kept on the screen")
+        << QPoint(-100, 100) << 25 << Place::LeftEdge;
 }
 
 void TestCalculatorPopup::placement()
 {
-    QFETCH(bool, nearBottom);
+    QFETCH(QPoint, offset);
+    QFETCH(int, fieldHeight);
+    QFETCH(Place, place);
     Field field;
     const QRect screen = field.window.screen()->availableGeometry();
-    field.window.move(screen.left() + 200,
-                      nearBottom ? screen.bottom() - field.window.height() : screen.top() + 100);
+    if (fieldHeight == 0)
+        fieldHeight = screen.height() - 20;
+    field.window.resize(200, fieldHeight + 20);
+    field.field->resize(140, fieldHeight);
+    field.window.move(screen.left() + offset.x(), offset.y() < 0
+                                                      ? screen.bottom() - field.window.height()
+                                                      : screen.top() + offset.y());
     field.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field.window));
     field.popup.open(0);
 
     const QRect shown = field.popup.frameGeometry();
     const QRect at(field.field->mapToGlobal(QPoint(0, 0)), field.field->size());
-    QCOMPARE(shown.right(), at.right());
-    if (nearBottom)
-        QCOMPARE(shown.bottom(), at.top() - 1);
-    else
-        QCOMPARE(shown.top(), at.bottom() + 1);
     QVERIFY(screen.contains(shown));
+    switch (place) {
+    case Place::Below:
+        QCOMPARE(shown.right(), at.right());
+        QCOMPARE(shown.top(), at.bottom() + 1);
+        break;
+    case Place::Above:
+        QCOMPARE(shown.right(), at.right());
+        QCOMPARE(shown.bottom(), at.top() - 1);
+        break;
+    case Place::Top:
+        QCOMPARE(shown.right(), at.right());
+        QCOMPARE(shown.top(), screen.top());
+        break;
+    case Place::LeftEdge:
+        QCOMPARE(shown.left(), screen.left());
+        QCOMPARE(shown.top(), at.bottom() + 1);
+        break;
+    }
 }
 
 QTEST_MAIN(TestCalculatorPopup)
