@@ -42,14 +42,15 @@ std::optional<long double> readAmount(const QString &text, const Separators &sep
 // A number with up to 15 significant digits, the decimal separator and no grouping, in exponent
 // form ("1E+20") where it would be longer; 0 without a sign. How the calculator shows and hands
 // over its numbers, and how amounts too large for cents are written.
-// Each of the three forms is the empty text for a value that is no finite amount: no field
+// Each form of a value is the empty text for a value that is no finite amount: no field
 // shows "INF" or "NAN", which it could not read back.
 QString numberText(long double value, const Separators &separators);
 
 // The editing form "0.##": no grouping, at most two decimals; the empty text for exactly 0.
 QString plainAmountText(long double value, const Separators &separators);
 
-// The form ",0.00": thousands grouping and exactly two decimals, as tables print their amounts.
+// The form ",0.00": thousands grouping and exactly two decimals, as tables print their amounts;
+// the empty text for a value that is no finite amount.
 QString groupedAmountText(long double value, const Separators &separators);
 
 // The display form ",0.00 €": thousands grouping, exactly two decimals, a blank and the euro sign.
