@@ -294,7 +294,7 @@ void THauptForm::ber1Click()
 
 void THauptForm::Erluterungen1Click()
 {
-    Erl->showExplanations();
+    Erl->showInFront();
 }
 
 // A browser that cannot be started shows its own message, if any; the program shows none.
