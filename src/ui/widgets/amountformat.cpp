@@ -246,15 +246,19 @@ QString plainAmountText(long double value, const Separators &separators)
     return text;
 }
 
-QString displayAmountText(long double value, const Separators &separators)
+QString groupedAmountText(long double value, const Separators &separators)
 {
-    const QString euro = QStringLiteral(" €");
     if (!std::isfinite(value) || std::fabs(value) >= ScientificFrom)
-        return numberText(value, separators) + euro;
+        return numberText(value, separators);
     const Digits digits = roundToCents(value);
     return (digits.negative ? QStringLiteral("-") : QString()) +
            groupThousands(digits.integral, separators.group) + separators.decimal +
-           QString::fromStdString(digits.decimals) + euro;
+           QString::fromStdString(digits.decimals);
+}
+
+QString displayAmountText(long double value, const Separators &separators)
+{
+    return groupedAmountText(value, separators) + QStringLiteral(" €");
 }
 
 } // namespace trevalo

@@ -43,6 +43,9 @@ QString numberText(long double value, const Separators &separators);
 // The editing form "0.##": no grouping, at most two decimals; the empty text for exactly 0.
 QString plainAmountText(long double value, const Separators &separators);
 
+// The form ",0.00": thousands grouping and exactly two decimals, as tables print their amounts.
+QString groupedAmountText(long double value, const Separators &separators);
+
 // The display form ",0.00 €": thousands grouping, exactly two decimals, a blank and the euro sign.
 QString displayAmountText(long double value, const Separators &separators);
 

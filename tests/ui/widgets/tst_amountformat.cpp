@@ -206,6 +206,8 @@ void TestAmountFormat::displayText()
     QFETCH(long double, value);
     QFETCH(QString, expected);
     QCOMPARE(displayAmountText(value, separators), expected);
+    // Tables print the same figure without the euro sign.
+    QCOMPARE(groupedAmountText(value, separators) + QString::fromUtf8(" €"), expected);
 }
 
 void TestAmountFormat::numberText_data()
