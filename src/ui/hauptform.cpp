@@ -10,6 +10,8 @@
 #include "infotexts.h"
 #include "maker.h"
 #include "periodtext.h"
+#include "pfaendungstabelle.h"
+#include "rechenweg.h"
 #include "scalewindow.h"
 #include "settings/settings.h"
 #include "state.h"
@@ -141,6 +143,8 @@ void THauptForm::Recalculate()
     const auto income = static_cast<double>(Edit1->readValue());
     const auto table = static_cast<std::int16_t>(CurrentTable());
     Edit4->setValue(CalcAttachable(table, CurrentPersons, CurrentPeriod, income));
+    m_selection = {table, CurrentPersons, CurrentPeriod, income};
+    emit recalculated(m_selection);
 }
 
 void THauptForm::ZeitrahmenClick()
@@ -295,6 +299,16 @@ void THauptForm::ber1Click()
 void THauptForm::Erluterungen1Click()
 {
     Erl->showInFront();
+}
+
+void THauptForm::Rechenweg1Click()
+{
+    Rechenweg->showInFront();
+}
+
+void THauptForm::Pfaendungstabelle1Click()
+{
+    Pfaendungstabelle->showInFront();
 }
 
 // A browser that cannot be started shows its own message, if any; the program shows none.

@@ -3,6 +3,8 @@
 // hauptformcontrols.cpp; its handlers are in hauptform.cpp.
 #pragma once
 
+#include "selection.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -20,6 +22,8 @@ class CalcEdit;
 class PageControl;
 class RadioGroup;
 class TErl;
+class TPfaendungstabelle;
+class TRechenweg;
 
 class THauptForm : public QWidget
 {
@@ -48,6 +52,9 @@ public:
     // The table period in force; kept in the Tag of Tabart.
     int CurrentTable() const;
 
+    // What the last recalculation computed the result field's amount for.
+    Selection currentSelection() const { return m_selection; }
+
     // Controls, under the names the rest of the program knows them by.
     QLabel *Label2;
     CalcEdit *Edit1;
@@ -75,6 +82,8 @@ public:
     QAction *gross;
     QAction *leere;
     QAction *Erluterungen1;
+    QAction *Rechenweg1;
+    QAction *Pfaendungstabelle1;
     QAction *N3;
     QAction *ber1;
     QAction *N1;
@@ -86,6 +95,13 @@ public:
 
     // The explanations window, created hidden with this window.
     TErl *Erl;
+    // The calculation behind the amount and the whole table, created hidden with this window.
+    TRechenweg *Rechenweg;
+    TPfaendungstabelle *Pfaendungstabelle;
+
+signals:
+    // After every recalculation, so that the windows showing the calculation follow it.
+    void recalculated(const trevalo::Selection &selection);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -121,12 +137,16 @@ private:
     void Hilfe1Click();
     void ber1Click();
     void Erluterungen1Click();
+    void Rechenweg1Click();
+    void Pfaendungstabelle1Click();
     void Label8Click();
 
     void openMenuAtAnchor();
     void setStayOnTop(bool on);
     void showInformation(const QString &text);
     void setClientSize(int width, int height);
+
+    Selection m_selection;
 };
 
 } // namespace trevalo
