@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,6 +31,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -99,12 +101,14 @@ private slots:
     void saveDialogsWriteTheChosenFile();
     void failedSaveShowsTheErrorBoxAndLeavesNoFile_data();
     void failedSaveShowsTheErrorBoxAndLeavesNoFile();
-    void ctrlPOpensThePrintDialogOnA4Portrait();
+    void ctrlPPrintsTheTableOnA4Portrait();
+    void calculationPrintsItsText();
     void controlsHaveAccessibleNames();
 
 private:
     // Types the income into the main window's field and chooses table, period and persons.
     void choose(int table, int period, int persons, const QString &income);
+    QPageLayout printThroughTheDialog(const std::function<void()> &open, const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<THauptForm> m_form;
@@ -125,6 +129,8 @@ void TestCalculationViews::init()
     QVERIFY(m_dir->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(u"config"_s)));
     showMainWindow(m_form);
+    // As at the program's start: the selectors and the state agree from here on.
+    m_form->FormActivate();
 }
 
 void TestCalculationViews::cleanup()
@@ -433,25 +439,56 @@ void TestCalculationViews::failedSaveShowsTheErrorBoxAndLeavesNoFile()
              QStringList(QFileInfo(path).fileName()));
 }
 
-void TestCalculationViews::ctrlPOpensThePrintDialogOnA4Portrait()
+// Accepts the print dialog once it is up, printing to a PDF file: the test machine need have
+// no printer. Gives the page layout the dialog started from.
+QPageLayout TestCalculationViews::printThroughTheDialog(const std::function<void()> &open,
+                                                        const QString &path)
+{
+    QPageLayout layout;
+    CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
+        auto *dialog = qobject_cast<QPrintDialog *>(up);
+        if (!dialog)
+            return;
+        layout = dialog->printer()->pageLayout();
+        if (auto *fileName = dialog->findChild<QLineEdit *>(u"filename"_s))
+            fileName->setText(path);
+        dialog->printer()->setOutputFileName(path);
+    });
+    open();
+    [&] { QCOMPARE(closer.boxes().size(), 1); }();
+    return layout;
+}
+
+void TestCalculationViews::ctrlPPrintsTheTableOnA4Portrait()
 {
     choose(Table2026, 2, 0, u"2500"_s);
     m_form->Pfaendungstabelle1->trigger();
     TPfaendungstabelle *view = m_form->Pfaendungstabelle;
     QApplication::setActiveWindow(view);
     QTRY_VERIFY(view->isActiveWindow());
-    QPageLayout layout;
-    CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
-        if (auto *dialog = qobject_cast<QPrintDialog *>(up)) {
-            layout = dialog->printer()->pageLayout();
-            // Cancelled by the test: accepting would print on whatever printer is set up.
-            dialog->reject();
-        }
-    });
-    QTest::keyClick(view->Tabelle, Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(closer.boxes().size(), 1);
+    const QString path = m_dir->filePath(u"Druck.pdf"_s);
+    const QPageLayout layout = printThroughTheDialog(
+        [view] { QTest::keyClick(view->Tabelle, Qt::Key_P, Qt::ControlModifier); }, path);
     QCOMPARE(layout.pageSize().id(), QPageSize::A4);
     QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+    const QString printed = pdfText(path, 1);
+    QVERIFY2(printed.contains(AnnexTable(Table2026, 2, Separators::regional()).title()),
+             qPrintable(printed.left(300)));
+    QVERIFY(printed.contains(u"Seite 1 von"_s));
+}
+
+void TestCalculationViews::calculationPrintsItsText()
+{
+    choose(Table2026, 2, 2, u"4000"_s);
+    m_form->Rechenweg1->trigger();
+    const QString path = m_dir->filePath(u"Rechenweg.pdf"_s);
+    const QPageLayout layout = printThroughTheDialog(
+        [this] { QTest::mouseClick(m_form->Rechenweg->DruckenBtn, Qt::LeftButton); }, path);
+    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    // Compatibility form: the PDF's text may hold ligatures ("ﬂ") for letter pairs.
+    const QString printed = pdfText(path).normalized(QString::NormalizationForm_KC).simplified();
+    for (const QString &line : m_form->Rechenweg->Memo1->toPlainText().split(u'\n'))
+        QVERIFY2(printed.contains(line.simplified()), qPrintable(line));
 }
 
 void TestCalculationViews::controlsHaveAccessibleNames()
