@@ -1,11 +1,16 @@
 #include "commandline.h"
 
 #include "appinfo.h"
+#include "calc/tables.h"
 #include "localization.h"
+#include "ui/reports.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <variant>
 
@@ -90,9 +95,63 @@ void print(const QString &text, FILE *stream)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// What --personen, --zeitraum, --tabelle and the amount of --rechenweg stand for, or the message
+// that names the bad value.
+using Checked = std::variant<std::int16_t, QString>;
+
+Checked readPersons(const QString &text)
+{
+    // "5+" as the window's item says it.
+    const QString persons = text == QLatin1String("5+") ? QStringLiteral("5") : text;
+    bool ok = false;
+    const int count = persons.toInt(&ok);
+    if (ok && count >= 0 && count < PersonsCount && persons == QString::number(count))
+        return static_cast<std::int16_t>(count);
+    return QStringLiteral("Unterhaltspflicht für '%1' Personen gibt es nicht: erlaubt sind 0 bis 5 "
+                          "(5 für 5 und mehr).")
+        .arg(text);
+}
+
+Checked readPeriod(const QString &text)
+{
+    static const std::array<const char *, PayPeriodCount> names = {"tag", "woche", "monat"};
+    for (std::int16_t period = 0; period < PayPeriodCount; ++period) {
+        if (text.compare(QLatin1String(names[period]), Qt::CaseInsensitive) == 0)
+            return period;
+    }
+    return QStringLiteral("Den Zeitraum '%1' gibt es nicht: erlaubt sind tag, woche und monat.")
+        .arg(text);
+}
+
+Checked readTable(const QString &text)
+{
+    QStringList captions;
+    for (std::int16_t table = 0; table < TableCount; ++table) {
+        const QString caption = QString::fromUtf8(TablePeriods[table].ItemCaption);
+        if (text == caption)
+            return table;
+        captions << caption;
+    }
+    return QStringLiteral("Die Pfändungstabelle '%1' gibt es nicht: erlaubt sind %2.")
+        .arg(text, captions.join(QStringLiteral(", ")));
+}
+
+// The amount as the income field reads a typed text; a text without a digit (which the field
+// would read as 0) and a negative amount are no net income.
+std::variant<double, QString> readIncome(const QString &text, const Separators &separators)
+{
+    const std::optional<long double> amount = readAmount(text, separators);
+    const bool hasDigit =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (amount && hasDigit && *amount >= 0)
+        return static_cast<double>(*amount);
+    return QStringLiteral("Der Betrag '%1' ist kein gültiger Nettolohn.").arg(text);
+}
+
 } // namespace
 
-std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
+std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments, CalendarDate today,
+                                                 const Separators &separators)
 {
     QCommandLineParser parser;
     // Qt's options are words after one dash (-reverse); so is a mistyped one (-bogus).
@@ -106,8 +165,35 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
                                   QStringLiteral("Zeigt diese Hilfe und endet."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Zeigt die Version und endet."));
-    parser.addOption(help);
-    parser.addOption(version);
+    const QCommandLineOption calculation(
+        QStringLiteral("rechenweg"),
+        QStringLiteral("Zeigt den Rechenweg zum pfändbaren Betrag des Nettolohns <Betrag>, "
+                       "geschrieben mit den Trennzeichen der Ländereinstellung "
+                       "(2.500,00 oder 2500), und endet."),
+        QStringLiteral("Betrag"));
+    const QCommandLineOption annex(QStringLiteral("pfaendungstabelle"),
+                                   QStringLiteral("Zeigt die ganze Pfändungstabelle und endet."));
+    const QCommandLineOption persons(
+        QStringLiteral("personen"),
+        QStringLiteral("Mit --rechenweg: Unterhaltspflicht für 0 bis 5 Personen "
+                       "(5 für 5 und mehr). Ohne Angabe 0."),
+        QStringLiteral("Anzahl"));
+    const QCommandLineOption period(
+        QStringLiteral("zeitraum"),
+        QStringLiteral("Der Nettolohn gilt für einen Tag, eine Woche oder einen Monat: "
+                       "tag, woche oder monat. Ohne Angabe monat."),
+        QStringLiteral("Zeitraum"));
+    const QCommandLineOption table(
+        QStringLiteral("tabelle"),
+        QStringLiteral("Die Pfändungstabelle, wie das Fenster sie nennt, etwa %1. "
+                       "Ohne Angabe die heute geltende, nach dem Ende der neuesten die neueste.")
+            .arg(QString::fromUtf8(TablePeriods[TableCount - 1].ItemCaption)),
+        QStringLiteral("Tabelle"));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QStringLiteral("Mit --pfaendungstabelle: die Tabelle als CSV für "
+                       "Tabellenkalkulationen (Semikolon, Dezimalkomma, UTF-8)."));
+    parser.addOptions({help, version, calculation, annex, persons, period, table, csv});
 
     const std::variant<QStringList, QString> ours = withoutQtOptions(arguments);
     QString error;
@@ -118,22 +204,79 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unerwartetes Argument '%1'.")
                     .arg(parser.positionalArguments().constFirst());
-    if (!error.isEmpty()) {
+    const QString program = QString::fromUtf8(InternalName);
+    auto usageError = [&](const QString &message) {
         return CommandLineAnswer{
             UsageErrorStatus,
             {},
-            QStringLiteral("%1: %2\n\n%3")
-                .arg(QString::fromUtf8(InternalName), error, parser.helpText())};
-    }
+            QStringLiteral("%1: %2\n\n%3").arg(program, message, parser.helpText())};
+    };
+    if (!error.isEmpty())
+        return usageError(error);
     if (parser.isSet(help))
-        return CommandLineAnswer{0, parser.helpText(), {}};
+        return CommandLineAnswer{0, parser.helpText().toUtf8(), {}};
     if (parser.isSet(version))
         return CommandLineAnswer{
             0,
-            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                          QCoreApplication::applicationVersion()),
+            QStringLiteral("%1 %2\n")
+                .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+                .toUtf8(),
             {}};
-    return std::nullopt;
+
+    const bool calculating = parser.isSet(calculation);
+    const bool listing = parser.isSet(annex);
+    if (calculating && listing)
+        return usageError(QStringLiteral("'--rechenweg' und '--pfaendungstabelle' gehen nicht "
+                                         "zusammen."));
+    auto onlyWith = [](const QCommandLineOption &option, const QString &commands) {
+        return QStringLiteral("'--%1' gilt nur mit %2.").arg(option.names().constFirst(), commands);
+    };
+    if (parser.isSet(persons) && !calculating)
+        return usageError(onlyWith(persons, QStringLiteral("'--rechenweg'")));
+    if (parser.isSet(csv) && !listing)
+        return usageError(onlyWith(csv, QStringLiteral("'--pfaendungstabelle'")));
+    for (const QCommandLineOption *option : {&period, &table}) {
+        if (parser.isSet(*option) && !calculating && !listing)
+            return usageError(
+                onlyWith(*option, QStringLiteral("'--rechenweg' oder '--pfaendungstabelle'")));
+    }
+    if (!calculating && !listing)
+        return std::nullopt;
+
+    // Each value as given, else its default: month, no persons, the table in force today. The
+    // first bad value is named.
+    std::int16_t chosenPeriod = Month;
+    std::int16_t chosenPersons = 0;
+    auto chosenTable = static_cast<std::int16_t>(TableInForceOn(today));
+    double income = 0;
+    QString badValue;
+    auto take = [&](const QCommandLineOption &option, auto read, auto &value) {
+        if (!badValue.isEmpty() || !parser.isSet(option))
+            return;
+        const auto checked = read(parser.value(option));
+        if (const QString *message = std::get_if<QString>(&checked))
+            badValue = *message;
+        else
+            value = std::get<0>(checked);
+    };
+    const auto readIncomeText = [&](const QString &text) { return readIncome(text, separators); };
+    take(calculation, readIncomeText, income);
+    take(persons, readPersons, chosenPersons);
+    take(period, readPeriod, chosenPeriod);
+    take(table, readTable, chosenTable);
+    if (!badValue.isEmpty())
+        return CommandLineAnswer{
+            UsageErrorStatus, {}, QStringLiteral("%1: %2\n").arg(program, badValue)};
+
+    if (calculating) {
+        const QStringList lines =
+            calculationLines(chosenTable, chosenPersons, chosenPeriod, income, separators);
+        return CommandLineAnswer{
+            0, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), {}};
+    }
+    const AnnexTable annexTable(chosenTable, chosenPeriod, separators);
+    return CommandLineAnswer{
+        0, parser.isSet(csv) ? annexTable.csv() : annexTable.text().toUtf8(), {}};
 }
 
 std::optional<int> answerCommandLine(int &argc, char *argv[])
@@ -142,10 +285,14 @@ std::optional<int> answerCommandLine(int &argc, char *argv[])
     QCoreApplication application(argc, argv);
     nameApplication();
     localize();
-    const std::optional<CommandLineAnswer> answer = readCommandLine(QCoreApplication::arguments());
+    const QDate today = QDate::currentDate();
+    const std::optional<CommandLineAnswer> answer =
+        readCommandLine(QCoreApplication::arguments(), {today.year(), today.month(), today.day()},
+                        Separators::regional());
     if (!answer)
         return std::nullopt;
-    print(answer->output, stdout);
+    std::fwrite(answer->output.constData(), 1, static_cast<std::size_t>(answer->output.size()),
+                stdout);
     print(answer->errors, stderr);
     return answer->exitStatus;
 }

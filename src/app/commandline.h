@@ -1,6 +1,11 @@
-// The command line: --help and --version; the program takes nothing else.
+// The command line: --help and --version, and the calculation of an amount (--rechenweg) and a
+// whole table (--pfaendungstabelle) printed without a window; the program takes nothing else.
 #pragma once
 
+#include "calc/tables.h"
+#include "ui/widgets/amountformat.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,17 +19,21 @@ inline constexpr int UsageErrorStatus = 2;
 // What the program answers instead of opening its window.
 struct CommandLineAnswer {
     int exitStatus = 0;
-    QString output; // for standard output
-    QString errors; // for standard error
+    QByteArray output; // for standard output as it stands: UTF-8 text, or a CSV file
+    QString errors;    // for standard error
 };
 
 // Reads the arguments (the program's path first). Qt's own options (-platform xcb, -style=Fusion,
-// -reverse, ...) are left to QApplication; one that lacks its value is refused. Help and version
-// are answered on standard output with status 0; an unknown option or any argument with the
-// message and the usage on standard error and UsageErrorStatus. No answer: the window is to open.
-// Needs the application object for the program's name and version, and the German translation
-// installed for the texts that Qt's parser supplies.
-std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments);
+// -reverse, ...) are left to QApplication; one that lacks its value is refused. Help, version,
+// the calculation and the table are answered on standard output with status 0; an unknown
+// option, an option without its command or any argument with the message and the usage on
+// standard error and UsageErrorStatus; a bad amount, persons count, pay period or table with a
+// message naming it, alone. No answer: the window is to open. today chooses the table when none
+// is named; amounts are read and shown with separators. Needs the application object for the
+// program's name and version, and the German translation installed for the texts that Qt's
+// parser supplies.
+std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments, CalendarDate today,
+                                                 const Separators &separators);
 
 // Before QApplication exists, so that no answer needs a display: reads the command line in German
 // and prints the answer. Returns the exit status if the program ends here. Takes argc by

@@ -4,12 +4,16 @@
 #include "app/appinfo.h"
 #include "app/commandline.h"
 #include "app/localization.h"
+#include "ui/reports.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QProcess>
 #include <QTest>
 
 using namespace trevalo;
+
+Q_DECLARE_METATYPE(Separators)
 
 class TestCommandLine : public QObject
 {
@@ -19,11 +23,31 @@ private slots:
     void initTestCase();
     void answers_data();
     void answers();
+    void reports_data();
+    void reports();
+    void badValues_data();
+    void badValues();
     void programAnswersWithoutDisplay_data();
     void programAnswersWithoutDisplay();
+    void programPrintsWithoutDisplay_data();
+    void programPrintsWithoutDisplay();
 };
 
 namespace {
+
+const Separators German{QLatin1Char(','), QLatin1Char('.')};
+const Separators English{QLatin1Char('.'), QLatin1Char(',')};
+// A day in the table period from 1.7.2026.
+constexpr CalendarDate SomeDay{2026, 12, 14};
+
+// What --rechenweg prints.
+QByteArray calculation(int table, int persons, int period, double income,
+                       const Separators &separators = German)
+{
+    return (calculationLines(table, persons, period, income, separators).join(QLatin1Char('\n')) +
+            QLatin1Char('\n'))
+        .toUtf8();
+}
 
 QString versionLine()
 {
@@ -39,6 +63,9 @@ void verifyUsage(const QString &usage)
     QVERIFY(usage.contains(QStringLiteral("-v, --version")));
     QVERIFY(usage.contains(QStringLiteral("Zeigt diese Hilfe und endet.")));
     QVERIFY(usage.contains(QStringLiteral("§ 850c ZPO pfändbar")));
+    for (const char *option : {"--rechenweg <Betrag>", "--pfaendungstabelle", "--personen <Anzahl>",
+                               "--zeitraum <Zeitraum>", "--tabelle <Tabelle>", "--csv"})
+        QVERIFY2(usage.contains(QLatin1String(option)), option);
 }
 
 } // namespace
@@ -113,6 +140,30 @@ void TestCommandLine::answers_data()
         << QStringList{"-reverse=1"} << 2 << QString() << "trevalo: Unbekannte Option 'reverse'.";
     QTest::newRow("Qt's flag after a word")
         << QStringList{"-reverse", "x"} << 2 << QString() << "trevalo: Unerwartetes Argument 'x'.";
+
+    // The options of the two reports belong to them.
+    QTest::newRow("both reports") << QStringList{"--rechenweg", "2500", "--pfaendungstabelle"} << 2
+                                  << QString()
+                                  << "trevalo: '--rechenweg' und '--pfaendungstabelle' gehen nicht "
+                                     "zusammen.";
+    QTest::newRow("persons alone") << QStringList{"--personen", "2"} << 2 << QString()
+                                   << "trevalo: '--personen' gilt nur mit '--rechenweg'.";
+    QTest::newRow("persons with the table")
+        << QStringList{"--pfaendungstabelle", "--personen", "2"} << 2 << QString()
+        << "trevalo: '--personen' gilt nur mit '--rechenweg'.";
+    QTest::newRow("csv with the calculation")
+        << QStringList{"--rechenweg", "2500", "--csv"} << 2 << QString()
+        << "trevalo: '--csv' gilt nur mit '--pfaendungstabelle'.";
+    QTest::newRow("pay period alone")
+        << QStringList{"--zeitraum", "monat"} << 2 << QString()
+        << "trevalo: '--zeitraum' gilt nur mit '--rechenweg' oder '--pfaendungstabelle'.";
+    QTest::newRow("table alone")
+        << QStringList{"--tabelle", "7.26-6.27"} << 2 << QString()
+        << "trevalo: '--tabelle' gilt nur mit '--rechenweg' oder '--pfaendungstabelle'.";
+    QTest::newRow("an amount missing") << QStringList{"--rechenweg"} << 2 << QString()
+                                       << "trevalo: Nach '--rechenweg' fehlt der Wert.";
+    QTest::newRow("help wins over a report")
+        << QStringList{"--rechenweg", "2500", "--help"} << 0 << "help" << QString();
 }
 
 void TestCommandLine::answers()
@@ -122,19 +173,146 @@ void TestCommandLine::answers()
     QFETCH(QString, output);
     QFETCH(QString, error);
     arguments.prepend(QStringLiteral("/usr/bin/trevalo"));
-    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments);
+    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments, SomeDay, German);
     QCOMPARE(answer.has_value(), exitStatus >= 0);
     if (!answer)
         return;
     QCOMPARE(answer->exitStatus, exitStatus);
     // The usage, on standard output when asked for, else with the error.
     if (output == "help")
-        verifyUsage(answer->output);
+        verifyUsage(QString::fromUtf8(answer->output));
     else
-        QCOMPARE(answer->output, output);
+        QCOMPARE(QString::fromUtf8(answer->output), output);
     if (!error.isEmpty())
         verifyUsage(answer->errors);
     QCOMPARE(answer->errors.section(QLatin1Char('\n'), 0, 0), error);
+}
+
+// The calculation and the table, each option read into what the reports are asked for.
+void TestCommandLine::reports_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<Separators>("separators");
+    QTest::addColumn<QByteArray>("output"); // byte for byte
+
+    const QDate someDay(SomeDay.Year, SomeDay.Month, SomeDay.Day);
+    auto row = [&](const char *tag, const QStringList &arguments, const QByteArray &output) {
+        QTest::newRow(tag) << arguments << someDay << German << output;
+    };
+    row("calculation, defaults", {"--rechenweg", "2500"}, calculation(12, 0, Month, 2500));
+    row("calculation, every option",
+        {"--rechenweg", "2.500,55", "--personen", "2", "--zeitraum", "woche", "--tabelle",
+         "7.22-6.23"},
+        calculation(8, 2, Week, 2500.55));
+    row("values after =", {"--rechenweg=1234,5", "--personen=1", "--zeitraum=tag"},
+        calculation(12, 1, Day, 1234.5));
+    row("5+ as the window says it", {"--rechenweg", "4000", "--personen", "5+"},
+        calculation(12, 5, Month, 4000));
+    row("pay period in capitals", {"--rechenweg", "100", "--zeitraum", "Tag"},
+        calculation(12, 0, Day, 100));
+    row("an income below the threshold", {"--rechenweg", "0"}, calculation(12, 0, Month, 0));
+    row("table, defaults", {"--pfaendungstabelle"}, AnnexTable(12, Month, German).text().toUtf8());
+    row("table of a week", {"--pfaendungstabelle", "--zeitraum", "woche", "--tabelle", "7.05-6.11"},
+        AnnexTable(1, Week, German).text().toUtf8());
+    row("table as CSV", {"--pfaendungstabelle", "--csv", "--tabelle", "7.25-6.26"},
+        AnnexTable(11, Month, German).csv());
+    row("Qt's options beside a report", {"-platform", "offscreen", "--rechenweg", "2500"},
+        calculation(12, 0, Month, 2500));
+
+    // The table in force on the day, the newest one past its end, the first before it.
+    QTest::newRow("last day of a table period")
+        << QStringList{"--rechenweg", "2500"} << QDate(2025, 6, 30) << German
+        << calculation(10, 0, Month, 2500);
+    QTest::newRow("past the newest table period")
+        << QStringList{"--rechenweg", "2500"} << QDate(2031, 1, 1) << German
+        << calculation(12, 0, Month, 2500);
+    QTest::newRow("before the first table period")
+        << QStringList{"--pfaendungstabelle"} << QDate(1999, 1, 1) << German
+        << AnnexTable(0, Month, German).text().toUtf8();
+
+    // The amount read and shown with the region's separators.
+    QTest::newRow("English separators") << QStringList{"--rechenweg", "2,500.55"} << someDay
+                                        << English << calculation(12, 0, Month, 2500.55, English);
+}
+
+void TestCommandLine::reports()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QDate, today);
+    QFETCH(Separators, separators);
+    QFETCH(QByteArray, output);
+    arguments.prepend(QStringLiteral("trevalo"));
+    const std::optional<CommandLineAnswer> answer =
+        readCommandLine(arguments, {today.year(), today.month(), today.day()}, separators);
+    QVERIFY(answer);
+    QCOMPARE(answer->exitStatus, 0);
+    QCOMPARE(answer->errors, QString());
+    QCOMPARE(answer->output, output);
+}
+
+// A bad value: its message alone on standard error, naming it, and nothing else.
+void TestCommandLine::badValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    auto amount = [](const char *text) {
+        QTest::addRow("amount '%s'", text)
+            << QStringList{"--rechenweg", text}
+            << QStringLiteral("trevalo: Der Betrag '%1' ist kein gültiger Nettolohn.\n")
+                   .arg(QString::fromUtf8(text));
+    };
+    amount("abc");
+    amount("");
+    amount(" ");
+    amount("-");
+    amount("-5");
+    amount("2500 €");
+    amount("1e5000");
+    auto persons = [](const char *text) {
+        QTest::addRow("persons '%s'", text)
+            << QStringList{"--rechenweg", "2500", "--personen", text}
+            << QStringLiteral("trevalo: Unterhaltspflicht für '%1' Personen gibt es nicht: "
+                              "erlaubt sind 0 bis 5 (5 für 5 und mehr).\n")
+                   .arg(QString::fromUtf8(text));
+    };
+    persons("6");
+    persons("-1");
+    persons("01");
+    persons("zwei");
+    persons("");
+    for (const char *text : {"jahr", "monatlich", ""}) {
+        QTest::addRow("pay period '%s'", text)
+            << QStringList{"--pfaendungstabelle", "--zeitraum", text}
+            << QStringLiteral("trevalo: Den Zeitraum '%1' gibt es nicht: erlaubt sind tag, woche "
+                              "und monat.\n")
+                   .arg(QString::fromUtf8(text));
+    }
+    for (const char *text : {"7.27-6.28", "12", "1.7.2026-30.6.2027"}) {
+        QTest::addRow("table '%s'", text)
+            << QStringList{"--rechenweg", "2500", "--tabelle", text}
+            << QStringLiteral("trevalo: Die Pfändungstabelle '%1' gibt es nicht: erlaubt sind "
+                              "1.02-6.05, 7.05-6.11, 7.11-6.13, 7.13-6.15, 7.15-6.17, 7.17-6.19, "
+                              "7.19-6.21, 7.21-6.22, 7.22-6.23, 7.23-6.24, 7.24-6.25, 7.25-6.26, "
+                              "7.26-6.27.\n")
+                   .arg(QString::fromUtf8(text));
+    }
+    QTest::newRow("the amount named first")
+        << QStringList{"--rechenweg", "x", "--personen", "9"}
+        << QStringLiteral("trevalo: Der Betrag 'x' ist kein gültiger Nettolohn.\n");
+}
+
+void TestCommandLine::badValues()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    arguments.prepend(QStringLiteral("trevalo"));
+    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments, SomeDay, German);
+    QVERIFY(answer);
+    QCOMPARE(answer->exitStatus, UsageErrorStatus);
+    QCOMPARE(answer->output, QByteArray());
+    QCOMPARE(answer->errors, error);
 }
 
 // The program itself, as a user starts it from a terminal with no display: it answers and ends
@@ -184,6 +362,48 @@ void TestCommandLine::programAnswersWithoutDisplay()
     if (!error.isEmpty())
         verifyUsage(errors);
     QCOMPARE(errors.section(QLatin1Char('\n'), 0, 0), error);
+}
+
+// The reports from the program itself, without a display, with German regional settings: the
+// amount is read with them, the CSV comes out byte for byte.
+void TestCommandLine::programPrintsWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("errors");
+
+    QTest::newRow("calculation") << QStringList{"--rechenweg", "2.500,55", "--tabelle", "7.26-6.27"}
+                                 << 0 << calculation(12, 0, Month, 2500.55) << QByteArray();
+    QTest::newRow("table as CSV") << QStringList{"--pfaendungstabelle", "--csv", "--tabelle",
+                                                 "7.26-6.27"}
+                                  << 0 << AnnexTable(12, Month, German).csv() << QByteArray();
+    QTest::newRow("a bad amount")
+        << QStringList{"--rechenweg", "zweitausend"} << 2 << QByteArray()
+        << QByteArray("trevalo: Der Betrag 'zweitausend' ist kein gültiger Nettolohn.\n");
+}
+
+void TestCommandLine::programPrintsWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, errors);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(variable));
+    // The locales the tests generate (LOCPATH); without them the program would fall back to
+    // Qt's tables for the region, which give the same separators for de_DE.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QString::fromUtf8(TREVALO_PROGRAM), arguments);
+    QVERIFY2(program.waitForFinished(30000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardError(), errors);
+    QCOMPARE(program.readAllStandardOutput(), output);
+    QCOMPARE(program.exitCode(), exitStatus);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
