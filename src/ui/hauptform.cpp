@@ -143,8 +143,7 @@ void THauptForm::Recalculate()
     const auto income = static_cast<double>(Edit1->readValue());
     const auto table = static_cast<std::int16_t>(CurrentTable());
     Edit4->setValue(CalcAttachable(table, CurrentPersons, CurrentPeriod, income));
-    m_selection = {table, CurrentPersons, CurrentPeriod, income};
-    emit recalculated(m_selection);
+    emit recalculated({table, CurrentPersons, CurrentPeriod, income});
 }
 
 void THauptForm::ZeitrahmenClick()

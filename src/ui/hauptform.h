@@ -52,9 +52,6 @@ public:
     // The table period in force; kept in the Tag of Tabart.
     int CurrentTable() const;
 
-    // What the last recalculation computed the result field's amount for.
-    Selection currentSelection() const { return m_selection; }
-
     // Controls, under the names the rest of the program knows them by.
     QLabel *Label2;
     CalcEdit *Edit1;
@@ -145,8 +142,6 @@ private:
     void setStayOnTop(bool on);
     void showInformation(const QString &text);
     void setClientSize(int width, int height);
-
-    Selection m_selection;
 };
 
 } // namespace trevalo

@@ -50,6 +50,8 @@ TPfaendungstabelle::TPfaendungstabelle(QWidget *mainWindow)
     Tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Tabelle->verticalHeader()->setDefaultSectionSize(Tabelle->fontMetrics().height() + 6);
     Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The incomes "von – bis" in full; the amounts share the rest.
+    Tabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Tabelle->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
     Label2 = new QLabel(this);

@@ -44,7 +44,7 @@ TRechenweg::TRechenweg(QWidget *mainWindow) : CalculationView(mainWindow)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Memo1);
     layout->addLayout(buttons);
-    resize(620, 440);
+    resize(600, 340);
 }
 
 void TRechenweg::showSelection()
