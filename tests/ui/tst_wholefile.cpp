@@ -144,8 +144,7 @@ void TestWholeFile::failedWriteLeavesTheOldFileOrNone()
             // child's own, so that nothing is left mounted whatever happens.
             if (::unshare(CLONE_NEWNS) != 0 ||
                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
-                        "size=4k") != 0)
+                ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=4k") != 0)
                 return CannotSetUp;
             if (!before.isEmpty())
                 writeBytes(path, before);
