@@ -99,23 +99,17 @@ QStringList calculationLines(std::int16_t table, std::int16_t persons, std::int1
     lines << QStringLiteral("Nettoeinkommen%1: %2")
                  .arg(phrase.isEmpty() ? QString() : QLatin1Char(' ') + phrase, euro(income));
 
-    switch (breakdown.Case) {
-    case IncomeCase::NoTable:
+    if (breakdown.Case == IncomeCase::NoTable) {
         lines << QStringLiteral("Für diese Auswahl gibt es keine Pfändungstabelle: nichts ist "
                                 "pfändbar.");
-        break;
-    case IncomeCase::BelowThreshold:
-    case IncomeCase::WithinSteps:
-    case IncomeCase::AboveCap: {
-        lines << QStringLiteral("Unterhaltspflicht für Personen: %1")
-                     .arg(AnnexTable::columnHeader(2 + persons));
+    } else {
         const QString announcement = announcementName(table);
-        lines << QStringLiteral("Pfändungstabelle gültig %1%2")
+        lines << QStringLiteral("Unterhaltspflicht für Personen: %1")
+                     .arg(AnnexTable::columnHeader(2 + persons))
+              << QStringLiteral("Pfändungstabelle gültig %1%2")
                      .arg(tableValidity(table), announcement.isEmpty()
                                                     ? QString()
                                                     : QStringLiteral(" nach der ") + announcement);
-        break;
-    }
     }
 
     switch (breakdown.Case) {

@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace trevalo;
@@ -31,6 +33,7 @@ private slots:
     void programAnswersWithoutDisplay();
     void programPrintsWithoutDisplay_data();
     void programPrintsWithoutDisplay();
+    void manualPageListsEveryOption();
 };
 
 namespace {
@@ -404,6 +407,29 @@ void TestCommandLine::programPrintsWithoutDisplay()
     QCOMPARE(program.readAllStandardError(), errors);
     QCOMPARE(program.readAllStandardOutput(), output);
     QCOMPARE(program.exitCode(), exitStatus);
+}
+
+// Every long option the usage names is in the manual page too.
+void TestCommandLine::manualPageListsEveryOption()
+{
+    const std::optional<CommandLineAnswer> answer =
+        readCommandLine({QStringLiteral("trevalo"), QStringLiteral("--help")}, SomeDay, German);
+    QVERIFY(answer);
+    QFile manualPage(QStringLiteral(TREVALO_MANUAL_PAGE));
+    QVERIFY2(manualPage.open(QIODevice::ReadOnly), qPrintable(manualPage.errorString()));
+    const QString manual = QString::fromUtf8(manualPage.readAll());
+    QStringList options;
+    const QRegularExpression longOption(QStringLiteral("^  (?:-\\w, )?--([a-z]+)"),
+                                        QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match :
+         longOption.globalMatch(QString::fromUtf8(answer->output)))
+        options << match.captured(1);
+    QCOMPARE(options.size(), 8);
+    // troff writes each dash as "\-".
+    for (const QString &option : options)
+        QVERIFY2(manual.contains(QRegularExpression(QStringLiteral("\\\\-\\\\-") + option +
+                                                    QStringLiteral("\\b"))),
+                 qPrintable(option));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -172,19 +172,21 @@ void TestReports::calculationText()
     QCOMPARE(calculationLines(table, persons, period, income, separators), lines);
 }
 
-// At every step start of every table, below the threshold and above the cap, the total shown is
-// the result field's text, and what stays is the income less that amount.
+// Below the threshold, at step starts and at and above the cap, the total shown is the result
+// field's text, and what stays is the income less that amount: every step of the newest table
+// period, every sixteenth of the others (tst_breakdown walks every step of the figures).
 void TestReports::calculationShowsTheResultFieldsAmount()
 {
     for (std::int16_t table = 0; table < TableCount; ++table) {
         for (std::int16_t period = 0; period < PayPeriodCount; ++period) {
             const TableParams &block = *FindTableParams(table, period);
             for (std::int16_t persons = 0; persons < PersonsCount; ++persons) {
-                const std::int64_t width = toCents(block.StepWidth);
+                const std::int64_t stride =
+                    toCents(block.StepWidth) * (table == TableCount - 1 ? 1 : 16);
                 QList<std::int64_t> incomes{toCents(block.Rows[persons].Threshold) - 1,
-                                            toCents(block.Cap) + 12345};
+                                            toCents(block.Cap), toCents(block.Cap) + 12345};
                 for (std::int64_t start = toCents(block.Rows[persons].Threshold);
-                     start <= toCents(block.Cap); start += width)
+                     start <= toCents(block.Cap); start += stride)
                     incomes << start;
                 for (std::int64_t cents : incomes) {
                     const double income = cents / 100.0;
