@@ -4,6 +4,7 @@
 #include "widgets/screencentre.h"
 
 #include <QHideEvent>
+#include <QWindow>
 
 namespace trevalo {
 
@@ -19,6 +20,7 @@ void SideDialog::showInFront()
     if (!m_placed) {
         centreOnPrimaryScreen(this);
         m_placed = true;
+        m_centring = true;
     }
     // Minimised by a button that the window manager drew: without a task-bar entry, this is
     // the way back.
@@ -28,9 +30,28 @@ void SideDialog::showInFront()
     activateWindow();
 }
 
+bool SideDialog::event(QEvent *event)
+{
+    // Centred at first with the main window's frame, which the window manager may not give this
+    // window (openbox adds a grip below a window that can be resized): centred again on its own
+    // frame as the window manager puts that around it.
+    if (m_centring &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::WindowActivate) &&
+        windowHandle() != nullptr) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull() && frame != m_centredFrame) {
+            m_centredFrame = frame;
+            centreOnPrimaryScreen(this);
+        }
+    }
+    return QDialog::event(event);
+}
+
 void SideDialog::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
+    m_centring = false;
     if (!event->spontaneous() && isActiveWindow() && parentWidget() != nullptr)
         parentWidget()->window()->activateWindow();
 }

@@ -22,12 +22,16 @@ public:
     void showInFront();
 
 protected:
+    bool event(QEvent *event) override;
     // Hidden while it has the focus, it hands the focus to the main window, as the platform
     // hands it to an owner window: the window manager need not, as this window is no transient.
     void hideEvent(QHideEvent *event) override;
 
 private:
     bool m_placed = false;
+    // While first shown: centred on the frame last known, until the window manager's is.
+    bool m_centring = false;
+    QMargins m_centredFrame;
 };
 
 } // namespace trevalo
