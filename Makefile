@@ -5,11 +5,12 @@
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
 
-# xvfb, openbox and x11-utils (xprop) run the tests that need a real window manager.
+# xvfb, openbox and x11-utils (xprop) run the tests that need a real window manager; poppler-utils
+# (pdftotext) reads back the saved PDF tables.
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
             qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n \
             libxcb1-dev fonts-liberation locales xvfb openbox x11-utils \
-            librsvg2-bin desktop-file-utils appstream
+            librsvg2-bin desktop-file-utils appstream poppler-utils
 # Building the Debian package, and checking it unpacked under an X server with a window manager.
 DEB_PACKAGES := dpkg-dev file lintian xdotool
 BENCH_PACKAGES := libbenchmark-dev

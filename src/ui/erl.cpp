@@ -1,11 +1,8 @@
 #include "erl.h"
 
 #include "fonts.h"
-#include "sidewindow.h"
-#include "widgets/screencentre.h"
 
 #include <QFrame>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -123,11 +120,9 @@ void GlyphButton::paintEvent(QPaintEvent *)
 } // namespace
 
 TErl::TErl(QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::MSWindowsFixedSizeDialogHint)
+    : SideDialog(mainWindow,
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    // A window of its own beside the main window: a dialog would be kept above it.
-    makeSideWindow(this);
     setObjectName(QStringLiteral("Erl"));
     setWindowTitle(QStringLiteral("Über die Pfändungstabelle"));
     setFixedSize(310, 251);
@@ -165,20 +160,6 @@ TErl::TErl(QWidget *mainWindow)
     OKBtn->setFocus();
 }
 
-void TErl::showExplanations()
-{
-    if (!m_placed) {
-        centreOnPrimaryScreen(this);
-        m_placed = true;
-    }
-    // Minimised by a button that the window manager drew: without a task-bar entry, this is
-    // the way back.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
-
 void TErl::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -186,13 +167,6 @@ void TErl::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TErl::hideEvent(QHideEvent *event)
-{
-    QDialog::hideEvent(event);
-    if (!event->spontaneous() && isActiveWindow() && parentWidget() != nullptr)
-        parentWidget()->window()->activateWindow();
 }
 
 void TErl::OKBtnClick()

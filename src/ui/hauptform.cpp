@@ -10,6 +10,8 @@
 #include "infotexts.h"
 #include "maker.h"
 #include "periodtext.h"
+#include "pfaendungstabelle.h"
+#include "rechenweg.h"
 #include "scalewindow.h"
 #include "settings/settings.h"
 #include "state.h"
@@ -149,6 +151,7 @@ void THauptForm::Recalculate()
     const auto income = static_cast<double>(Edit1->readValue());
     const auto table = static_cast<std::int16_t>(CurrentTable());
     Edit4->setValue(CalcAttachable(table, CurrentPersons, CurrentPeriod, income));
+    emit recalculated({table, CurrentPersons, CurrentPeriod, income});
 }
 
 void THauptForm::ZeitrahmenClick()
@@ -310,7 +313,17 @@ void THauptForm::ber1Click()
 
 void THauptForm::Erluterungen1Click()
 {
-    Erl->showExplanations();
+    Erl->showInFront();
+}
+
+void THauptForm::Rechenweg1Click()
+{
+    Rechenweg->showInFront();
+}
+
+void THauptForm::Pfaendungstabelle1Click()
+{
+    Pfaendungstabelle->showInFront();
 }
 
 // A browser that cannot be started shows its own message, if any; the program shows none.

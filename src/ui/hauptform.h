@@ -3,6 +3,7 @@
 // hauptformcontrols.cpp; its handlers are in hauptform.cpp.
 #pragma once
 
+#include "selection.h"
 #include "tablevalidity.h"
 
 #include <QWidget>
@@ -22,6 +23,8 @@ class CalcEdit;
 class PageControl;
 class RadioGroup;
 class TErl;
+class TPfaendungstabelle;
+class TRechenweg;
 
 class THauptForm : public QWidget
 {
@@ -81,6 +84,8 @@ public:
     QAction *gross;
     QAction *leere;
     QAction *Erluterungen1;
+    QAction *Rechenweg1;
+    QAction *Pfaendungstabelle1;
     QAction *N3;
     QAction *ber1;
     QAction *N1;
@@ -92,6 +97,13 @@ public:
 
     // The explanations window, created hidden with this window.
     TErl *Erl;
+    // The calculation behind the amount and the whole table, created hidden with this window.
+    TRechenweg *Rechenweg;
+    TPfaendungstabelle *Pfaendungstabelle;
+
+signals:
+    // After every recalculation, so that the windows showing the calculation follow it.
+    void recalculated(const trevalo::Selection &selection);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -127,6 +139,8 @@ private:
     void Hilfe1Click();
     void ber1Click();
     void Erluterungen1Click();
+    void Rechenweg1Click();
+    void Pfaendungstabelle1Click();
     void Label8Click();
 
     void showPanel(bool open);

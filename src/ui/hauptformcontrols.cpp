@@ -8,6 +8,8 @@
 #include "fonts.h"
 #include "hintswitch.h"
 #include "maker.h"
+#include "pfaendungstabelle.h"
+#include "rechenweg.h"
 #include "widgets/analogclock.h"
 #include "widgets/calcedit.h"
 #include "widgets/linklabel.h"
@@ -116,6 +118,11 @@ THauptForm::THauptForm(QWidget *parent) : QWidget(parent)
     FormCreate();
     describeControls(*this);
     Erl = new TErl(this);
+    Rechenweg = new TRechenweg(this);
+    Pfaendungstabelle = new TPfaendungstabelle(this);
+    for (CalculationView *view : {static_cast<CalculationView *>(Rechenweg),
+                                  static_cast<CalculationView *>(Pfaendungstabelle)})
+        connect(this, &THauptForm::recalculated, view, &CalculationView::setSelection);
     new HintSwitch(this, Tooltips1);
     // Key preview: the window sees each key before the focused control does.
     qApp->installEventFilter(this);
@@ -244,6 +251,9 @@ void THauptForm::createMenus()
     leere = makeSeparator(PopupMenu2, "leere");
     Erluterungen1 =
         makeItem(PopupMenu2, "Erluterungen1", QStringLiteral("&Erläuterungen"), Qt::Key_F2);
+    Rechenweg1 = makeItem(PopupMenu2, "Rechenweg1", QStringLiteral("&Rechenweg"), Qt::Key_F3);
+    Pfaendungstabelle1 =
+        makeItem(PopupMenu2, "Pfaendungstabelle1", QStringLiteral("&Pfändungstabelle"), Qt::Key_F4);
     N3 = makeSeparator(PopupMenu2, "N3");
     ber1 = makeItem(PopupMenu2, "ber1", QStringLiteral("&über"), Qt::Key_F6);
     N1 = makeSeparator(PopupMenu2, "N1");
@@ -256,6 +266,8 @@ void THauptForm::createMenus()
     connect(Tooltips1, &QAction::triggered, this, &THauptForm::Tooltips1Click);
     connect(gross, &QAction::triggered, this, &THauptForm::grossClick);
     connect(Erluterungen1, &QAction::triggered, this, &THauptForm::Erluterungen1Click);
+    connect(Rechenweg1, &QAction::triggered, this, &THauptForm::Rechenweg1Click);
+    connect(Pfaendungstabelle1, &QAction::triggered, this, &THauptForm::Pfaendungstabelle1Click);
     connect(ber1, &QAction::triggered, this, &THauptForm::ber1Click);
     connect(raus, &QAction::triggered, this, &THauptForm::rausClick);
     // The shortcuts work wherever the focus is in this window, with the menu closed.

@@ -164,7 +164,7 @@ void TestErl::cleanup()
 
 void TestErl::showActive()
 {
-    m_erl->showExplanations();
+    m_erl->showInFront();
     QVERIFY(QTest::qWaitForWindowExposed(m_erl));
     QApplication::setActiveWindow(m_erl);
 }
@@ -206,7 +206,7 @@ void TestErl::windowFrame()
     QVERIFY(m_erl->isHidden());
     m_main->setWindowFlag(Qt::WindowStaysOnTopHint, mainOnTop);
     m_main->show();
-    m_erl->showExplanations();
+    m_erl->showInFront();
 
     QCOMPARE(m_erl->objectName(), QStringLiteral("Erl"));
     QCOMPARE(m_erl->windowTitle(), QStringLiteral("Über die Pfändungstabelle"));
@@ -237,7 +237,7 @@ void TestErl::controlsStandWhereDesigned()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    m_erl->showExplanations();
+    m_erl->showInFront();
     auto *control = m_erl->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), m_erl);
@@ -286,7 +286,7 @@ void TestErl::okButtonGlyphAndCaption()
     const int glyphInk = leftmostColumn(glyph, isGreen);
     QVERIFY(glyphInk >= 0);
 
-    m_erl->showExplanations();
+    m_erl->showInFront();
     const QImage button = m_erl->OKBtn->grab().toImage();
     QCOMPARE(leftmostColumn(button, isGreen), 2 + glyphInk);
 
@@ -422,7 +422,7 @@ void TestErl::showingAgainKeepsOneWindowWhereItIs()
 {
     showActive();
     m_erl->move(40, 50);
-    m_erl->showExplanations();
+    m_erl->showInFront();
     QCOMPARE(m_erl->pos(), QPoint(40, 50));
     int shown = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -438,7 +438,7 @@ void TestErl::showingAgainRestoresAMinimisedWindow()
     showActive();
     m_erl->showMinimized();
     QVERIFY(m_erl->isMinimized());
-    m_erl->showExplanations();
+    m_erl->showInFront();
     QVERIFY(!m_erl->isMinimized());
     QVERIFY(m_erl->isVisible());
 }

@@ -270,6 +270,8 @@ void TestHauptForm::menusCarryTheirItems()
         {"gross", "&doppelte Größe", Qt::Key_F12},
         {"leere", "", {}},
         {"Erluterungen1", "&Erläuterungen", Qt::Key_F2},
+        {"Rechenweg1", "&Rechenweg", Qt::Key_F3},
+        {"Pfaendungstabelle1", "&Pfändungstabelle", Qt::Key_F4},
         {"N3", "", {}},
         {"ber1", "&über", Qt::Key_F6},
         {"N1", "", {}},
@@ -312,11 +314,12 @@ void TestHauptForm::shortcutsActFromAnyControl()
     QWidget *focusWidget = QApplication::focusWidget();
     QVERIFY(focusWidget == control || control->isAncestorOf(focusWidget));
 
-    // F2 last: the explanations window it opens may take the focus.
+    // F2, F3 and F4 last: the windows they open may take the focus.
     const std::pair<QAction *, Qt::Key> shortcuts[] = {
-        {m_form->Hilfe1, Qt::Key_F1},    {m_form->Ontop1, Qt::Key_F7},
-        {m_form->Tooltips1, Qt::Key_F9}, {m_form->gross, Qt::Key_F12},
-        {m_form->ber1, Qt::Key_F6},      {m_form->Erluterungen1, Qt::Key_F2},
+        {m_form->Hilfe1, Qt::Key_F1},     {m_form->Ontop1, Qt::Key_F7},
+        {m_form->Tooltips1, Qt::Key_F9},  {m_form->gross, Qt::Key_F12},
+        {m_form->ber1, Qt::Key_F6},       {m_form->Erluterungen1, Qt::Key_F2},
+        {m_form->Rechenweg1, Qt::Key_F3}, {m_form->Pfaendungstabelle1, Qt::Key_F4},
     };
     // The help and about boxes are modal: close each as soon as it is up.
     CloseWhenUp boxCloser;

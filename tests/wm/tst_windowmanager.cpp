@@ -9,6 +9,7 @@
 #include "settledboxes.h"
 #include "ui/erl.h"
 #include "ui/hauptform.h"
+#include "ui/sidedialog.h"
 #include "ui/state.h"
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/errorbox.h"
@@ -55,7 +56,10 @@ private slots:
     void badValueLeavesTheWindowOnTheScreen();
     void boxesStandCentredOnTheScreen_data();
     void boxesStandCentredOnTheScreen();
-    void explanationsWindowStandsBesideTheMainWindow();
+    void sideWindowsStandBesideTheMainWindow_data();
+    void sideWindowsStandBesideTheMainWindow();
+    void escapeHandsTheFocusBack_data();
+    void escapeHandsTheFocusBack();
     void closingTheMainWindowEndsTheProgram_data();
     void closingTheMainWindowEndsTheProgram();
 
@@ -280,19 +284,48 @@ void TestWindowManager::boxesStandCentredOnTheScreen()
     QCOMPARE(m_activations, 1);
 }
 
-// The explanations window is a window of its own: the main window comes to the front when it is
-// activated, is minimised alone, and the program keeps one task-bar entry.
-void TestWindowManager::explanationsWindowStandsBesideTheMainWindow()
+void TestWindowManager::sideWindowsStandBesideTheMainWindow_data()
 {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("explanations") << "Erluterungen1"
+                                  << "Erl";
+    QTest::newRow("calculation") << "Rechenweg1"
+                                 << "Rechenweg";
+    QTest::newRow("table") << "Pfaendungstabelle1"
+                           << "Pfaendungstabelle";
+}
+
+// The explanations, calculation and table windows are windows of their own: centred on the
+// screen when first shown, the main window comes to the front when it is activated, is
+// minimised alone, and the program keeps one task-bar entry.
+void TestWindowManager::sideWindowsStandBesideTheMainWindow()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
     start();
-    openExplanations();
-    TErl *erl = m_form->Erl;
-    QVERIFY(!isTransient(erl));
-    QTRY_VERIFY_WITH_TIMEOUT(windowStates(erl).contains("_NET_WM_STATE_SKIP_TASKBAR"), Patience);
+    m_form->findChild<QAction *>(item)->trigger();
+    auto *side = m_form->findChild<SideDialog *>(window);
+    QVERIFY(side);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), side, Patience);
+    QVERIFY(!isTransient(side));
+    QTRY_VERIFY_WITH_TIMEOUT(windowStates(side).contains("_NET_WM_STATE_SKIP_TASKBAR"), Patience);
     QVERIFY(!windowStates(m_form.get()).contains("_NET_WM_STATE_SKIP_TASKBAR"));
-    const auto above = [this, erl] {
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QTRY_VERIFY2_WITH_TIMEOUT((managedFrame(side).center() - screenCentre).manhattanLength() <= 2,
+                              qPrintable(QStringLiteral("frame %1,%2 %3x%4, Qt's %5,%6 %7x%8")
+                                             .arg(managedFrame(side).x())
+                                             .arg(managedFrame(side).y())
+                                             .arg(managedFrame(side).width())
+                                             .arg(managedFrame(side).height())
+                                             .arg(side->frameGeometry().x())
+                                             .arg(side->frameGeometry().y())
+                                             .arg(side->frameGeometry().width())
+                                             .arg(side->frameGeometry().height())),
+                              Patience);
+    const auto above = [this, side] {
         const QList<quintptr> order = stackingOrder();
-        return order.indexOf(m_form->winId()) > order.indexOf(erl->winId());
+        return order.indexOf(m_form->winId()) > order.indexOf(side->winId());
     };
     QTRY_VERIFY_WITH_TIMEOUT(!above(), Patience);
 
@@ -300,12 +333,36 @@ void TestWindowManager::explanationsWindowStandsBesideTheMainWindow()
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form.get(), Patience);
     QTRY_VERIFY_WITH_TIMEOUT(above(), Patience);
     QCOMPARE(m_activations, 2);
-    QVERIFY(erl->isVisible());
+    QVERIFY(side->isVisible());
 
     m_form->showMinimized();
     QTRY_VERIFY_WITH_TIMEOUT(windowStates(m_form.get()).contains("_NET_WM_STATE_HIDDEN"), Patience);
-    QVERIFY(!windowStates(erl).contains("_NET_WM_STATE_HIDDEN"));
-    QVERIFY(erl->isVisible());
+    QVERIFY(!windowStates(side).contains("_NET_WM_STATE_HIDDEN"));
+    QVERIFY(side->isVisible());
+}
+
+// Escape puts the calculation and table windows away, and the main window gets the focus back.
+void TestWindowManager::escapeHandsTheFocusBack_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("calculation") << "Rechenweg1"
+                                 << "Rechenweg";
+    QTest::newRow("table") << "Pfaendungstabelle1"
+                           << "Pfaendungstabelle";
+}
+
+void TestWindowManager::escapeHandsTheFocusBack()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    start();
+    m_form->findChild<QAction *>(item)->trigger();
+    auto *side = m_form->findChild<SideDialog *>(window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), side, Patience);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(side->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form.get(), Patience);
 }
 
 void TestWindowManager::closingTheMainWindowEndsTheProgram_data()

@@ -1,0 +1,33 @@
+#include "calculationview.h"
+
+namespace trevalo {
+
+CalculationView::CalculationView(QWidget *mainWindow)
+    : SideDialog(mainWindow, Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+{}
+
+void CalculationView::setSelection(const Selection &selection)
+{
+    if (selection == m_selection && !m_stale)
+        return;
+    m_selection = selection;
+    m_stale = true;
+    // A hidden window catches up when it is shown: a table rebuilt at every keystroke in the
+    // income field would be work nobody sees.
+    if (isVisible()) {
+        showSelection();
+        m_stale = false;
+    }
+}
+
+void CalculationView::showEvent(QShowEvent *event)
+{
+    if (m_stale) {
+        showSelection();
+        m_stale = false;
+    }
+    SideDialog::showEvent(event);
+}
+
+} // namespace trevalo

@@ -1,0 +1,72 @@
+#include "rechenweg.h"
+
+#include "annexprint.h"
+#include "reports.h"
+#include "widgets/amountformat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace trevalo {
+
+TRechenweg::TRechenweg(QWidget *mainWindow) : CalculationView(mainWindow)
+{
+    setObjectName(QStringLiteral("Rechenweg"));
+    setWindowTitle(QStringLiteral("Rechenweg"));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setAccessibleName(QStringLiteral("Rechenweg"));
+
+    KopierenBtn = new QPushButton(QStringLiteral("&Kopieren"), this);
+    KopierenBtn->setObjectName(QStringLiteral("KopierenBtn"));
+    KopierenBtn->setAccessibleDescription(
+        QStringLiteral("Kopiert den Rechenweg als Text in die Zwischenablage"));
+    connect(KopierenBtn, &QPushButton::clicked, this, &TRechenweg::KopierenBtnClick);
+    DruckenBtn = new QPushButton(QStringLiteral("&Drucken…"), this);
+    DruckenBtn->setObjectName(QStringLiteral("DruckenBtn"));
+    DruckenBtn->setAccessibleName(QStringLiteral("Drucken"));
+    DruckenBtn->setAccessibleDescription(QStringLiteral("Druckt den Rechenweg"));
+    connect(DruckenBtn, &QPushButton::clicked, this, &TRechenweg::DruckenBtnClick);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(KopierenBtn);
+    buttons->addWidget(DruckenBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Memo1);
+    layout->addLayout(buttons);
+    resize(600, 340);
+}
+
+void TRechenweg::showSelection()
+{
+    const Selection &shown = selection();
+    Memo1->setPlainText(calculationLines(shown.table, shown.persons, shown.period, shown.income,
+                                         Separators::regional())
+                            .join(QLatin1Char('\n')));
+}
+
+void TRechenweg::KopierenBtnClick()
+{
+    QApplication::clipboard()->setText(Memo1->toPlainText());
+}
+
+void TRechenweg::DruckenBtnClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setPrintPageLayout(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        Memo1->print(&printer);
+}
+
+} // namespace trevalo
