@@ -1,5 +1,7 @@
 #include "activationrecord.h"
 
+#include "ui/calculationview.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
@@ -22,8 +24,12 @@ ActivationRecord::~ActivationRecord()
 bool ActivationRecord::isPassing(const QWidget *window)
 {
     const Qt::WindowType type = window->windowType();
+    // The calculation and table windows only show what the main window holds: looking at them
+    // and coming back is no return from elsewhere, and must not undo the choices just made. The
+    // same holds for the file and print dialogs they open, which are modal as boxes are.
     return qobject_cast<const QMessageBox *>(window) || qobject_cast<const QMenu *>(window) ||
-           type == Qt::Popup || type == Qt::ToolTip;
+           qobject_cast<const CalculationView *>(window) ||
+           window->windowModality() != Qt::NonModal || type == Qt::Popup || type == Qt::ToolTip;
 }
 
 void ActivationRecord::windowActivated(QWidget *window)

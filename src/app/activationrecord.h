@@ -11,8 +11,9 @@ namespace trevalo {
 
 // Keeps the program's record of its last focused window, fed by Qt's window activations. The
 // sequence runs when the main window gets the focus while the record names another window of
-// the program, or none (at start). Message boxes, menus and other pop-ups never change the
-// record, so closing one returns to the main window without the sequence; nor is another
+// the program, or none (at start). Message boxes, modal dialogs, menus and other pop-ups never
+// change the record, so closing one returns to the main window without the sequence; nor do the
+// calculation and table windows, which follow the main window's choices; nor is another
 // program seen, so coming back from it, or restoring from the task bar, does not run it either.
 class ActivationRecord : public QObject
 {
@@ -32,7 +33,8 @@ public:
     // One of the program's windows got the focus.
     void windowActivated(QWidget *window);
 
-    // Boxes and pop-ups that leave the record alone.
+    // Boxes, modal dialogs, pop-ups and the calculation and table windows, which leave the
+    // record alone.
     static bool isPassing(const QWidget *window);
 
 protected:

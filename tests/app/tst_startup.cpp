@@ -11,6 +11,7 @@
 #include "ui/handcursor.h"
 #include "ui/hauptform.h"
 #include "ui/periodtext.h"
+#include "ui/rechenweg.h"
 #include "ui/state.h"
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/radiogroup.h"
@@ -183,7 +184,8 @@ void TestStartup::activationRule_data()
 {
     // Each step names the window that gets the focus: m main, e another window of the program,
     // h a hidden window of the program (a late activation), b a message box, p a menu, o another
-    // program (no window of ours). Then whether the sequence runs.
+    // program (no window of ours), c the calculation window, d a modal dialog (a file dialog over
+    // it). Then whether the sequence runs.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("runs");
     QTest::newRow("first showing") << "m"
@@ -204,6 +206,12 @@ void TestStartup::activationRule_data()
                                 << "10";
     QTest::newRow("late activation of a hidden window") << "mhm"
                                                         << "100";
+    QTest::newRow("back from the calculation window") << "mcm"
+                                                      << "100";
+    QTest::newRow("a file dialog over the calculation window") << "mcdcm"
+                                                               << "10000";
+    QTest::newRow("other window, calculation window, main") << "mecm"
+                                                            << "1001";
 }
 
 void TestStartup::activationRule()
@@ -215,8 +223,13 @@ void TestStartup::activationRule()
     QDialog hidden(&main);
     QMessageBox box(&main);
     QMenu menu(&main);
+    TRechenweg calculation(&main);
+    QDialog fileDialog(&calculation);
+    fileDialog.setModal(true);
     main.show();
     other.show();
+    calculation.show();
+    fileDialog.show();
     int count = 0;
     ActivationRecord record(&main, [&] { ++count; });
     QString seen;
@@ -240,6 +253,12 @@ void TestStartup::activationRule()
             break;
         case 'o':
             record.windowActivated(nullptr);
+            break;
+        case 'c':
+            record.windowActivated(&calculation);
+            break;
+        case 'd':
+            record.windowActivated(&fileDialog);
             break;
         }
         seen += QString::number(count - before);

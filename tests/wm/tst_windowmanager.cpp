@@ -288,21 +288,24 @@ void TestWindowManager::sideWindowsStandBesideTheMainWindow_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("activations");
     QTest::newRow("explanations") << "Erluterungen1"
-                                  << "Erl";
+                                  << "Erl" << 2;
     QTest::newRow("calculation") << "Rechenweg1"
-                                 << "Rechenweg";
+                                 << "Rechenweg" << 1;
     QTest::newRow("table") << "Pfaendungstabelle1"
-                           << "Pfaendungstabelle";
+                           << "Pfaendungstabelle" << 1;
 }
 
 // The explanations, calculation and table windows are windows of their own: centred on the
 // screen when first shown, the main window comes to the front when it is activated, is
-// minimised alone, and the program keeps one task-bar entry.
+// minimised alone, and the program keeps one task-bar entry. Coming back from the explanations
+// puts the stored settings back in force; from the calculation or the table it does not.
 void TestWindowManager::sideWindowsStandBesideTheMainWindow()
 {
     QFETCH(QString, item);
     QFETCH(QString, window);
+    QFETCH(int, activations);
     start();
     m_form->findChild<QAction *>(item)->trigger();
     auto *side = m_form->findChild<SideDialog *>(window);
@@ -332,7 +335,7 @@ void TestWindowManager::sideWindowsStandBesideTheMainWindow()
     activateFromTaskBar(m_form.get());
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form.get(), Patience);
     QTRY_VERIFY_WITH_TIMEOUT(above(), Patience);
-    QCOMPARE(m_activations, 2);
+    QCOMPARE(m_activations, activations);
     QVERIFY(side->isVisible());
 
     m_form->showMinimized();
