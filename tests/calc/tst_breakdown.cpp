@@ -3,6 +3,7 @@
 #include "calc/breakdown.h"
 #include "calc/calc.h"
 #include "calc/tables.h"
+#include "tablewalk.h"
 
 #include <QTest>
 
@@ -11,22 +12,9 @@
 #include <cstdint>
 
 using namespace trevalo;
+using namespace trevalo::test;
 
 namespace {
-
-std::int64_t toCents(double euros)
-{
-    return std::llround(euros * 100);
-}
-
-// Walks every row: (table, period, persons).
-template <typename Visit> void forEachRow(Visit visit)
-{
-    for (std::int16_t table = 0; table < TableCount; ++table)
-        for (std::int16_t period = 0; period < PayPeriodCount; ++period)
-            for (std::int16_t persons = 0; persons < PersonsCount; ++persons)
-                visit(table, period, persons, *FindTableParams(table, period));
-}
 
 QByteArray where(int table, int period, int persons, double income)
 {

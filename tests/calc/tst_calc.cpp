@@ -2,6 +2,7 @@
 // rule itself against an independent computation in whole cents.
 #include "calc/calc.h"
 #include "calc/tables.h"
+#include "tablewalk.h"
 
 #include <QTest>
 
@@ -13,24 +14,7 @@
 #include <string>
 
 using namespace trevalo;
-
-namespace {
-
-std::int64_t toCents(double euros)
-{
-    return std::llround(euros * 100);
-}
-
-// Walks every row: (table, period, persons).
-template <typename Visit> void forEachRow(Visit visit)
-{
-    for (std::int16_t table = 0; table < TableCount; ++table)
-        for (std::int16_t period = 0; period < PayPeriodCount; ++period)
-            for (std::int16_t persons = 0; persons < PersonsCount; ++persons)
-                visit(table, period, persons, *FindTableParams(table, period));
-}
-
-} // namespace
+using namespace trevalo::test;
 
 class TestCalc : public QObject
 {

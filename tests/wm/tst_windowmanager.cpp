@@ -7,6 +7,7 @@
 #include "numericlocale.h"
 #include "settings/settings.h"
 #include "settledboxes.h"
+#include "startprogram.h"
 #include "ui/erl.h"
 #include "ui/hauptform.h"
 #include "ui/sidedialog.h"
@@ -108,16 +109,7 @@ void TestWindowManager::writeSettings(const QByteArray &content)
 // As the program starts, up to the window manager handing the new window the focus.
 void TestWindowManager::start()
 {
-    m_activations = 0;
-    m_form = std::make_unique<THauptForm>();
-    m_record = std::make_unique<ActivationRecord>(m_form.get(), [this] {
-        ++m_activations;
-        m_form->FormActivate();
-    });
-    m_record->showMainWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(m_activations, 1, Patience);
-    QTRY_VERIFY_WITH_TIMEOUT(isFramed(m_form.get()), Patience);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_form.get(), Patience);
+    startProgram(m_form, m_record, m_activations);
 }
 
 void TestWindowManager::stop()
