@@ -41,7 +41,7 @@ define configure
 [ -f build/$(1)/build.ninja ] || cmake --preset $(1)
 endef
 
-.PHONY: run test package bench deps format clean
+.PHONY: run test package bench deps format clean windows-qt
 
 run: deps
 	$(call configure,release)
@@ -66,6 +66,11 @@ bench: deps
 
 deps:
 	@$(call install-missing,$(PACKAGES))
+
+# The static Qt for the Windows build, in ~/.cache/trevalo: about 35 minutes the first time on an
+# idle 2-core machine, then reused until windows/build-qt.sh or cmake/mingw-w64.cmake change.
+windows-qt:
+	windows/build-qt.sh
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
