@@ -1,5 +1,7 @@
 #include "calculationview.h"
 
+#include <QPushButton>
+
 namespace trevalo {
 
 CalculationView::CalculationView(QWidget *mainWindow)
@@ -19,6 +21,18 @@ void CalculationView::setSelection(const Selection &selection)
         showSelection();
         m_stale = false;
     }
+}
+
+QPushButton *CalculationView::makeButton(const QString &caption, const QString &objectName,
+                                         const QString &accessibleName, const QString &description,
+                                         std::function<void()> onClick)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(description);
+    connect(button, &QPushButton::clicked, this, std::move(onClick));
+    return button;
 }
 
 void CalculationView::showEvent(QShowEvent *event)

@@ -4,6 +4,10 @@
 #include "selection.h"
 #include "sidedialog.h"
 
+#include <functional>
+
+class QPushButton;
+
 namespace trevalo {
 
 // Follows every recalculation of the main window: at once while shown, and when shown again
@@ -21,6 +25,10 @@ public:
 protected:
     // Presents selection() in the window's controls.
     virtual void showSelection() = 0;
+    // A button of the window's button row, named for the screen reader, that runs onClick.
+    QPushButton *makeButton(const QString &caption, const QString &objectName,
+                            const QString &accessibleName, const QString &description,
+                            std::function<void()> onClick);
     void showEvent(QShowEvent *event) override;
 
 private:

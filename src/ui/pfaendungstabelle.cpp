@@ -58,23 +58,19 @@ TPfaendungstabelle::TPfaendungstabelle(QWidget *mainWindow)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
 
-    DruckenBtn = new QPushButton(QStringLiteral("&Drucken…"), this);
-    DruckenBtn->setObjectName(QStringLiteral("DruckenBtn"));
-    DruckenBtn->setAccessibleName(QStringLiteral("Drucken"));
-    DruckenBtn->setAccessibleDescription(QStringLiteral("Druckt die Pfändungstabelle (Strg+P)"));
-    connect(DruckenBtn, &QPushButton::clicked, this, &TPfaendungstabelle::DruckenBtnClick);
-    PdfBtn = new QPushButton(QStringLiteral("Als &PDF speichern…"), this);
-    PdfBtn->setObjectName(QStringLiteral("PdfBtn"));
-    PdfBtn->setAccessibleName(QStringLiteral("Als PDF speichern"));
-    PdfBtn->setAccessibleDescription(
-        QStringLiteral("Speichert die Pfändungstabelle als PDF-Datei, wie sie gedruckt wird"));
-    connect(PdfBtn, &QPushButton::clicked, this, &TPfaendungstabelle::PdfBtnClick);
-    CsvBtn = new QPushButton(QStringLiteral("Als &CSV speichern…"), this);
-    CsvBtn->setObjectName(QStringLiteral("CsvBtn"));
-    CsvBtn->setAccessibleName(QStringLiteral("Als CSV speichern"));
-    CsvBtn->setAccessibleDescription(
-        QStringLiteral("Speichert die Pfändungstabelle als CSV-Datei für Tabellenkalkulationen"));
-    connect(CsvBtn, &QPushButton::clicked, this, &TPfaendungstabelle::CsvBtnClick);
+    DruckenBtn = makeButton(
+        QStringLiteral("&Drucken…"), QStringLiteral("DruckenBtn"), QStringLiteral("Drucken"),
+        QStringLiteral("Druckt die Pfändungstabelle (Strg+P)"), [this] { DruckenBtnClick(); });
+    PdfBtn = makeButton(
+        QStringLiteral("Als &PDF speichern…"), QStringLiteral("PdfBtn"),
+        QStringLiteral("Als PDF speichern"),
+        QStringLiteral("Speichert die Pfändungstabelle als PDF-Datei, wie sie gedruckt wird"),
+        [this] { PdfBtnClick(); });
+    CsvBtn = makeButton(
+        QStringLiteral("Als &CSV speichern…"), QStringLiteral("CsvBtn"),
+        QStringLiteral("Als CSV speichern"),
+        QStringLiteral("Speichert die Pfändungstabelle als CSV-Datei für Tabellenkalkulationen"),
+        [this] { CsvBtnClick(); });
 
     // Ctrl+P prints wherever the focus is in this window.
     m_print = new QAction(this);

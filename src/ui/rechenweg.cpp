@@ -26,16 +26,13 @@ TRechenweg::TRechenweg(QWidget *mainWindow) : CalculationView(mainWindow)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setAccessibleName(QStringLiteral("Rechenweg"));
 
-    KopierenBtn = new QPushButton(QStringLiteral("&Kopieren"), this);
-    KopierenBtn->setObjectName(QStringLiteral("KopierenBtn"));
-    KopierenBtn->setAccessibleDescription(
-        QStringLiteral("Kopiert den Rechenweg als Text in die Zwischenablage"));
-    connect(KopierenBtn, &QPushButton::clicked, this, &TRechenweg::KopierenBtnClick);
-    DruckenBtn = new QPushButton(QStringLiteral("&Drucken…"), this);
-    DruckenBtn->setObjectName(QStringLiteral("DruckenBtn"));
-    DruckenBtn->setAccessibleName(QStringLiteral("Drucken"));
-    DruckenBtn->setAccessibleDescription(QStringLiteral("Druckt den Rechenweg"));
-    connect(DruckenBtn, &QPushButton::clicked, this, &TRechenweg::DruckenBtnClick);
+    KopierenBtn = makeButton(QStringLiteral("&Kopieren"), QStringLiteral("KopierenBtn"),
+                             QStringLiteral("Kopieren"),
+                             QStringLiteral("Kopiert den Rechenweg als Text in die Zwischenablage"),
+                             [this] { KopierenBtnClick(); });
+    DruckenBtn = makeButton(QStringLiteral("&Drucken…"), QStringLiteral("DruckenBtn"),
+                            QStringLiteral("Drucken"), QStringLiteral("Druckt den Rechenweg"),
+                            [this] { DruckenBtnClick(); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
