@@ -14,6 +14,9 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
 # Building the Debian package, and checking it unpacked under an X server with a window manager.
 DEB_PACKAGES := dpkg-dev file lintian xdotool
 BENCH_PACKAGES := libbenchmark-dev
+# The Windows build: Wine runs its tests and its installer (built by makensis) under Xvfb and
+# openbox; fonts-wine gives the prefix Wine's own Tahoma.
+WINDOWS_PACKAGES := wine wine64 fonts-wine nsis zip icoutils
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 # $(call install-missing,PACKAGES): apt-get only what dpkg does not already have.
@@ -41,7 +44,7 @@ define configure
 [ -f build/$(1)/build.ninja ] || cmake --preset $(1)
 endef
 
-.PHONY: run test package bench deps format clean windows-qt
+.PHONY: run test package bench deps format clean windows-qt windows
 
 run: deps
 	$(call configure,release)
@@ -71,6 +74,14 @@ deps:
 # idle 2-core machine, then reused until windows/build-qt.sh or cmake/mingw-w64.cmake change.
 windows-qt:
 	windows/build-qt.sh
+
+# The third command: trevalo.exe and its tests cross-built for Windows and run under Wine.
+windows: deps
+	$(call install-missing,$(WINDOWS_PACKAGES))
+	export TREVALO_WINDOWS_QT=$$(windows/build-qt.sh); \
+	$(call configure,windows); \
+	cmake --build --preset windows; \
+	ctest --preset windows
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# wine-run.sh PROGRAM.exe [ARGS...]: CTest's emulator for the Windows tests. Each program runs
+# under Wine in a prefix of its own, a hard-linked copy of the template that wine-prefix.sh made
+# (so no test sees another's settings file), on an X server of its own with openbox.
+#
+# TREVALO_WINE_ROOT names the folder of the template and the copies, TREVALO_LOCALES the
+# generated locales.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=${TREVALO_WINE_ROOT:?}
+program=$1
+shift
+prefix=$root/run/$(basename "$program" .exe)
+rm -rf "$prefix"
+mkdir -p "$root/run"
+cp -al "$root/template" "$prefix"
+
+# Wine hands variables named QT_* to no program; WINEQT_* reach it as QT_*. QtTest writes to the
+# debugger's channel unless told to use standard error.
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEQT_FORCE_STDERR_LOGGING=1
+export LOCPATH=${TREVALO_LOCALES:?} LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+status=0
+"$here/../tests/wm/with-window-manager.sh" 300 sh -c 'wine "$@"; status=$?; wineserver --kill; exit $status' \
+    wine-run "$program" "$@" || status=$?
+exit "$status"
