@@ -229,14 +229,14 @@ bool makeFolder(const QString &folder)
 
 #ifdef _WIN32
 
-// The errors by which another program's hold on the file shows; any other (a full disk, access
-// denied, a read-only file) is a plain failure.
+// The errors by which another program's hold on the file shows (ReplaceFileW cannot remove a
+// file that is open without delete sharing); any other (a full disk, access denied, a read-only
+// file) is a plain failure.
 WriteFailure failureOf(DWORD error)
 {
-    return {error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
-                ? WriteFailure::Busy
-                : WriteFailure::Failed,
-            {}};
+    const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+                      error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+    return {held ? WriteFailure::Busy : WriteFailure::Failed, {}};
 }
 
 // The whole content of a file on a disk of at most MaxProfileFileSize bytes; nothing for a
