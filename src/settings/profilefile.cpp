@@ -292,23 +292,27 @@ public:
         }
     }
 
-    // On the first close the lock makes the file, empty, which reads as no file.
+    // On the first close the lock makes the file, empty, which reads as no file. Unlockable
+    // with the file open means a file system without locks, written without one as on Linux.
     LockAttempt tryToTake()
     {
         if (!m_file.isValid()) {
             m_file = OpenFile(CreateFileW(NativePath(m_path), GENERIC_READ, ShareAll, nullptr,
                                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
             const DWORD error = GetLastError();
-            if (!m_file.isValid())
-                return failed(error);
+            if (!m_file.isValid()) {
+                m_failure = failureOf(error);
+                return LockAttempt::Unlockable;
+            }
             m_madeTheFile = error != ERROR_ALREADY_EXISTS;
         }
         OVERLAPPED at = lockedByte();
         if (!LockFileEx(m_file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                         &at)) {
             const DWORD error = GetLastError();
-            return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? LockAttempt::Held
-                                                                              : failed(error);
+            return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING
+                       ? LockAttempt::Held
+                       : LockAttempt::Unlockable;
         }
         // Another write may have replaced the file between our open and our lock.
         OpenFile current(CreateFileW(NativePath(m_path), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
@@ -320,6 +324,7 @@ public:
         m_file = OpenFile(); // closing it ends the lock on the file that is gone
         return LockAttempt::Held;
     }
+    bool isOpen() const { return m_file.isValid(); }
     HANDLE file() const { return m_file.get(); }
     bool madeTheFile() const { return m_madeTheFile; }
     WriteFailure failure() const { return m_failure; }
@@ -332,12 +337,6 @@ private:
         at.OffsetHigh = DWORD(ProfileLockOffset >> 32);
         return at;
     }
-    LockAttempt failed(DWORD error)
-    {
-        m_failure = failureOf(error);
-        return LockAttempt::Unlockable;
-    }
-
     QString m_path;
     OpenFile m_file;
     bool m_locked = false;
@@ -394,10 +393,12 @@ void removeTemporaries(const TemporaryName &name)
 }
 
 // ReplaceFileW keeps the old file's access list, attributes and creation time, as the POSIX
-// side keeps the mode.
+// side keeps the mode; a file system that cannot take them over must not fail the close.
 bool moveInPlace(const Target &target, const QString &temporary)
 {
-    if (ReplaceFileW(NativePath(target.path), NativePath(temporary), nullptr, 0, nullptr, nullptr))
+    if (ReplaceFileW(NativePath(target.path), NativePath(temporary), nullptr,
+                     REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                     nullptr))
         return true;
     // With this error the old file is gone already and the new one still bears its temporary
     // name: only the rename is left to do.
@@ -652,9 +653,10 @@ std::optional<WriteFailure> lockedWrite(const QString &file, const QList<Profile
 {
 #ifdef _WIN32
     FileLock lock(file);
-    const LockAttempt attempt = waitForLock([&] { return lock.tryToTake(); });
-    if (attempt != LockAttempt::Taken)
-        return attempt == LockAttempt::Held ? WriteFailure{WriteFailure::Busy, {}} : lock.failure();
+    if (waitForLock([&] { return lock.tryToTake(); }) == LockAttempt::Held)
+        return WriteFailure{WriteFailure::Busy, {}};
+    if (!lock.isOpen())
+        return lock.failure();
     const TargetOrFailure found = targetOf(lock, file);
 #else
     OpenFile lock(
