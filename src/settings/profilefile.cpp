@@ -113,8 +113,7 @@ struct FileContent {
 };
 
 // The content of a file of size bytes through read(buffer, capacity), which gives the count
-// read, 0 at the end and less on an error; a file that grows beyond the limit while it is read
-// is too large as well.
+// read, 0 at the end and less on an error.
 template <typename Read> FileContent readUpToLimit(qint64 size, Read read)
 {
     if (size > MaxProfileFileSize)
@@ -128,7 +127,7 @@ template <typename Read> FileContent readUpToLimit(qint64 size, Read read)
         if (count < 0)
             return {};
         content.bytes.append(buffer, count);
-        if (content.bytes.size() > MaxProfileFileSize)
+        if (content.bytes.size() > MaxProfileFileSize) // it grew while we read
             return {FileContent::TooLarge, {}};
     }
 }
@@ -429,12 +428,13 @@ std::optional<WriteFailure> replaceFile(const Target &target, const TemporaryNam
                  }) &&
         FlushFileBuffers(file.get());
     DWORD error = written ? ERROR_SUCCESS : GetLastError();
-    if (!file.close() && written)
+    const bool closed = file.close();
+    if (written && !closed)
         error = GetLastError();
-    else if (written && !moveInPlace(target, temporary))
-        error = GetLastError();
-    else if (written)
+    else if (written && moveInPlace(target, temporary))
         return std::nullopt;
+    else if (written)
+        error = GetLastError();
     DeleteFileW(NativePath(temporary));
     return failureOf(error);
 }
