@@ -145,17 +145,19 @@ template <typename Write> bool writeAll(const QByteArray &bytes, Write write)
     return true;
 }
 
-enum class LockAttempt { Taken, Held, Unlockable };
+// How a step that another process may stand in the way of went.
+enum class Attempt { Done, Held, Impossible };
 
-// Tries tryLock until it takes the lock, waiting a few seconds for another process that holds it.
-template <typename TryLock> LockAttempt waitForLock(TryLock tryLock)
+// Tries step until it is done or impossible, waiting a few seconds for another process that
+// holds what it needs.
+template <typename Step> Attempt retryWhileHeld(Step step)
 {
     constexpr std::chrono::milliseconds Wait{3000};
     constexpr std::chrono::milliseconds Poll{50};
     const QDeadlineTimer deadline(Wait);
     for (;;) {
-        const LockAttempt attempt = tryLock();
-        if (attempt != LockAttempt::Held || deadline.hasExpired())
+        const Attempt attempt = step();
+        if (attempt != Attempt::Held || deadline.hasExpired())
             return attempt;
         std::this_thread::sleep_for(Poll);
     }
@@ -291,9 +293,9 @@ public:
         }
     }
 
-    // On the first close the lock makes the file, empty, which reads as no file. Unlockable
+    // On the first close the lock makes the file, empty, which reads as no file. Impossible
     // with the file open means a file system without locks, written without one as on Linux.
-    LockAttempt tryToTake()
+    Attempt tryToTake()
     {
         if (!m_file.isValid()) {
             m_file = OpenFile(CreateFileW(NativePath(m_path), GENERIC_READ, ShareAll, nullptr,
@@ -301,7 +303,7 @@ public:
             const DWORD error = GetLastError();
             if (!m_file.isValid()) {
                 m_failure = failureOf(error);
-                return LockAttempt::Unlockable;
+                return Attempt::Impossible;
             }
             m_madeTheFile = error != ERROR_ALREADY_EXISTS;
         }
@@ -309,19 +311,18 @@ public:
         if (!LockFileEx(m_file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                         &at)) {
             const DWORD error = GetLastError();
-            return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING
-                       ? LockAttempt::Held
-                       : LockAttempt::Unlockable;
+            return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? Attempt::Held
+                                                                              : Attempt::Impossible;
         }
         // Another write may have replaced the file between our open and our lock.
         OpenFile current(CreateFileW(NativePath(m_path), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (current.isValid() && isSameFile(current.get(), m_file.get())) {
             m_locked = true;
-            return LockAttempt::Taken;
+            return Attempt::Done;
         }
         m_file = OpenFile(); // closing it ends the lock on the file that is gone
-        return LockAttempt::Held;
+        return Attempt::Held;
     }
     bool isOpen() const { return m_file.isValid(); }
     HANDLE file() const { return m_file.get(); }
@@ -431,10 +432,15 @@ std::optional<WriteFailure> replaceFile(const Target &target, const TemporaryNam
     const bool closed = file.close();
     if (written && !closed)
         error = GetLastError();
-    else if (written && moveInPlace(target, temporary))
-        return std::nullopt;
-    else if (written)
+    // A virus scanner or an indexer may hold the file for a moment.
+    const auto move = [&] {
+        if (moveInPlace(target, temporary))
+            return Attempt::Done;
         error = GetLastError();
+        return failureOf(error).cause == WriteFailure::Busy ? Attempt::Held : Attempt::Impossible;
+    };
+    if (written && closed && retryWhileHeld(move) == Attempt::Done)
+        return std::nullopt;
     DeleteFileW(NativePath(temporary));
     return failureOf(error);
 }
@@ -619,11 +625,11 @@ std::optional<WriteFailure> replaceFile(const Target &target, const TemporaryNam
 }
 
 // Takes the lock on the folder. A file system without locks is written without one.
-LockAttempt tryToLockFolder(int fd)
+Attempt tryToLockFolder(int fd)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return LockAttempt::Taken;
-    return errno == EWOULDBLOCK || errno == EINTR ? LockAttempt::Held : LockAttempt::Unlockable;
+        return Attempt::Done;
+    return errno == EWOULDBLOCK || errno == EINTR ? Attempt::Held : Attempt::Impossible;
 }
 
 #endif
@@ -653,7 +659,7 @@ std::optional<WriteFailure> lockedWrite(const QString &file, const QList<Profile
 {
 #ifdef _WIN32
     FileLock lock(file);
-    if (waitForLock([&] { return lock.tryToTake(); }) == LockAttempt::Held)
+    if (retryWhileHeld([&] { return lock.tryToTake(); }) == Attempt::Held)
         return WriteFailure{WriteFailure::Busy, {}};
     if (!lock.isOpen())
         return lock.failure();
@@ -662,7 +668,7 @@ std::optional<WriteFailure> lockedWrite(const QString &file, const QList<Profile
     OpenFile lock(
         ::open(encoded(QFileInfo(file).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (lock.isValid() &&
-        waitForLock([&] { return tryToLockFolder(lock.get()); }) == LockAttempt::Held)
+        retryWhileHeld([&] { return tryToLockFolder(lock.get()); }) == Attempt::Held)
         return WriteFailure{WriteFailure::Busy, {}};
     const TargetOrFailure found = targetOf(file);
 #endif

@@ -887,6 +887,10 @@ void TestProfileFile::killedProcessLeavesOneWholeRecord()
 // the file between the other's read and replace, so no key is lost.
 void TestProfileFile::twoProcessesWritingAtOnceKeepEveryKey()
 {
+    if (underWine())
+        QSKIP("Between the two moves of Wine's ReplaceFileW no file is at the path, so the other "
+              "writer makes a new one there and locks that; Windows' ReplaceFile swaps the files "
+              "in one step");
     constexpr int Count = 30;
     ChildProcess other;
     QVERIFY(
@@ -894,7 +898,9 @@ void TestProfileFile::twoProcessesWritingAtOnceKeepEveryKey()
     other.go();
     for (int i = 0; i < Count; ++i) {
         const QString key = u"b"_s + QString::number(i);
-        QVERIFY(writeProfileStrings(m_file, m_folder, {{u"Tab"_s, key, key}}));
+        WriteFailure failure;
+        QVERIFY2(writeProfileStrings(m_file, m_folder, {{u"Tab"_s, key, key}}, &failure),
+                 qPrintable(u"write %1 failed with cause %2"_s.arg(i).arg(failure.cause)));
     }
     QCOMPARE(other.exitCode(), 0);
     for (const QString &name : {u"a"_s, u"b"_s}) {
