@@ -23,7 +23,7 @@ ManifestSupportedOS all
 !define PRODUCT "Trevalo"
 !define PUBLISHER "Valdorin-Software"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
-; The folder of the settings file; the program writes the file there but does not make the folder.
+; The settings file, made by the program at its first close, stays unless the user asks otherwise.
 !define SETTINGS_DIR "$APPDATA\${PUBLISHER}\trevalo"
 !define SETTINGS_FILE "${SETTINGS_DIR}\trevalo.ini"
 !define LINK "$SMPROGRAMS\${PRODUCT}.lnk"
@@ -60,10 +60,10 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© ${COPYRIGHT_YEAR} ${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN_TEXT "${PRODUCT} jetzt starten"
 !insertmacro MUI_PAGE_FINISH
 
-!insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_COMPONENTSPAGE_TEXT_TOP "Das Programm wird entfernt. Ihre Einstellungen (Tabelle, Zeitraum, Personen und Fensterlage) bleiben erhalten, wenn Sie sie nicht auch zum Löschen auswählen."
 !insertmacro MUI_UNPAGE_COMPONENTS
+!insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "German"
@@ -75,7 +75,6 @@ Section "${PRODUCT}" SecProgram
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "${LINK}" "$INSTDIR\trevalo.exe" "" "$INSTDIR\trevalo.exe" 0 \
         SW_SHOWNORMAL "" "Pfändungstabellen"
-    CreateDirectory "${SETTINGS_DIR}"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${PRODUCT_VERSION}"
@@ -98,13 +97,13 @@ Section "un.Programm" SecUnProgram
     RMDir "$INSTDIR"
     Delete "${LINK}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
-    ; The settings folder made at installation, unless the settings file is in it.
-    RMDir "${SETTINGS_DIR}"
-    RMDir "$APPDATA\${PUBLISHER}"
 SectionEnd
 
-Section /o "un.Einstellungen" SecUnSettings
+Section /o "un.Einstellungen (trevalo.ini)" SecUnSettings
     Delete "${SETTINGS_FILE}"
+    ; What a close ended halfway leaves beside it: ".trevalo.ini." and six letters or digits.
+    Delete "${SETTINGS_DIR}\.trevalo.ini.??????"
+    ; Folders only when empty: what the user or another program of the publisher keeps there stays.
     RMDir "${SETTINGS_DIR}"
     RMDir "$APPDATA\${PUBLISHER}"
 SectionEnd

@@ -162,7 +162,6 @@ start_and_close() {
 }
 
 install_package
-[ -d "$(dirname "$settings")" ] || fail "no folder for the settings file"
 [ ! -e "$settings" ] || fail "the installer wrote a settings file"
 start_and_close
 [ -f "$settings" ] || fail "no settings file written at close"
@@ -180,6 +179,8 @@ cmp -s "$settings" "$work/written.ini" || fail "the uninstaller changed or remov
 # Installed anew over kept settings, and removed with them.
 install_package
 cmp -s "$settings" "$work/written.ini" || fail "the installer changed the settings file"
+# What a close killed halfway leaves beside the file goes with it.
+touch "$(dirname "$settings")/.trevalo.ini.Ab3dE9"
 uninstall_package /EINSTELLUNGEN
 [ ! -e "$appdata/Valdorin-Software" ] || fail "left behind: $(find "$appdata/Valdorin-Software")"
 echo "Windows package $(basename "$setup"): installs, starts, closes and uninstalls"
