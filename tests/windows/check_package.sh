@@ -100,17 +100,22 @@ expect_value() {
 }
 
 install_package() {
-    local status=0
+    local status=0 instdir_w
+    instdir_w=$(winepath -w "$instdir")
     wine "$setup" /S || status=$?
     [ "$status" = 0 ] || fail "the installer ended with status $status"
     [ "$(ls -A "$instdir" | tr '\n' ' ')" = "trevalo.exe uninstall.exe " ] ||
         fail "installed: $(ls -A "$instdir" 2>&1 | tr '\n' ' ')"
     cmp -s "$instdir/trevalo.exe" "$exe" || fail "the installed trevalo.exe is not the stripped one"
     [ -f "$link" ] || fail "no start-menu entry $link"
+    # The link's icon is the program's own: its flags say it has an icon location (0x40), the
+    # last of its strings (UTF-16, after the description and working folder).
+    local flags
+    flags=$(od -An -tu4 -j20 -N4 "$link" | tr -d ' ')
+    [ $((flags & 0x40)) != 0 ] && strings -el "$link" | tail -n1 | grep -qF "$instdir_w\\trevalo.exe" ||
+        fail "the start-menu entry does not take the program's icon"
     wine reg query "$key" >"$work/key" || fail "no uninstall entry $key"
     tr -d '\r' <"$work/key" >"$work/values"
-    local instdir_w
-    instdir_w=$(winepath -w "$instdir")
     expect_value DisplayName REG_SZ Trevalo
     expect_value DisplayVersion REG_SZ "$product_version"
     expect_value Publisher REG_SZ Valdorin-Software
@@ -129,7 +134,8 @@ install_package() {
 # The uninstaller copies itself to a temporary folder and ends at once, leaving the copy to do
 # the work: Wine's server ends when the copy has ended.
 uninstall_package() {
-    local status=0
+    local status=0 instdir_w
+    instdir_w=$(winepath -w "$instdir")
     wine "$instdir/uninstall.exe" /S "$@" || status=$?
     [ "$status" = 0 ] || fail "the uninstaller ended with status $status"
     wineserver --wait
