@@ -5,12 +5,19 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 namespace trevalo {
 
 // A larger file is no settings file: it is read as missing and never written, so that a stray
 // huge file cannot hold up the program.
 inline constexpr qint64 MaxProfileFileSize = 1024 * 1024;
+
+#ifdef _WIN32
+// The byte of the settings file that a write locks (LockFileEx, exclusive) while it reads and
+// replaces the file: far beyond the end of any settings file, so that readers are not held up.
+inline constexpr quint64 ProfileLockOffset = quint64(1) << 62;
+#endif
 
 // The text of key in section, or defaultValue when the file, the section or the key is missing.
 // Only a regular file (or a link to one) of at most MaxProfileFileSize bytes is read; anything
@@ -51,6 +58,9 @@ struct WriteFailure {
 // be the file's folder or above it. A link to a regular file is written through and stays a
 // link; a file that is no regular file, a link that leads nowhere, a file without its owner's
 // write bit and a file in a folder where no file can be made are not written.
+//
+// On Windows the folders' access lists rule instead of owners and write bits; a file with the
+// read-only attribute is not written, and the lock is ProfileLockOffset of the file itself.
 //
 // On failure, failure (when given) says why.
 bool writeProfileStrings(const QString &file, const QString &trustedFrom,

@@ -2,7 +2,6 @@
 
 #include "settings/integertext.h"
 #include "settings/profilefile.h"
-#include "settings/useraccount.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +11,10 @@
 #ifdef _WIN32
 #include <shlobj.h>
 #else
+#include "settings/useraccount.h"
+
+#include <optional>
+
 #include <unistd.h>
 #endif
 

@@ -1,7 +1,9 @@
 // The INI file on disk: which files are read, when a write refuses, and that a failed or
 // concurrent write loses nothing. What the text means is tested in tst_profiletext.
+#include "childprocess.h"
 #include "filebytes.h"
 #include "settings/profilefile.h"
+#include "settings/profiletext.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,12 @@
 #include <memory>
 #include <set>
 
+#ifdef _WIN32
+#include <QRegularExpression>
+#include <QThread>
+
+#include <windows.h>
+#else
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
@@ -26,6 +34,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace trevalo;
 using namespace trevalo::test;
@@ -33,6 +42,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The folder's entries, to show that a failed write leaves no file behind.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
+
+bool write(const QString &file, const QString &trustedFrom, const QString &value = u"5"_s)
+{
+    return writeProfileStrings(file, trustedFrom, {{u"Tab"_s, u"Zeitraum"_s, value}});
+}
+
+// What a killed write finds and what it replaces it with.
+const QByteArray OldRecord = "; Trevalo\r\n[Tab]\r\nZeitraum=0\r\nGeltung=8\r\nPersonen=1\r\n"
+                             "[Lage]\r\nlinks=10\r\noben=20\r\n";
+
+#ifndef _WIN32
 constexpr uid_t Nobody = 65534;
 
 // Permission bits as the system holds them; QFileInfo mixes in what the current user may do.
@@ -53,21 +79,9 @@ bool setOwner(const QString &path, uid_t owner, gid_t group = gid_t(-1))
     return ::lchown(QFile::encodeName(path).constData(), owner, group) == 0;
 }
 
-// The folder's entries, to show that a failed write leaves no file behind.
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                  QDir::System);
-}
-
 bool isRoot()
 {
     return ::geteuid() == 0;
-}
-
-bool write(const QString &file, const QString &trustedFrom, const QString &value = u"5"_s)
-{
-    return writeProfileStrings(file, trustedFrom, {{u"Tab"_s, u"Zeitraum"_s, value}});
 }
 
 // Runs work in a child process and gives its exit code (1 when work returned false, -1 when the
@@ -176,6 +190,46 @@ Ending killedAtFileCall(int at, const std::function<bool()> &work)
         }
     }
 }
+#endif
+
+#ifdef _WIN32
+DWORD attributesOf(const QString &path)
+{
+    return GetFileAttributesW(
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()));
+}
+
+bool setAttributes(const QString &path, DWORD attributes)
+{
+    return SetFileAttributesW(
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), attributes);
+}
+
+bool underWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Wine's ReplaceFileW (unlike Windows', which swaps the files in one step) moves the old file to
+// a file of its own, "rf" and up to four hex digits and ".tmp" (GetTempFileNameW), deletes that
+// and only then moves the new file in: a write that fails or is killed in between leaves it.
+QStringList withoutWinesTemporaries(QStringList names)
+{
+    static const QRegularExpression wines(u"^rf[0-9a-f]{1,4}\\.tmp$"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (underWine())
+        names.removeIf([](const QString &name) { return wines.match(name).hasMatch(); });
+    return names;
+}
+
+// The text a close of value makes of before.
+QByteArray closedWith(QByteArray before, const QString &value)
+{
+    for (const ProfileEntry &entry : closeRecord(value))
+        before = withProfileValue(before, entry.section, entry.key, entry.value);
+    return before;
+}
+#endif
 
 } // namespace
 
@@ -185,6 +239,17 @@ class TestProfileFile : public QObject
 
 private slots:
     void init();
+#ifdef _WIN32
+    void readsOnlyFilesOnADisk_data();
+    void readsOnlyFilesOnADisk();
+    void refusedWritesOnWindows_data();
+    void refusedWritesOnWindows();
+    void keepsAttributes();
+    void killedProcessLeavesOneWholeRecord_data();
+    void killedProcessLeavesOneWholeRecord();
+    void twoProcessesWritingAtOnceKeepEveryKey();
+    void waitsForAnotherProcessOnlyAWhile();
+#else
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
     void refusedWrites_data();
@@ -202,9 +267,10 @@ private slots:
     void readOnlyFolderKeepsTheOldFile();
     void killedWriteLeavesOneWholeRecord_data();
     void killedWriteLeavesOneWholeRecord();
-    void removesOnlyOurTemporaries();
     void twoCopiesWritingAtOnceKeepEveryKey();
     void waitsForTheLockOnlyAWhile();
+#endif
+    void removesOnlyOurTemporaries();
     void largeFiles_data();
     void largeFiles();
 
@@ -228,6 +294,8 @@ QStringList TestProfileFile::entries() const
 {
     return entriesOf(m_folder);
 }
+
+#ifndef _WIN32
 
 void TestProfileFile::readsOnlyRegularFiles_data()
 {
@@ -556,8 +624,7 @@ void TestProfileFile::killedWriteLeavesOneWholeRecord_data()
     QTest::addColumn<QByteArray>("before"); // empty: neither the file nor its folders exist
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("existing file")
-        << QByteArray("; Trevalo\r\n[Tab]\r\nZeitraum=0\r\nGeltung=8\r\nPersonen=1\r\n[Lage]\r\n"
-                      "links=10\r\noben=20\r\n")
+        << OldRecord
         << QByteArray("; Trevalo\r\n[Tab]\r\nZeitraum=2\r\nGeltung=12\r\nPersonen=3\r\n[Lage]\r\n"
                       "links=100\r\noben=200\r\n");
     QTest::newRow("first close") << QByteArray()
@@ -610,40 +677,6 @@ void TestProfileFile::killedWriteLeavesOneWholeRecord()
     QVERIFY(leftTemporary);
 }
 
-void TestProfileFile::removesOnlyOurTemporaries()
-{
-    const QByteArray content = "[Tab]\nZeitraum=0\n";
-    writeBytes(m_file, content);
-    const QStringList ours{u".trevalo.ini.a1B2c3"_s, u".trevalo.ini.ZZZZZZ"_s};
-    const QStringList others{
-        u".trevalo.ini.a1B2c"_s,  u".trevalo.ini.a1B2c3d"_s, u".trevalo.ini.a1-2c3"_s,
-        u"trevalo.ini.a1B2c3"_s,  u".other.ini.a1B2c3"_s,    u".trevalo.ini.folder"_s,
-        u".trevalo.ini.link01"_s, u".trevalo.ini.fifo01"_s,  u".trevalo.ini.nobody"_s};
-    for (const QString &name : ours + others) {
-        const QString path = m_dir->filePath(name);
-        if (name.endsWith(u"folder"))
-            QVERIFY(QDir().mkdir(path));
-        else if (name.endsWith(u"link01"))
-            QVERIFY(QFile::link(u"trevalo.ini"_s, path));
-        else if (name.endsWith(u"fifo01"))
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else
-            writeBytes(path, "half a record");
-    }
-    if (isRoot())
-        QVERIFY(setOwner(m_dir->filePath(u".trevalo.ini.nobody"_s), Nobody));
-
-    QVERIFY(write(m_file, m_folder));
-    QStringList expected = others;
-    if (!isRoot())
-        expected.removeOne(u".trevalo.ini.nobody"_s); // then it is ours
-    expected.append(u"trevalo.ini"_s);
-    QStringList left = entries();
-    left.sort();
-    expected.sort();
-    QCOMPARE(left, expected);
-    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\n"));
-}
 // Two copies of the program closing at the same moment: each writes its five values, and the
 // file ends with all five of one of them, never a key lost or values of both mixed.
 void TestProfileFile::twoCopiesWritingAtOnceKeepEveryKey()
@@ -709,6 +742,236 @@ void TestProfileFile::waitsForTheLockOnlyAWhile()
     QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\n"));
 }
 
+#endif
+
+#ifdef _WIN32
+void TestProfileFile::readsOnlyFilesOnADisk_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a file") << "trevalo.ini"
+                            << "7";
+    QTest::newRow("a missing file") << "missing.ini"
+                                    << "d";
+    QTest::newRow("a folder") << "folder.ini"
+                              << "d";
+    // Reading the console would wait for the keyboard.
+    QTest::newRow("the console") << "CON"
+                                 << "d";
+}
+
+void TestProfileFile::readsOnlyFilesOnADisk()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    writeBytes(m_file, "[Tab]\nZeitraum=7\n");
+    QVERIFY(QDir().mkdir(m_dir->filePath(u"folder.ini"_s)));
+    QCOMPARE(readProfileString(m_dir->filePath(name), u"Tab"_s, u"Zeitraum"_s, u"d"_s), expected);
+}
+
+void TestProfileFile::refusedWritesOnWindows_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("cause");
+    const int failed = WriteFailure::Failed;
+    QTest::newRow("read-only attribute") << "trevalo.ini"
+                                         << "read-only" << failed;
+    QTest::newRow("folder below a regular file") << "trevalo.ini/trevalo/trevalo.ini"
+                                                 << "" << failed;
+    QTest::newRow("a folder where the file should be") << "."
+                                                       << "" << failed;
+    // A program that opened the file without letting others delete it keeps it from being
+    // replaced.
+    QTest::newRow("open in another program that forbids deleting")
+        << "trevalo.ini"
+        << "held" << int(WriteFailure::Busy);
+}
+
+void TestProfileFile::refusedWritesOnWindows()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(QString, fault);
+    QFETCH(int, cause);
+    const QByteArray content = "[Tab]\nZeitraum=0\n";
+    writeBytes(m_file, content);
+    if (fault == u"read-only")
+        QVERIFY(setAttributes(m_file, FILE_ATTRIBUTE_READONLY));
+    const auto writable = qScopeGuard([this] { setAttributes(m_file, FILE_ATTRIBUTE_NORMAL); });
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (fault == u"held")
+        held =
+            CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(m_file).utf16()),
+                        GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    const auto close = qScopeGuard([held] {
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+    });
+    QVERIFY(fault != u"held" || held != INVALID_HANDLE_VALUE);
+    const DWORD attributes = attributesOf(m_file);
+    const QStringList before = entries();
+
+    WriteFailure failure;
+    QVERIFY(!writeProfileStrings(m_dir->filePath(relativePath), m_folder,
+                                 {{u"Tab"_s, u"Zeitraum"_s, u"5"_s}}, &failure));
+    QCOMPARE(int(failure.cause), cause);
+    QCOMPARE(readBytes(m_file), content);
+    QCOMPARE(attributesOf(m_file), attributes);
+    QCOMPARE(withoutWinesTemporaries(entries()), before);
+}
+
+// ReplaceFileW hands the old file's attributes on to the new one, as the POSIX write keeps the
+// mode.
+void TestProfileFile::keepsAttributes()
+{
+    writeBytes(m_file, "[Tab]\nZeitraum=0\n");
+    QVERIFY(setAttributes(m_file, FILE_ATTRIBUTE_HIDDEN));
+    QCOMPARE(attributesOf(m_file) & FILE_ATTRIBUTE_HIDDEN, DWORD(FILE_ATTRIBUTE_HIDDEN));
+    QVERIFY(write(m_file, m_folder));
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\n"));
+    if (underWine())
+        QSKIP("Wine's ReplaceFileW moves the new file in as it is, without the old one's "
+              "attributes, which Windows' ReplaceFile keeps");
+    QCOMPARE(attributesOf(m_file) & FILE_ATTRIBUTE_HIDDEN, DWORD(FILE_ATTRIBUTE_HIDDEN));
+}
+
+void TestProfileFile::killedProcessLeavesOneWholeRecord_data()
+{
+    QTest::addColumn<QByteArray>("before"); // empty: neither the file nor its folders exist
+    QTest::newRow("existing file") << OldRecord;
+    QTest::newRow("first close") << QByteArray();
+}
+
+// Another process that writes close after close is killed (TerminateProcess) at ever later
+// moments: the file holds the old record or one of the new ones, and the next write removes
+// what the killed one left.
+void TestProfileFile::killedProcessLeavesOneWholeRecord()
+{
+    QFETCH(QByteArray, before);
+    const QString company = m_folder + u"/Valdorin-Software"_s;
+    const QString program = company + u"/trevalo"_s;
+    const QString file = program + u"/trevalo.ini"_s;
+    const QList<QByteArray> whole{before, closedWith(before, u"1"_s), closedWith(before, u"2"_s)};
+    int keptOld = 0;
+    int leftTemporary = 0;
+    int inWinesGap = 0;
+    for (int delay = 0; delay <= 100; delay += 5) {
+        QVERIFY(QDir(company).removeRecursively());
+        if (!before.isEmpty()) {
+            QVERIFY(QDir().mkpath(program));
+            writeBytes(file, before);
+        }
+        ChildProcess writer;
+        QVERIFY(writer.start({u"write-on"_s, file, m_folder}, "ready"));
+        writer.go();
+        QThread::msleep(delay);
+        QVERIFY(writer.kill());
+        const QByteArray bytes = readBytes(file);
+        // The old file moved away and the new one not yet in its place: a state that Windows'
+        // ReplaceFile never shows, and from which no write of ours can bring the record back.
+        if (underWine() && !QFileInfo::exists(file) && !before.isEmpty()) {
+            ++inWinesGap;
+            continue;
+        }
+        QVERIFY2(whole.contains(bytes), qPrintable(u"killed after %1 ms"_s.arg(delay)));
+        keptOld += bytes == before;
+        leftTemporary += !entriesOf(program).filter(u".trevalo.ini."_s).isEmpty();
+        QVERIFY(writeProfileStrings(file, m_folder, closeRecord(u"3"_s)));
+        QCOMPARE(readBytes(file), closedWith(before, u"3"_s));
+        QCOMPARE(withoutWinesTemporaries(entriesOf(program)), QStringList{u"trevalo.ini"_s});
+    }
+    // Where the kills fell depends on the machine: said, not asserted.
+    qInfo("%d kills kept the old record, %d left a temporary file, %d fell between the two moves "
+          "of Wine's ReplaceFileW",
+          keptOld, leftTemporary, inWinesGap);
+}
+
+// Two processes writing keys of their own at the same time: the lock keeps each from replacing
+// the file between the other's read and replace, so no key is lost.
+void TestProfileFile::twoProcessesWritingAtOnceKeepEveryKey()
+{
+    constexpr int Count = 30;
+    ChildProcess other;
+    QVERIFY(
+        other.start({u"write-keys"_s, m_file, m_folder, u"a"_s, QString::number(Count)}, "ready"));
+    other.go();
+    for (int i = 0; i < Count; ++i) {
+        const QString key = u"b"_s + QString::number(i);
+        QVERIFY(writeProfileStrings(m_file, m_folder, {{u"Tab"_s, key, key}}));
+    }
+    QCOMPARE(other.exitCode(), 0);
+    for (const QString &name : {u"a"_s, u"b"_s}) {
+        for (int i = 0; i < Count; ++i) {
+            const QString key = name + QString::number(i);
+            QCOMPARE(readProfileString(m_file, u"Tab"_s, key, u"missing"_s), key);
+        }
+    }
+}
+
+// Another process holding the lock makes a close wait only a while.
+void TestProfileFile::waitsForAnotherProcessOnlyAWhile()
+{
+    const QByteArray content = "[Tab]\nZeitraum=0\n";
+    writeBytes(m_file, content);
+    {
+        ChildProcess holder;
+        QVERIFY(holder.start({u"hold-lock"_s, m_file}, "locked"));
+        WriteFailure failure;
+        QVERIFY(
+            !writeProfileStrings(m_file, m_folder, {{u"Tab"_s, u"Zeitraum"_s, u"5"_s}}, &failure));
+        QCOMPARE(failure.cause, WriteFailure::Busy);
+        QCOMPARE(readBytes(m_file), content);
+        QVERIFY(holder.kill());
+    }
+    // The holder has ended, and with it its lock.
+    QVERIFY(write(m_file, m_folder));
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\n"));
+}
+#endif
+void TestProfileFile::removesOnlyOurTemporaries()
+{
+    const QByteArray content = "[Tab]\nZeitraum=0\n";
+    writeBytes(m_file, content);
+    const QStringList ours{u".trevalo.ini.a1B2c3"_s, u".trevalo.ini.ZZZZZZ"_s};
+    QStringList others{u".trevalo.ini.a1B2c"_s,  u".trevalo.ini.a1B2c3d"_s,
+                       u".trevalo.ini.a1-2c3"_s, u"trevalo.ini.a1B2c3"_s,
+                       u".other.ini.a1B2c3"_s,   u".trevalo.ini.folder"_s};
+#ifndef _WIN32
+    others += {u".trevalo.ini.link01"_s, u".trevalo.ini.fifo01"_s, u".trevalo.ini.nobody"_s};
+#endif
+    for (const QString &name : ours + others) {
+        const QString path = m_dir->filePath(name);
+        if (name.endsWith(u"folder"))
+            QVERIFY(QDir().mkdir(path));
+#ifndef _WIN32
+        else if (name.endsWith(u"link01"))
+            QVERIFY(QFile::link(u"trevalo.ini"_s, path));
+        else if (name.endsWith(u"fifo01"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+        else
+            writeBytes(path, "half a record");
+    }
+#ifndef _WIN32
+    if (isRoot())
+        QVERIFY(setOwner(m_dir->filePath(u".trevalo.ini.nobody"_s), Nobody));
+#endif
+
+    QVERIFY(write(m_file, m_folder));
+    QStringList expected = others;
+#ifndef _WIN32
+    if (!isRoot())
+        expected.removeOne(u".trevalo.ini.nobody"_s); // then it is ours
+#endif
+    expected.append(u"trevalo.ini"_s);
+    QStringList left = entries();
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+    QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nZeitraum=5\n"));
+}
+
 void TestProfileFile::largeFiles_data()
 {
     QTest::addColumn<qint64>("size");
@@ -740,5 +1003,14 @@ void TestProfileFile::largeFiles()
     QCOMPARE(entries(), QStringList{u"trevalo.ini"_s});
 }
 
-QTEST_GUILESS_MAIN(TestProfileFile)
+int main(int argc, char *argv[])
+{
+#ifdef _WIN32
+    if (isChildCall(argc, argv))
+        return runChild(argc, argv);
+#endif
+    QCoreApplication application(argc, argv);
+    TestProfileFile test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_profilefile.moc"
