@@ -77,6 +77,10 @@ expect_version_record "$setup" "ProductName=Trevalo" "CompanyName=Valdorin-Softw
     "FileDescription=Installation von Trevalo $product_version (Pfändungstabellen)" \
     "LegalCopyright=© $year Valdorin-Software"
 
+# Installed per user: Windows must not ask for an administrator.
+wrestool -x --raw --type=24 "$setup" | grep -q 'requestedExecutionLevel level="asInvoker"' ||
+    fail "the installer asks for more than the user's rights"
+
 # The icon Explorer shows: every size drawn, the first group being the one it takes.
 wrestool -x --type=group_icon "$exe" >"$work/exe.ico" || fail "trevalo.exe has no icon"
 sizes=$(icotool -l "$work/exe.ico" | sed -n 's/.*--width=\([0-9]*\) --height=\1 .*/\1/p' | tr '\n' ' ')
