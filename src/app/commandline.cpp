@@ -15,6 +15,7 @@
 #include <variant>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -136,6 +137,8 @@ void print(const QByteArray &utf8, FILE *stream)
         WriteConsoleW(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
         return;
     }
+    // As it stands: the CSV file's CR LF would otherwise become CR CR LF.
+    _setmode(_fileno(stream), _O_BINARY);
 #endif
     std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
 }

@@ -113,8 +113,7 @@ struct FileContent {
 };
 
 // The content of a file of size bytes through read(buffer, capacity), which gives the count
-// read, 0 at the end and less on an error; a file that grows beyond the limit while it is read
-// is too large as well.
+// read, 0 at the end and less on an error.
 template <typename Read> FileContent readUpToLimit(qint64 size, Read read)
 {
     if (size > MaxProfileFileSize)
@@ -128,7 +127,7 @@ template <typename Read> FileContent readUpToLimit(qint64 size, Read read)
         if (count < 0)
             return {};
         content.bytes.append(buffer, count);
-        if (content.bytes.size() > MaxProfileFileSize)
+        if (content.bytes.size() > MaxProfileFileSize) // it grew while we read
             return {FileContent::TooLarge, {}};
     }
 }
@@ -292,23 +291,27 @@ public:
         }
     }
 
-    // On the first close the lock makes the file, empty, which reads as no file.
+    // On the first close the lock makes the file, empty, which reads as no file. Unlockable
+    // with the file open means a file system without locks, written without one as on Linux.
     LockAttempt tryToTake()
     {
         if (!m_file.isValid()) {
             m_file = OpenFile(CreateFileW(NativePath(m_path), GENERIC_READ, ShareAll, nullptr,
                                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
             const DWORD error = GetLastError();
-            if (!m_file.isValid())
-                return failed(error);
+            if (!m_file.isValid()) {
+                m_failure = failureOf(error);
+                return LockAttempt::Unlockable;
+            }
             m_madeTheFile = error != ERROR_ALREADY_EXISTS;
         }
         OVERLAPPED at = lockedByte();
         if (!LockFileEx(m_file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                         &at)) {
             const DWORD error = GetLastError();
-            return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? LockAttempt::Held
-                                                                              : failed(error);
+            return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING
+                       ? LockAttempt::Held
+                       : LockAttempt::Unlockable;
         }
         // Another write may have replaced the file between our open and our lock.
         OpenFile current(CreateFileW(NativePath(m_path), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
@@ -320,6 +323,7 @@ public:
         m_file = OpenFile(); // closing it ends the lock on the file that is gone
         return LockAttempt::Held;
     }
+    bool isOpen() const { return m_file.isValid(); }
     HANDLE file() const { return m_file.get(); }
     bool madeTheFile() const { return m_madeTheFile; }
     WriteFailure failure() const { return m_failure; }
@@ -332,12 +336,6 @@ private:
         at.OffsetHigh = DWORD(ProfileLockOffset >> 32);
         return at;
     }
-    LockAttempt failed(DWORD error)
-    {
-        m_failure = failureOf(error);
-        return LockAttempt::Unlockable;
-    }
-
     QString m_path;
     OpenFile m_file;
     bool m_locked = false;
@@ -394,10 +392,12 @@ void removeTemporaries(const TemporaryName &name)
 }
 
 // ReplaceFileW keeps the old file's access list, attributes and creation time, as the POSIX
-// side keeps the mode.
+// side keeps the mode; a file system that cannot take them over must not fail the close.
 bool moveInPlace(const Target &target, const QString &temporary)
 {
-    if (ReplaceFileW(NativePath(target.path), NativePath(temporary), nullptr, 0, nullptr, nullptr))
+    if (ReplaceFileW(NativePath(target.path), NativePath(temporary), nullptr,
+                     REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                     nullptr))
         return true;
     // With this error the old file is gone already and the new one still bears its temporary
     // name: only the rename is left to do.
@@ -428,12 +428,13 @@ std::optional<WriteFailure> replaceFile(const Target &target, const TemporaryNam
                  }) &&
         FlushFileBuffers(file.get());
     DWORD error = written ? ERROR_SUCCESS : GetLastError();
-    if (!file.close() && written)
+    const bool closed = file.close();
+    if (written && !closed)
         error = GetLastError();
-    else if (written && !moveInPlace(target, temporary))
-        error = GetLastError();
-    else if (written)
+    else if (written && moveInPlace(target, temporary))
         return std::nullopt;
+    else if (written)
+        error = GetLastError();
     DeleteFileW(NativePath(temporary));
     return failureOf(error);
 }
@@ -652,9 +653,10 @@ std::optional<WriteFailure> lockedWrite(const QString &file, const QList<Profile
 {
 #ifdef _WIN32
     FileLock lock(file);
-    const LockAttempt attempt = waitForLock([&] { return lock.tryToTake(); });
-    if (attempt != LockAttempt::Taken)
-        return attempt == LockAttempt::Held ? WriteFailure{WriteFailure::Busy, {}} : lock.failure();
+    if (waitForLock([&] { return lock.tryToTake(); }) == LockAttempt::Held)
+        return WriteFailure{WriteFailure::Busy, {}};
+    if (!lock.isOpen())
+        return lock.failure();
     const TargetOrFailure found = targetOf(lock, file);
 #else
     OpenFile lock(

@@ -4,6 +4,7 @@
 #include "filebytes.h"
 #include "settings/profilefile.h"
 #include "settings/profiletext.h"
+#include "underwine.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,11 +204,6 @@ bool setAttributes(const QString &path, DWORD attributes)
 {
     return SetFileAttributesW(
         reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), attributes);
-}
-
-bool underWine()
-{
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 // Wine's ReplaceFileW (unlike Windows', which swaps the files in one step) moves the old file to
