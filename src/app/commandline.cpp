@@ -14,6 +14,14 @@
 #include <cstdio>
 #include <variant>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <string>
+#endif
+
 namespace trevalo {
 
 namespace {
@@ -90,9 +98,49 @@ std::variant<QStringList, QString> withoutQtOptions(const QStringList &arguments
     return rest;
 }
 
-void print(const QString &text, FILE *stream)
+#ifdef _WIN32
+bool leadsSomewhere(DWORD standardHandle)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    const HANDLE handle = GetStdHandle(standardHandle);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// A program of the GUI subsystem gets no console of its own: the answer goes to the console the
+// command was typed in, where there is one. A stream the command led elsewhere (a file, a pipe)
+// stays there.
+void attachToCommandConsole()
+{
+    const bool output = leadsSomewhere(STD_OUTPUT_HANDLE);
+    const bool errors = leadsSomewhere(STD_ERROR_HANDLE);
+    if ((output && errors) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!output)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!errors)
+        std::freopen("CONOUT$", "w", stderr);
+}
+#endif
+
+// Writes UTF-8 text (or a CSV file) to the stream as it stands. A Windows console takes it as
+// characters, which it shows whatever its code page (the euro sign is missing from the usual
+// ones); a file or pipe gets the bytes.
+void print(const QByteArray &utf8, FILE *stream)
+{
+#ifdef _WIN32
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        std::fflush(stream);
+        const std::wstring text = QString::fromUtf8(utf8).toStdWString();
+        DWORD written = 0;
+        WriteConsoleW(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return;
+    }
+    // As it stands: the CSV file's CR LF would otherwise become CR CR LF.
+    _setmode(_fileno(stream), _O_BINARY);
+#endif
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
 }
 
 // What --personen, --zeitraum, --tabelle and the amount of --rechenweg stand for, or the message
@@ -291,9 +339,11 @@ std::optional<int> answerCommandLine(int &argc, char *argv[])
                         Separators::regional());
     if (!answer)
         return std::nullopt;
-    std::fwrite(answer->output.constData(), 1, static_cast<std::size_t>(answer->output.size()),
-                stdout);
-    print(answer->errors, stderr);
+#ifdef _WIN32
+    attachToCommandConsole();
+#endif
+    print(answer->output, stdout);
+    print(answer->errors.toUtf8(), stderr);
     return answer->exitStatus;
 }
 

@@ -1,8 +1,10 @@
 #include "sidewindow.h"
 
+#include <QWidget>
+
+#ifndef _WIN32
 #include <QEvent>
 #include <QGuiApplication>
-#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -11,9 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#endif
 
 namespace trevalo {
 
+#ifndef _WIN32
 namespace {
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
@@ -71,13 +75,16 @@ protected:
 };
 
 } // namespace
+#endif
 
 void makeSideWindow(QWidget *window)
 {
     // Without a transient parent Qt counts the window as a main window of its own, and the
     // program would only end with the last of them.
     window->setAttribute(Qt::WA_QuitOnClose, false);
+#ifndef _WIN32
     window->installEventFilter(new SideWindow(window));
+#endif
 }
 
 } // namespace trevalo

@@ -6,12 +6,17 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <locale.h>
+#endif
 
 namespace trevalo {
 
@@ -104,6 +109,17 @@ bool isDigit(QChar c)
 // The first character of a text of the current locale, in that locale's character set (de_CH
 // groups with "’", three bytes in UTF-8); null for the empty text. Every region we meet uses one
 // character for each separator.
+#ifdef _WIN32
+// The first character of one of the user's regional settings, as the user set it (a separator
+// of their own included); null where the setting is empty.
+QChar userLocaleCharacter(LCTYPE type)
+{
+    wchar_t text[8]{}; // a separator setting holds at most four characters
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text, std::size(text)) == 0)
+        return {};
+    return QChar(static_cast<char16_t>(text[0]));
+}
+#else
 QChar firstCharacter(const char *text)
 {
     wchar_t character = 0;
@@ -113,6 +129,7 @@ QChar firstCharacter(const char *text)
         return {};
     return QChar(static_cast<char16_t>(character));
 }
+#endif
 
 } // namespace
 
@@ -121,8 +138,12 @@ Separators Separators::regional()
     return regional(QLocale::system());
 }
 
-Separators Separators::regional(const QLocale &systemLocale)
+Separators Separators::regional([[maybe_unused]] const QLocale &systemLocale)
 {
+#ifdef _WIN32
+    const QChar decimal = userLocaleCharacter(LOCALE_SDECIMAL);
+    const QChar group = userLocaleCharacter(LOCALE_STHOUSAND);
+#else
     const char *numericLocale = std::setlocale(LC_NUMERIC, nullptr);
     const bool plainC = !numericLocale || std::strcmp(numericLocale, "C") == 0 ||
                         std::strcmp(numericLocale, "POSIX") == 0;
@@ -144,6 +165,7 @@ Separators Separators::regional(const QLocale &systemLocale)
     uselocale(previous);
     if (numeric)
         freelocale(numeric);
+#endif
     return {decimal.isNull() ? QLatin1Char('.') : decimal, group};
 }
 

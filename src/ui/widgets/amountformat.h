@@ -20,6 +20,8 @@ struct Separators {
     // Where the environment names a region the system has no locale for (not generated, as on
     // many minimal installations), the C library falls back to its plain C locale; then the
     // region's separators come from Qt's tables for it (systemLocale), not "." without grouping.
+    // On Windows they are the user's regional settings (the separators they chose themselves
+    // included), which always name a locale: systemLocale is not needed there.
     static Separators regional();
     static Separators regional(const QLocale &systemLocale);
 };
