@@ -183,11 +183,11 @@ QString numberText(long double value, const Separators &separators)
     char buffer[64];
     auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
                                  SignificantDigits);
-    // Rounded to fifteen digits, a value at the top of the double range can land beyond it; with
-    // all the digits a double holds it reads back as an amount.
-    long double shown = 0;
-    std::from_chars(buffer, written.ptr, shown);
-    if (!isFiniteAmount(shown))
+    // Rounded to fifteen digits, a value at the top of the double range can land beyond it (read
+    // back as a double, an amount's range: mingw reads a long double no further either); with all
+    // the digits a double holds it reads back as an amount.
+    double shown = 0;
+    if (std::from_chars(buffer, written.ptr, shown).ec != std::errc() || !isFiniteAmount(shown))
         written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
                                 std::numeric_limits<double>::max_digits10);
     QString text = QString::fromLatin1(buffer, written.ptr - buffer).toUpper();
