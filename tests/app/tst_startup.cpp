@@ -684,8 +684,8 @@ void TestStartup::closeIntoAReadOnlyFileKeepsTheWindowOpen()
     start();
     CloseWhenUp boxes;
     QVERIFY(!m_form->close());
-    QCOMPARE(boxes.texts(),
-             QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
+    QCOMPARE(boxes.texts(), QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.")
+                                            .arg(QDir::toNativeSeparators(m_file))));
     QVERIFY(m_form->isVisible());
     QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nGeltung=8\n"));
 }

@@ -1,9 +1,11 @@
 #include "amountformat.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
@@ -257,9 +259,20 @@ std::optional<long double> convertAmountText(const QString &cleaned, const Separ
     long double value = 0;
     const char *first = ascii.data();
     const char *last = first + ascii.size();
+#ifdef _WIN32
+    // mingw's from_chars reads a long double through a double, which makes a typed 2,675 the
+    // 2,67499... that rounds down; its strtold reads every digit. The C library's numeric locale
+    // is the plain C one, with ".", which Qt leaves alone on Windows.
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtold(first, &end);
+    if (errno == ERANGE || end != last || !isFiniteAmount(value))
+        return std::nullopt;
+#else
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || !isFiniteAmount(value))
         return std::nullopt;
+#endif
     return value;
 }
 
