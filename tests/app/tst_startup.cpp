@@ -161,10 +161,7 @@ void TestStartup::returnFromAnotherWindow()
 {
     QDialog other(m_form.get());
     other.show();
-    // Through the window system, which activates a new window in its own time: back only after
-    // that, so that its activation does not come in later, during the main window's.
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    activate(&other);
     activate(m_form.get());
 }
 
