@@ -113,8 +113,7 @@ struct FileContent {
 };
 
 // The content of a file of size bytes through read(buffer, capacity), which gives the count
-// read, 0 at the end and less on an error; a file that grows beyond the limit while it is read
-// is too large as well.
+// read, 0 at the end and less on an error.
 template <typename Read> FileContent readUpToLimit(qint64 size, Read read)
 {
     if (size > MaxProfileFileSize)
@@ -128,7 +127,7 @@ template <typename Read> FileContent readUpToLimit(qint64 size, Read read)
         if (count < 0)
             return {};
         content.bytes.append(buffer, count);
-        if (content.bytes.size() > MaxProfileFileSize)
+        if (content.bytes.size() > MaxProfileFileSize) // it grew while we read
             return {FileContent::TooLarge, {}};
     }
 }
@@ -146,17 +145,19 @@ template <typename Write> bool writeAll(const QByteArray &bytes, Write write)
     return true;
 }
 
-enum class LockAttempt { Taken, Held, Unlockable };
+// How a step that another process may stand in the way of went.
+enum class Attempt { Done, Held, Impossible };
 
-// Tries tryLock until it takes the lock, waiting a few seconds for another process that holds it.
-template <typename TryLock> LockAttempt waitForLock(TryLock tryLock)
+// Tries step until it is done or impossible, waiting a few seconds for another process that
+// holds what it needs.
+template <typename Step> Attempt retryWhileHeld(Step step)
 {
     constexpr std::chrono::milliseconds Wait{3000};
     constexpr std::chrono::milliseconds Poll{50};
     const QDeadlineTimer deadline(Wait);
     for (;;) {
-        const LockAttempt attempt = tryLock();
-        if (attempt != LockAttempt::Held || deadline.hasExpired())
+        const Attempt attempt = step();
+        if (attempt != Attempt::Held || deadline.hasExpired())
             return attempt;
         std::this_thread::sleep_for(Poll);
     }
@@ -292,34 +293,38 @@ public:
         }
     }
 
-    // On the first close the lock makes the file, empty, which reads as no file.
-    LockAttempt tryToTake()
+    // On the first close the lock makes the file, empty, which reads as no file. Impossible
+    // with the file open means a file system without locks, written without one as on Linux.
+    Attempt tryToTake()
     {
         if (!m_file.isValid()) {
             m_file = OpenFile(CreateFileW(NativePath(m_path), GENERIC_READ, ShareAll, nullptr,
                                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
             const DWORD error = GetLastError();
-            if (!m_file.isValid())
-                return failed(error);
+            if (!m_file.isValid()) {
+                m_failure = failureOf(error);
+                return Attempt::Impossible;
+            }
             m_madeTheFile = error != ERROR_ALREADY_EXISTS;
         }
         OVERLAPPED at = lockedByte();
         if (!LockFileEx(m_file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                         &at)) {
             const DWORD error = GetLastError();
-            return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? LockAttempt::Held
-                                                                              : failed(error);
+            return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? Attempt::Held
+                                                                              : Attempt::Impossible;
         }
         // Another write may have replaced the file between our open and our lock.
         OpenFile current(CreateFileW(NativePath(m_path), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (current.isValid() && isSameFile(current.get(), m_file.get())) {
             m_locked = true;
-            return LockAttempt::Taken;
+            return Attempt::Done;
         }
         m_file = OpenFile(); // closing it ends the lock on the file that is gone
-        return LockAttempt::Held;
+        return Attempt::Held;
     }
+    bool isOpen() const { return m_file.isValid(); }
     HANDLE file() const { return m_file.get(); }
     bool madeTheFile() const { return m_madeTheFile; }
     WriteFailure failure() const { return m_failure; }
@@ -332,12 +337,6 @@ private:
         at.OffsetHigh = DWORD(ProfileLockOffset >> 32);
         return at;
     }
-    LockAttempt failed(DWORD error)
-    {
-        m_failure = failureOf(error);
-        return LockAttempt::Unlockable;
-    }
-
     QString m_path;
     OpenFile m_file;
     bool m_locked = false;
@@ -394,10 +393,12 @@ void removeTemporaries(const TemporaryName &name)
 }
 
 // ReplaceFileW keeps the old file's access list, attributes and creation time, as the POSIX
-// side keeps the mode.
+// side keeps the mode; a file system that cannot take them over must not fail the close.
 bool moveInPlace(const Target &target, const QString &temporary)
 {
-    if (ReplaceFileW(NativePath(target.path), NativePath(temporary), nullptr, 0, nullptr, nullptr))
+    if (ReplaceFileW(NativePath(target.path), NativePath(temporary), nullptr,
+                     REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                     nullptr))
         return true;
     // With this error the old file is gone already and the new one still bears its temporary
     // name: only the rename is left to do.
@@ -428,11 +429,17 @@ std::optional<WriteFailure> replaceFile(const Target &target, const TemporaryNam
                  }) &&
         FlushFileBuffers(file.get());
     DWORD error = written ? ERROR_SUCCESS : GetLastError();
-    if (!file.close() && written)
+    const bool closed = file.close();
+    if (written && !closed)
         error = GetLastError();
-    else if (written && !moveInPlace(target, temporary))
+    // A virus scanner or an indexer may hold the file for a moment.
+    const auto move = [&] {
+        if (moveInPlace(target, temporary))
+            return Attempt::Done;
         error = GetLastError();
-    else if (written)
+        return failureOf(error).cause == WriteFailure::Busy ? Attempt::Held : Attempt::Impossible;
+    };
+    if (written && closed && retryWhileHeld(move) == Attempt::Done)
         return std::nullopt;
     DeleteFileW(NativePath(temporary));
     return failureOf(error);
@@ -618,11 +625,11 @@ std::optional<WriteFailure> replaceFile(const Target &target, const TemporaryNam
 }
 
 // Takes the lock on the folder. A file system without locks is written without one.
-LockAttempt tryToLockFolder(int fd)
+Attempt tryToLockFolder(int fd)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return LockAttempt::Taken;
-    return errno == EWOULDBLOCK || errno == EINTR ? LockAttempt::Held : LockAttempt::Unlockable;
+        return Attempt::Done;
+    return errno == EWOULDBLOCK || errno == EINTR ? Attempt::Held : Attempt::Impossible;
 }
 
 #endif
@@ -652,15 +659,16 @@ std::optional<WriteFailure> lockedWrite(const QString &file, const QList<Profile
 {
 #ifdef _WIN32
     FileLock lock(file);
-    const LockAttempt attempt = waitForLock([&] { return lock.tryToTake(); });
-    if (attempt != LockAttempt::Taken)
-        return attempt == LockAttempt::Held ? WriteFailure{WriteFailure::Busy, {}} : lock.failure();
+    if (retryWhileHeld([&] { return lock.tryToTake(); }) == Attempt::Held)
+        return WriteFailure{WriteFailure::Busy, {}};
+    if (!lock.isOpen())
+        return lock.failure();
     const TargetOrFailure found = targetOf(lock, file);
 #else
     OpenFile lock(
         ::open(encoded(QFileInfo(file).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (lock.isValid() &&
-        waitForLock([&] { return tryToLockFolder(lock.get()); }) == LockAttempt::Held)
+        retryWhileHeld([&] { return tryToLockFolder(lock.get()); }) == Attempt::Held)
         return WriteFailure{WriteFailure::Busy, {}};
     const TargetOrFailure found = targetOf(file);
 #endif

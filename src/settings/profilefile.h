@@ -39,7 +39,8 @@ struct WriteFailure {
         SharedFile,    // others than the user may write the file path
         ForeignFolder, // the folder path belongs to another user
         ForeignFile,   // the file path belongs to another user
-        Busy,          // another process kept the file locked for longer than a close may wait
+        Busy,          // another process kept the file locked for longer than a close may wait,
+                       // or (on Windows) holds it open without letting others replace it
         TooLarge,      // the file is larger than MaxProfileFileSize
     };
     Cause cause = Failed;
@@ -59,8 +60,11 @@ struct WriteFailure {
 // link; a file that is no regular file, a link that leads nowhere, a file without its owner's
 // write bit and a file in a folder where no file can be made are not written.
 //
-// On Windows the folders' access lists rule instead of owners and write bits; a file with the
-// read-only attribute is not written, and the lock is ProfileLockOffset of the file itself.
+// On Windows the folders' access lists rule instead of owners and write bits, and new folders
+// take their parent's. The replace (ReplaceFileW) keeps the file's attributes and access list; a
+// file with the read-only attribute, a folder and a device are not written. The lock is the byte
+// at ProfileLockOffset of the file itself, so the first close makes the file, empty, to lock it,
+// and removes it again when it fails.
 //
 // On failure, failure (when given) says why.
 bool writeProfileStrings(const QString &file, const QString &trustedFrom,

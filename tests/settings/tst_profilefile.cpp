@@ -4,6 +4,7 @@
 #include "filebytes.h"
 #include "settings/profilefile.h"
 #include "settings/profiletext.h"
+#include "underwine.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,11 +204,6 @@ bool setAttributes(const QString &path, DWORD attributes)
 {
     return SetFileAttributesW(
         reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), attributes);
-}
-
-bool underWine()
-{
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 // Wine's ReplaceFileW (unlike Windows', which swaps the files in one step) moves the old file to
@@ -891,6 +887,10 @@ void TestProfileFile::killedProcessLeavesOneWholeRecord()
 // the file between the other's read and replace, so no key is lost.
 void TestProfileFile::twoProcessesWritingAtOnceKeepEveryKey()
 {
+    if (underWine())
+        QSKIP("Between the two moves of Wine's ReplaceFileW no file is at the path, so the other "
+              "writer makes a new one there and locks that; Windows' ReplaceFile swaps the files "
+              "in one step");
     constexpr int Count = 30;
     ChildProcess other;
     QVERIFY(
@@ -898,7 +898,9 @@ void TestProfileFile::twoProcessesWritingAtOnceKeepEveryKey()
     other.go();
     for (int i = 0; i < Count; ++i) {
         const QString key = u"b"_s + QString::number(i);
-        QVERIFY(writeProfileStrings(m_file, m_folder, {{u"Tab"_s, key, key}}));
+        WriteFailure failure;
+        QVERIFY2(writeProfileStrings(m_file, m_folder, {{u"Tab"_s, key, key}}, &failure),
+                 qPrintable(u"write %1 failed with cause %2"_s.arg(i).arg(failure.cause)));
     }
     QCOMPARE(other.exitCode(), 0);
     for (const QString &name : {u"a"_s, u"b"_s}) {

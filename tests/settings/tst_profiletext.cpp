@@ -6,6 +6,17 @@
 
 #include <optional>
 
+#ifdef _WIN32
+#include "filebytes.h"
+#include "settings/profilefile.h"
+#include "underwine.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <windows.h>
+#endif
+
 using namespace trevalo;
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,6 +41,10 @@ class TestProfileText : public QObject
 private slots:
     void find_data();
     void find();
+#ifdef _WIN32
+    void readAsTheProfileFunctions_data();
+    void readAsTheProfileFunctions();
+#endif
     void write_data();
     void write();
 };
@@ -100,6 +115,41 @@ void TestProfileText::find()
     QFETCH(std::optional<QString>, expected);
     QCOMPARE(findProfileValue(content, section, key), expected);
 }
+
+#ifdef _WIN32
+void TestProfileText::readAsTheProfileFunctions_data()
+{
+    find_data();
+}
+
+// The same rows as a file, read through our layer and through GetPrivateProfileStringW with a
+// buffer of 2048 characters (so that it cuts a value as we do). The program converts the text
+// itself, so GetPrivateProfileIntW's own conversion is no reference here.
+void TestProfileText::readAsTheProfileFunctions()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    if (trevalo::test::underWine() &&
+        QByteArrayView(QTest::currentDataTag()) == "key alone on a line before the key")
+        QSKIP("Wine's GetPrivateProfileStringW finds a line without \"=\" as the key and gives "
+              "the default; Windows takes no such line for a key (Wine's own profile test, also "
+              "run on Windows, shows it left out of the keys)");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(u"trevalo.ini"_s);
+    trevalo::test::writeBytes(file, content);
+    const QString missing = u"<missing>"_s;
+    wchar_t buffer[2048];
+    const DWORD length = GetPrivateProfileStringW(
+        reinterpret_cast<const wchar_t *>(section.utf16()),
+        reinterpret_cast<const wchar_t *>(key.utf16()),
+        reinterpret_cast<const wchar_t *>(missing.utf16()), buffer, DWORD(std::size(buffer)),
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(file).utf16()));
+    const QString platforms = QString::fromWCharArray(buffer, int(length));
+    QCOMPARE(readProfileString(file, section, key, missing), platforms);
+}
+#endif
 
 void TestProfileText::write_data()
 {

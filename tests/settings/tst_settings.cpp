@@ -1,5 +1,6 @@
 // The settings file as the main window uses it: where it lies, the five values read and written
 // in their order, the messages of failure, and the correction of the stored window position.
+#include "childprocess.h"
 #include "filebytes.h"
 #include "settings/integertext.h"
 #include "settings/profilefile.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 
+#ifndef _WIN32
 #include <csignal>
 #include <pwd.h>
 #include <sys/file.h>
@@ -22,6 +24,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace trevalo;
 using namespace trevalo::test;
@@ -32,7 +35,9 @@ namespace {
 constexpr int Untouched = 99;
 // The table period a missing "Geltung" takes; the window passes the one in force today.
 constexpr int DefaultTable = 10;
+#ifndef _WIN32
 constexpr uid_t Nobody = 65534;
+#endif
 
 } // namespace
 
@@ -42,11 +47,15 @@ class TestSettings : public QObject
 
 private slots:
     void init();
+#ifdef _WIN32
+    void applicationDataFolder();
+#else
     void configFolder_data();
     void configFolder();
     void homeFromTheAccountEntry_data();
     void homeFromTheAccountEntry();
     void writeThroughAMissingFolderAndDotDot();
+#endif
     void read_data();
     void read();
     void readFailure_data();
@@ -74,6 +83,17 @@ void TestSettings::init()
     QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
 }
 
+#ifdef _WIN32
+// The roaming application-data folder, which Windows (and Wine) also name in APPDATA.
+void TestSettings::applicationDataFolder()
+{
+    const QString appData = qEnvironmentVariable("APPDATA");
+    QVERIFY(!appData.isEmpty());
+    QCOMPARE(GetSpecialFolderPath(), QDir::fromNativeSeparators(appData));
+    QCOMPARE(QDir::toNativeSeparators(SettingsFile()),
+             appData + u"\\Valdorin-Software\\trevalo\\trevalo.ini"_s);
+}
+#else
 void TestSettings::configFolder_data()
 {
     QTest::addColumn<QString>("configHome");
@@ -145,6 +165,7 @@ void TestSettings::writeThroughAMissingFolderAndDotDot()
     QVERIFY(WriteSettings(GetSpecialFolderPath(), SettingsRecord{1, 2, 0, 290, 180}, error));
     QVERIFY(readBytes(settingsFileIn(m_folder + u"/y"_s)).startsWith("[Tab]\r\nZeitraum=2\r\n"));
 }
+#endif
 
 void TestSettings::read_data()
 {
@@ -173,9 +194,8 @@ void TestSettings::read_data()
     QTest::newRow("negative indexes read as missing")
         << true << QByteArray("[Tab]\nGeltung=-1\nZeitraum=-5\nPersonen=65535\n") << DefaultTable
         << 2 << 0 << 290 << 180;
-    QTest::newRow("a key without = is no key")
-        << true << QByteArray("[Tab]\nGeltung\nZeitraum=0\n") << DefaultTable << 0 << 0 << 290
-        << 180;
+    QTest::newRow("a key without = is no key") << true << QByteArray("[Tab]\nGeltung\nZeitraum=0\n")
+                                               << DefaultTable << 0 << 0 << 290 << 180;
     // The limit falls inside a comment, so that only the size decides.
     const QByteArray values = "[Tab]\nZeitraum=0\nGeltung=8\n;";
     const QByteArray filled = values + QByteArray(MaxProfileFileSize - values.size() - 1, 'x');
@@ -303,17 +323,19 @@ void TestSettings::writeFailure_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
-    const QString sharedFolder = u": Den Ordner %1 dürfen auch andere Benutzer beschreiben"_s;
     QTest::newRow("read-only file") << "read-only"
                                     << "";
     QTest::newRow("folder below a regular file") << "file as folder"
                                                  << "";
+#ifndef _WIN32
+    const QString sharedFolder = u": Den Ordner %1 dürfen auch andere Benutzer beschreiben"_s;
     QTest::newRow("full disk") << "full disk"
                                << "";
     QTest::newRow("folder others may write") << "shared folder" << sharedFolder;
     QTest::newRow("folder of a shared group") << "shared group" << sharedFolder;
     QTest::newRow("file of another user") << "foreign file"
                                           << ": Die Datei %2 gehört einem anderen Benutzer";
+#endif
     QTest::newRow("file too large") << "too large"
                                     << ": Die Datei ist größer als 1 MiB";
     QTest::newRow("another program writing")
@@ -329,13 +351,25 @@ void TestSettings::writeFailure()
         fault == u"too large" ? "[Tab]\r\nZeitraum=0\r\n;" + QByteArray(MaxProfileFileSize, 'x')
                               : "[Tab]\r\nZeitraum=0\r\n";
     writeBytes(m_file, content);
-    if ((fault == u"shared group" || fault == u"foreign file") && ::geteuid() != 0)
-        QSKIP("only root can give a folder or file to another group or user");
     QString folder = m_folder;
     if (fault == u"read-only")
         QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup));
     if (fault == u"file as folder")
         folder = m_file;
+    const QString expected = u"In %1 kann nicht geschrieben werden"_s.arg(
+                                 QDir::toNativeSeparators(settingsFileIn(folder))) +
+                             QString(reason).replace(u"%1"_s, m_folder).replace(u"%2"_s, m_file);
+#ifdef _WIN32
+    // Another process holds the lock for as long as the close waits.
+    ChildProcess holder;
+    if (fault == u"locked")
+        QVERIFY(holder.start({u"hold-lock"_s, m_file}, "locked"));
+    QString error;
+    QVERIFY(!WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error));
+    QCOMPARE(error, expected);
+#else
+    if ((fault == u"shared group" || fault == u"foreign file") && ::geteuid() != 0)
+        QSKIP("only root can give a folder or file to another group or user");
     if (fault == u"shared folder")
         QCOMPARE(::chmod(QFile::encodeName(m_folder).constData(), 0777), 0);
     // Not the user's primary group, so not a group of the user alone.
@@ -344,9 +378,6 @@ void TestSettings::writeFailure()
                 ::chmod(QFile::encodeName(m_folder).constData(), 0770) == 0);
     if (fault == u"foreign file")
         QCOMPARE(::chown(QFile::encodeName(m_file).constData(), Nobody, gid_t(-1)), 0);
-
-    const QString expected = u"In %1 kann nicht geschrieben werden"_s.arg(settingsFileIn(folder)) +
-                             QString(reason).replace(u"%1"_s, m_folder).replace(u"%2"_s, m_file);
     auto writeFails = [&] {
         QString error;
         return !WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error) &&
@@ -377,6 +408,7 @@ void TestSettings::writeFailure()
         QVERIFY(!WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error));
         QCOMPARE(error, expected);
     }
+#endif
     QCOMPARE(readBytes(m_file), content);
 }
 
@@ -408,5 +440,14 @@ void TestSettings::windowPosition()
              expected);
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
+int main(int argc, char *argv[])
+{
+#ifdef _WIN32
+    if (isChildCall(argc, argv))
+        return runChild(argc, argv);
+#endif
+    QCoreApplication application(argc, argv);
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settings.moc"
