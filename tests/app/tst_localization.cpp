@@ -27,8 +27,11 @@ private slots:
     void initTestCase();
     void cleanup();
 
+#ifndef _WIN32
+    // Windows keeps the separators in the regional settings, not in the environment.
     void numericLocaleComesFromTheEnvironment_data();
     void numericLocaleComesFromTheEnvironment();
+#endif
     void contextMenusAreGerman_data();
     void contextMenusAreGerman();
 
@@ -42,7 +45,11 @@ void TestLocalization::initTestCase()
     QVERIFY(localize());
     m_form = std::make_unique<THauptForm>();
     m_form->show();
+#ifndef _WIN32
+    // Windows exposes no window that stands wholly off the screen, as this one does at its
+    // design place.
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+#endif
 }
 
 void TestLocalization::cleanup()
@@ -57,6 +64,7 @@ void TestLocalization::cleanup()
     std::setlocale(LC_NUMERIC, "C.UTF-8");
 }
 
+#ifndef _WIN32
 void TestLocalization::numericLocaleComesFromTheEnvironment_data()
 {
     QTest::addColumn<QByteArray>("allCategories"); // LC_ALL
@@ -105,6 +113,7 @@ void TestLocalization::numericLocaleComesFromTheEnvironment()
     QCOMPARE(separators.decimal, decimal);
     QCOMPARE(separators.group, group);
 }
+#endif
 
 // The menus the program's text fields open on a right click, as the user sees them.
 void TestLocalization::contextMenusAreGerman_data()

@@ -32,8 +32,10 @@
 #include <algorithm>
 #include <memory>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 using namespace trevalo;
 using namespace trevalo::test;
@@ -71,7 +73,9 @@ private slots:
     void closeCreatesTheMissingFolder();
     void closeKeepsForeignLines();
     void closeIntoAReadOnlyFileKeepsTheWindowOpen();
+#ifndef _WIN32
     void closeOnAFullDiskKeepsTheWindowAndTheOldFile();
+#endif
     void markupInTheFileIsShownAsText();
 
     void applicationMetadata();
@@ -95,12 +99,20 @@ private:
 void TestStartup::init()
 {
     SET_NUMERIC_LOCALE("de_DE.UTF-8");
+#ifdef _WIN32
+    // The user's application-data folder, in the test's own Wine prefix: emptied of ours.
+    m_file = SettingsFile();
+    QCOMPARE(m_file, QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) +
+                         QStringLiteral("/Valdorin-Software/trevalo/trevalo.ini"));
+    QDir(QDir::cleanPath(QFileInfo(m_file).path() + QStringLiteral("/.."))).removeRecursively();
+#else
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     m_file = SettingsFile();
     QVERIFY(m_file.startsWith(m_config->path()));
     QVERIFY(m_file.endsWith(QStringLiteral("/Valdorin-Software/trevalo/trevalo.ini")));
+#endif
     CurrentPeriod = 0;
     CurrentPersons = 0;
     m_activations = 0;
@@ -642,12 +654,15 @@ void TestStartup::closeCreatesTheMissingFolder()
     QVERIFY(m_form->close());
     QCOMPARE(readBytes(m_file), QByteArray("[Tab]\r\nZeitraum=2\r\nGeltung=12\r\nPersonen=0\r\n"
                                            "[Lage]\r\nlinks=290\r\noben=180\r\n"));
+#ifndef _WIN32
+    // Windows folders take their access from the profile's folder above them.
     for (const QString &folder : {QFileInfo(m_file).path(), QFileInfo(m_file).path() + "/.."}) {
         const QFile::Permissions permissions = QFileInfo(folder).permissions();
         QCOMPARE(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
                                 QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
                  QFile::Permissions());
     }
+#endif
 }
 
 void TestStartup::closeKeepsForeignLines()
@@ -669,12 +684,13 @@ void TestStartup::closeIntoAReadOnlyFileKeepsTheWindowOpen()
     start();
     CloseWhenUp boxes;
     QVERIFY(!m_form->close());
-    QCOMPARE(boxes.texts(),
-             QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.").arg(m_file)));
+    QCOMPARE(boxes.texts(), QStringList(QStringLiteral("In %1 kann nicht geschrieben werden.")
+                                            .arg(QDir::toNativeSeparators(m_file))));
     QVERIFY(m_form->isVisible());
     QCOMPARE(readBytes(m_file), QByteArray("[Tab]\nGeltung=8\n"));
 }
 
+#ifndef _WIN32
 // A full disk, as a file size limit makes it: the write fails, and the old file stays whole.
 void TestStartup::closeOnAFullDiskKeepsTheWindowAndTheOldFile()
 {
@@ -699,6 +715,7 @@ void TestStartup::closeOnAFullDiskKeepsTheWindowAndTheOldFile()
     QCOMPARE(QDir(QFileInfo(m_file).path()).entryList(QDir::Files | QDir::Hidden),
              QStringList(QStringLiteral("trevalo.ini")));
 }
+#endif
 
 void TestStartup::markupInTheFileIsShownAsText()
 {

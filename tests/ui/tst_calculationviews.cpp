@@ -30,11 +30,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <functional>
 #include <memory>
+
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace trevalo;
 using namespace trevalo::test;
@@ -44,6 +47,7 @@ namespace {
 
 constexpr int Table2026 = 12;
 
+#ifndef _WIN32
 // The text of the given page of a PDF file (1-based), or of all pages for page 0.
 QString pdfText(const QString &path, int page = 0)
 {
@@ -69,6 +73,7 @@ int pdfPageCount(const QString &path)
             return line.mid(6).trimmed().toInt();
     return -1;
 }
+#endif
 
 enum class Output { Pdf, Csv };
 enum class Fault { FolderIsAFile, ReadOnlyFolder, FullDisk };
@@ -95,20 +100,27 @@ private slots:
     void tableFollowsSelectionAndMarksTheIncome_data();
     void tableFollowsSelectionAndMarksTheIncome();
     void hiddenTableCatchesUpWhenShown();
-    void pdfPrintsRowsHeadersPagesAndTheCapSentence();
     void csvIsTheReportsCsv();
+#ifndef _WIN32
+    // Linux only: the PDF is read back with poppler's Linux programs, the faults are made with a
+    // file size limit and permissions, and Windows shows its own file and print dialogs, which
+    // are no Qt widgets that a test could fill in.
+    void pdfPrintsRowsHeadersPagesAndTheCapSentence();
     void saveDialogsWriteTheChosenFile_data();
     void saveDialogsWriteTheChosenFile();
     void failedSaveShowsTheErrorBoxAndLeavesNoFile_data();
     void failedSaveShowsTheErrorBoxAndLeavesNoFile();
     void ctrlPPrintsTheTableOnA4Portrait();
     void calculationPrintsItsText();
+#endif
     void controlsHaveAccessibleNames();
 
 private:
     // Types the income into the main window's field and chooses table, period and persons.
     void choose(int table, int period, int persons, const QString &income);
+#ifndef _WIN32
     QPageLayout printThroughTheDialog(const std::function<void()> &open, const QString &path);
+#endif
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<THauptForm> m_form;
@@ -117,8 +129,10 @@ private:
 void TestCalculationViews::initTestCase()
 {
     installFontSubstitutes();
+#ifndef _WIN32
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         QFAIL("pdftotext (poppler-utils) is missing; make test installs it");
+#endif
 }
 
 void TestCalculationViews::init()
@@ -300,6 +314,7 @@ void TestCalculationViews::hiddenTableCatchesUpWhenShown()
     QCOMPARE(m_form->Pfaendungstabelle->markedRow(), annex.rowOf(100));
 }
 
+#ifndef _WIN32
 void TestCalculationViews::pdfPrintsRowsHeadersPagesAndTheCapSentence()
 {
     choose(Table2026, 2, 0, u"2000"_s);
@@ -334,6 +349,7 @@ void TestCalculationViews::pdfPrintsRowsHeadersPagesAndTheCapSentence()
         QCOMPARE(all.count(QRegularExpression(cells.join(u" +"_s))), 1);
     }
 }
+#endif
 
 void TestCalculationViews::csvIsTheReportsCsv()
 {
@@ -344,6 +360,7 @@ void TestCalculationViews::csvIsTheReportsCsv()
     QCOMPARE(readBytes(path), AnnexTable(Table2026, 1, Separators::regional()).csv());
 }
 
+#ifndef _WIN32
 void TestCalculationViews::saveDialogsWriteTheChosenFile_data()
 {
     QTest::addColumn<Output>("output");
@@ -490,6 +507,7 @@ void TestCalculationViews::calculationPrintsItsText()
     for (const QString &line : m_form->Rechenweg->Memo1->toPlainText().split(u'\n'))
         QVERIFY2(printed.contains(line.simplified()), qPrintable(line));
 }
+#endif
 
 void TestCalculationViews::controlsHaveAccessibleNames()
 {

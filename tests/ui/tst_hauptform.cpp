@@ -196,8 +196,13 @@ void TestHauptForm::fontsAndColours()
     QCOMPARE(control->font().pixelSize(), pixels);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->palette().color(QPalette::WindowText), colour);
-    // The design families resolve to an installed font, not to whatever fontconfig picks.
+    // The design families resolve to an installed font, not to whatever fontconfig picks; on
+    // Windows to Arial itself (in the test's Wine prefix, Liberation Sans under that name).
+#ifdef _WIN32
+    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Arial"));
+#else
     QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+#endif
 }
 
 void TestHauptForm::startsCompactWithDesignTexts()

@@ -6,8 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <memory>
+
+// The faults are made with POSIX means: a child process, a file size limit, a mount namespace,
+// another user.
+#ifndef _WIN32
+#include <functional>
 
 #include <csignal>
 #include <sched.h>
@@ -16,11 +20,23 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace trevalo;
 using namespace trevalo::test;
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
+
+} // namespace
+
+#ifndef _WIN32
 namespace {
 
 constexpr uid_t Nobody = 65534;
@@ -41,17 +57,12 @@ int inChild(const std::function<int()> &work)
     return WEXITSTATUS(status);
 }
 
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                  QDir::System);
-}
-
 enum class Fault { ReadOnlyFolder, FileSizeLimit, FullFileSystem, FolderIsAFile };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+#endif
 
 class TestWholeFile : public QObject
 {
@@ -60,8 +71,10 @@ class TestWholeFile : public QObject
 private slots:
     void init();
     void writesAndReplaces();
+#ifndef _WIN32
     void failedWriteLeavesTheOldFileOrNone_data();
     void failedWriteLeavesTheOldFileOrNone();
+#endif
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -84,6 +97,7 @@ void TestWholeFile::writesAndReplaces()
     QVERIFY(error.isEmpty());
 }
 
+#ifndef _WIN32
 void TestWholeFile::failedWriteLeavesTheOldFileOrNone_data()
 {
     QTest::addColumn<Fault>("fault");
@@ -166,6 +180,7 @@ void TestWholeFile::failedWriteLeavesTheOldFileOrNone()
         QSKIP("This system does not let the test make the fault (no root, no mount).");
     QCOMPARE(result, 0);
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestWholeFile)
 #include "tst_wholefile.moc"

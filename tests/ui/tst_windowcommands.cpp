@@ -28,6 +28,10 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -147,6 +151,14 @@ void TestWindowCommands::doubleSizeAndBack()
     QCOMPARE(m_form->SpeedButton1->text(), QStringLiteral(">"));
 }
 
+#ifdef _WIN32
+// Whether Windows itself keeps the window above the others.
+static bool isTopmost(QWidget *window)
+{
+    return GetWindowLongPtrW(reinterpret_cast<HWND>(window->winId()), GWL_EXSTYLE) & WS_EX_TOPMOST;
+}
+#endif
+
 void TestWindowCommands::stayOnTopSwitchesInPlace()
 {
     m_form->RadioGroup1->setItemIndex(4);
@@ -155,6 +167,9 @@ void TestWindowCommands::stayOnTopSwitchesInPlace()
     m_form->Ontop1->trigger();
     QVERIFY(m_form->staysOnTop());
     QVERIFY(m_form->Ontop1->isChecked());
+#ifdef _WIN32
+    QVERIFY(isTopmost(m_form.get()));
+#endif
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_form->geometry(), before);
     QCOMPARE(m_form->RadioGroup1->ItemIndex(), 4);
@@ -163,6 +178,9 @@ void TestWindowCommands::stayOnTopSwitchesInPlace()
     m_form->Ontop1->trigger();
     QVERIFY(!m_form->staysOnTop());
     QVERIFY(!m_form->Ontop1->isChecked());
+#ifdef _WIN32
+    QVERIFY(!isTopmost(m_form.get()));
+#endif
     QCOMPARE(m_form->geometry(), before);
     QVERIFY(!m_form->Erl->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }

@@ -1,9 +1,11 @@
 #include "amountformat.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
@@ -183,11 +185,11 @@ QString numberText(long double value, const Separators &separators)
     char buffer[64];
     auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
                                  SignificantDigits);
-    // Rounded to fifteen digits, a value at the top of the double range can land beyond it; with
-    // all the digits a double holds it reads back as an amount.
-    long double shown = 0;
-    std::from_chars(buffer, written.ptr, shown);
-    if (!isFiniteAmount(shown))
+    // Rounded to fifteen digits, a value at the top of the double range can land beyond it (read
+    // back as a double, an amount's range: mingw reads a long double no further either); with all
+    // the digits a double holds it reads back as an amount.
+    double shown = 0;
+    if (std::from_chars(buffer, written.ptr, shown).ec != std::errc() || !isFiniteAmount(shown))
         written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
                                 std::numeric_limits<double>::max_digits10);
     QString text = QString::fromLatin1(buffer, written.ptr - buffer).toUpper();
@@ -257,9 +259,20 @@ std::optional<long double> convertAmountText(const QString &cleaned, const Separ
     long double value = 0;
     const char *first = ascii.data();
     const char *last = first + ascii.size();
+#ifdef _WIN32
+    // mingw's from_chars reads a long double through a double, which makes a typed 2,675 the
+    // 2,67499... that rounds down; its strtold reads every digit. The C library's numeric locale
+    // is the plain C one, with ".", which Qt leaves alone on Windows.
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtold(first, &end);
+    if (errno == ERANGE || end != last || !isFiniteAmount(value))
+        return std::nullopt;
+#else
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || !isFiniteAmount(value))
         return std::nullopt;
+#endif
     return value;
 }
 

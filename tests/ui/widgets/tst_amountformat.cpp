@@ -3,11 +3,13 @@
 
 #include "numericlocale.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <limits>
 
 using namespace trevalo;
+using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(Separators)
 
@@ -24,8 +26,13 @@ class TestAmountFormat : public QObject
     Q_OBJECT
 
 private slots:
+#ifdef _WIN32
+    void separatorsFollowTheRegionalSettings_data();
+    void separatorsFollowTheRegionalSettings();
+#else
     void separatorsFollowTheNumericLocale_data();
     void separatorsFollowTheNumericLocale();
+#endif
     void reading_data();
     void reading();
     void plainText_data();
@@ -39,6 +46,39 @@ private slots:
     void valuesBeyondTheDoubleRangeHaveNoText();
 };
 
+#ifdef _WIN32
+// The separators are the user's regional settings: the region's own, or those the user chose.
+void TestAmountFormat::separatorsFollowTheRegionalSettings_data()
+{
+    QTest::addColumn<QString>("decimalSetting"); // empty: the region's own, as the prefix has it
+    QTest::addColumn<QString>("groupSetting");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("group");
+    QTest::newRow("German regional settings")
+        << QString() << QString() << QChar(u',') << QChar(u'.');
+    QTest::newRow("the user's own separators")
+        << u"."_s << u"\u2019"_s << QChar(u'.') << QChar(0x2019);
+    QTest::newRow("no grouping") << u","_s << QString() << QChar(u',') << QChar();
+}
+
+void TestAmountFormat::separatorsFollowTheRegionalSettings()
+{
+    QFETCH(QString, decimalSetting);
+    QFETCH(QString, groupSetting);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, group);
+    const auto restore = qScopeGuard([] { SET_NUMERIC_LOCALE("de_DE.UTF-8"); });
+    if (!decimalSetting.isEmpty()) {
+        QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL,
+                               reinterpret_cast<const wchar_t *>(decimalSetting.utf16())));
+        QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND,
+                               reinterpret_cast<const wchar_t *>(groupSetting.utf16())));
+    }
+    const Separators separators = Separators::regional();
+    QCOMPARE(separators.decimal, decimal);
+    QCOMPARE(separators.group, group);
+}
+#else
 // The separators come from the system's locale, not from Qt's tables: for de_AT these group with
 // a no-break space, the system with ".". Only where the system has no locale for the region the
 // environment names (the C library then falls back to "C") do Qt's tables for it stand in.
@@ -85,6 +125,7 @@ void TestAmountFormat::separatorsFollowTheNumericLocale()
     QCOMPARE(separators.decimal, decimal);
     QCOMPARE(separators.group, group);
 }
+#endif
 
 void TestAmountFormat::reading_data()
 {

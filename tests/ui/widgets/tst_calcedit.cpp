@@ -198,6 +198,9 @@ void TestCalcEdit::valueIsDrawnRightAlignedBesideTheButton()
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
+    // Entering selects the text: its highlight dark as well, whatever colour the style gives it.
+    palette.setColor(QPalette::Highlight, Qt::black);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     m_edit->setPalette(palette);
     m_edit->setValue(2500);
     if (focused)

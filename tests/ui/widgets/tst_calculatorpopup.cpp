@@ -225,6 +225,11 @@ void TestCalculatorPopup::placement()
                                                       : screen.top() + offset.y());
     field.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field.window));
+#ifdef _WIN32
+    if (place == Place::LeftEdge && field.window.frameGeometry().left() >= screen.left())
+        QSKIP("Wine leaves a window's place to the X window manager, and openbox keeps the window "
+              "on the screen; Windows leaves it past the edge");
+#endif
     field.popup.open(0);
 
     const QRect shown = field.popup.frameGeometry();
