@@ -9,11 +9,15 @@ locales=$2
 rm -rf "$dir"
 mkdir -p "$dir"
 
-export WINEPREFIX=$dir WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LOCPATH=$locales
-export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+# No menu entries of Wine's in the real home (winemenubuilder), no .NET or browser engine asked for.
+export WINEPREFIX=$dir WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+# For Wine, not for this shell, which would warn that it cannot find the generated locale itself.
+export LOCPATH=$locales
+lang=de_DE.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 # wineboot needs an X server for its first start; any display of its own will do.
-"$here/../tests/wm/with-window-manager.sh" 120 sh -c 'wineboot --init && wineserver --wait'
+"$here/../tests/wm/with-window-manager.sh" 120 env LANG=$lang LC_ALL=$lang \
+    sh -c 'wineboot --init && wineserver --wait'
 
 fonts=$dir/drive_c/windows/Fonts
 cp /usr/share/wine/fonts/*.ttf "$fonts/"
@@ -25,5 +29,6 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
 "Arial"="Liberation Sans"
 REG
-"$here/../tests/wm/with-window-manager.sh" 60 sh -c "wine regedit '$dir/arial.reg' && wineserver --wait"
+"$here/../tests/wm/with-window-manager.sh" 60 env LANG=$lang LC_ALL=$lang \
+    sh -c "wine regedit '$dir/arial.reg' && wineserver --wait"
 touch "$dir/.complete"

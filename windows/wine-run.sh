@@ -18,8 +18,10 @@ cp -al "$root/template" "$prefix"
 # Wine hands variables named QT_* to no program; WINEQT_* reach it as QT_*. QtTest writes to the
 # debugger's channel unless told to use standard error.
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEQT_FORCE_STDERR_LOGGING=1
-export LOCPATH=${TREVALO_LOCALES:?} LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d" LOCPATH=${TREVALO_LOCALES:?}
 status=0
-"$here/../tests/wm/with-window-manager.sh" 300 sh -c 'wine "$@"; status=$?; wineserver --kill; exit $status' \
-    wine-run "$program" "$@" || status=$?
+"$here/../tests/wm/with-window-manager.sh" 300 env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
+    wine "$program" "$@" || status=$?
+# Also after a program that ran out of time: nothing of this prefix's Wine outlives the test.
+wineserver --kill 2>/dev/null || true
 exit "$status"

@@ -162,6 +162,7 @@ void TestStartup::returnFromAnotherWindow()
     QDialog other(m_form.get());
     other.show();
     activate(&other);
+    other.hide();
     activate(m_form.get());
 }
 
