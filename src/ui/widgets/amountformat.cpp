@@ -108,9 +108,6 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The first character of a text of the current locale, in that locale's character set (de_CH
-// groups with "’", three bytes in UTF-8); null for the empty text. Every region we meet uses one
-// character for each separator.
 #ifdef _WIN32
 // The first character of one of the user's regional settings, as the user set it (a separator
 // of their own included); null where the setting is empty.
@@ -122,6 +119,9 @@ QChar userLocaleCharacter(LCTYPE type)
     return QChar(static_cast<char16_t>(text[0]));
 }
 #else
+// The first character of a text of the current locale, in that locale's character set (de_CH
+// groups with "’", three bytes in UTF-8); null for the empty text. Every region we meet uses one
+// character for each separator.
 QChar firstCharacter(const char *text)
 {
     wchar_t character = 0;
