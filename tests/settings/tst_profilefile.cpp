@@ -43,13 +43,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The folder's entries, to show that a failed write leaves no file behind.
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                  QDir::System);
-}
-
 bool write(const QString &file, const QString &trustedFrom, const QString &value = u"5"_s)
 {
     return writeProfileStrings(file, trustedFrom, {{u"Tab"_s, u"Zeitraum"_s, value}});
@@ -288,7 +281,7 @@ void TestProfileFile::init()
 
 QStringList TestProfileFile::entries() const
 {
-    return entriesOf(m_folder);
+    return folderEntries(m_folder);
 }
 
 #ifndef _WIN32
@@ -642,7 +635,7 @@ void TestProfileFile::killedWriteLeavesOneWholeRecord()
                                      {u"Tab"_s, u"Personen"_s, u"3"_s},
                                      {u"Lage"_s, u"links"_s, u"100"_s},
                                      {u"Lage"_s, u"oben"_s, u"200"_s}};
-    auto programEntries = [&] { return entriesOf(program); };
+    auto programEntries = [&] { return folderEntries(program); };
     bool leftTemporary = false;
     bool keptOld = false;
     for (int at = 0;; ++at) {
@@ -872,10 +865,10 @@ void TestProfileFile::killedProcessLeavesOneWholeRecord()
         }
         QVERIFY2(whole.contains(bytes), qPrintable(u"killed after %1 ms"_s.arg(delay)));
         keptOld += bytes == before;
-        leftTemporary += !entriesOf(program).filter(u".trevalo.ini."_s).isEmpty();
+        leftTemporary += !folderEntries(program).filter(u".trevalo.ini."_s).isEmpty();
         QVERIFY(writeProfileStrings(file, m_folder, closeRecord(u"3"_s)));
         QCOMPARE(readBytes(file), closedWith(before, u"3"_s));
-        QCOMPARE(withoutWinesTemporaries(entriesOf(program)), QStringList{u"trevalo.ini"_s});
+        QCOMPARE(withoutWinesTemporaries(folderEntries(program)), QStringList{u"trevalo.ini"_s});
     }
     // Where the kills fell depends on the machine: said, not asserted.
     qInfo("%d kills kept the old record, %d left a temporary file, %d fell between the two moves "

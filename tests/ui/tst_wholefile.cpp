@@ -26,16 +26,6 @@ using namespace trevalo;
 using namespace trevalo::test;
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                  QDir::System);
-}
-
-} // namespace
-
 #ifndef _WIN32
 namespace {
 
@@ -93,7 +83,7 @@ void TestWholeFile::writesAndReplaces()
     QVERIFY(writeWholeFile(path, "alt\n", error));
     QVERIFY(writeWholeFile(path, QByteArray(100000, 'n'), error));
     QCOMPARE(readBytes(path), QByteArray(100000, 'n'));
-    QCOMPARE(entries(m_dir->path()), QStringList(u"Tabelle.csv"_s));
+    QCOMPARE(folderEntries(m_dir->path()), QStringList(u"Tabelle.csv"_s));
     QVERIFY(error.isEmpty());
 }
 
@@ -173,7 +163,7 @@ void TestWholeFile::failedWriteLeavesTheOldFileOrNone()
         if (readBytes(path) != before)
             return 2;
         // Nothing else left behind: no temporary file.
-        const QStringList left = entries(folder);
+        const QStringList left = folderEntries(folder);
         return left == (before.isEmpty() ? QStringList() : QStringList(u"Tabelle.csv"_s)) ? 0 : 3;
     });
     if (result == CannotSetUp)
