@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # wine-run.sh PROGRAM.exe [ARGS...]: CTest's emulator for the Windows tests. Each program runs
-# under Wine in a prefix of its own, a hard-linked copy of the template that wine-prefix.sh made
-# (so no test sees another's settings file), on an X server of its own with openbox.
+# under Wine in a prefix of its own, a copy of the template that wine-prefix.sh made (so no test
+# sees another's settings file or regional settings), on an X server of its own with openbox.
 #
 # TREVALO_WINE_ROOT names the folder of the template and the copies, TREVALO_LOCALES the
 # generated locales.
@@ -11,9 +11,7 @@ root=${TREVALO_WINE_ROOT:?}
 program=$1
 shift
 prefix=$root/run/$(basename "$program" .exe)
-rm -rf "$prefix"
-mkdir -p "$root/run"
-cp -al "$root/template" "$prefix"
+"$here/copy-wine-prefix.sh" "$root/template" "$prefix"
 
 # Wine hands variables named QT_* to no program; WINEQT_* reach it as QT_*. QtTest writes to the
 # debugger's channel unless told to use standard error.

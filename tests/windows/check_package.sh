@@ -15,9 +15,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 if [ "${1-}" != --on-display ]; then
     root=${TREVALO_WINE_ROOT:?}
     prefix=$root/run/windows_package
-    rm -rf "$prefix"
-    mkdir -p "$root/run" "$prefix.home"
-    cp -al "$root/template" "$prefix"
+    "$here/../../windows/copy-wine-prefix.sh" "$root/template" "$prefix"
+    mkdir -p "$prefix.home"
     # Wine's menu builder would copy a new start-menu link into the home's Linux menus: off, and a
     # home of the test's own in case anything else of Wine writes there.
     export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
