@@ -1,6 +1,7 @@
 #include "sidedialog.h"
 
 #include "sidewindow.h"
+#include "widgets/framewatch.h"
 #include "widgets/screencentre.h"
 
 #include <QHideEvent>
@@ -19,6 +20,7 @@ void SideDialog::showInFront()
 {
     if (!m_placed) {
         centreOnPrimaryScreen(this);
+        watchFrame(this);
         m_placed = true;
         m_centring = true;
     }
@@ -34,26 +36,27 @@ bool SideDialog::event(QEvent *event)
 {
     // Centred at first with the main window's frame, which the window manager may not give this
     // window (openbox adds a grip below a window that can be resized): centred again on its own
-    // frame as the window manager puts that around it.
-    if (m_centring &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-         event->type() == QEvent::WindowActivate) &&
-        windowHandle() != nullptr) {
-        const QMargins frame = windowHandle()->frameMargins();
-        if (!frame.isNull() && frame != m_centredFrame) {
-            m_centredFrame = frame;
-            centreOnPrimaryScreen(this);
-        }
-    }
+    // frame once the window manager has put that around it.
+    if (m_centring && event->type() == frameChangedEvent())
+        centreOnPrimaryScreen(this);
     return QDialog::event(event);
+}
+
+void SideDialog::setVisible(bool visible)
+{
+    // Asked before the window goes: Qt takes the focus from a window it hides before its hide
+    // event, and a window manager that sees the focused window go first may give the focus to
+    // none (openbox on a busy machine). Asked while this window holds the focus, the main window
+    // gets it as a window of the same program.
+    if (!visible && isVisible() && isActiveWindow() && parentWidget() != nullptr)
+        parentWidget()->window()->activateWindow();
+    QDialog::setVisible(visible);
 }
 
 void SideDialog::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     m_centring = false;
-    if (!event->spontaneous() && isActiveWindow() && parentWidget() != nullptr)
-        parentWidget()->window()->activateWindow();
 }
 
 } // namespace trevalo

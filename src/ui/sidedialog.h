@@ -21,17 +21,18 @@ public:
     // restored, where the window manager let the user minimise it).
     void showInFront();
 
-protected:
-    bool event(QEvent *event) override;
     // Hidden while it has the focus, it hands the focus to the main window, as the platform
     // hands it to an owner window: the window manager need not, as this window is no transient.
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     bool m_placed = false;
-    // While first shown: centred on the frame last known, until the window manager's is.
+    // While first shown: centred again as the window manager frames it.
     bool m_centring = false;
-    QMargins m_centredFrame;
 };
 
 } // namespace trevalo

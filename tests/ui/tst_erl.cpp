@@ -394,6 +394,9 @@ void TestErl::dismissingOnlyHides()
     const QPointer<TErl> erl = m_erl;
     dismiss(how);
     QVERIFY(m_erl->isHidden());
+    // The window had the focus: it hands it to the main window, which no window manager need do
+    // for a window that is no transient.
+    QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(erl);
     QCOMPARE(m_erl->Memo1->toPlainText(), before);

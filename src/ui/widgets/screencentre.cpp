@@ -1,5 +1,7 @@
 #include "screencentre.h"
 
+#include "framewatch.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,8 +39,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show)
+            watchFrame(window);
+        // A box gets its final size only in its own show event, after this one, and on a busy
+        // machine the window system may report an earlier size or frame after the final ones: the
+        // last size and the window manager's frame decide where the box stands.
         if (event->type() == QEvent::Show ||
-            (event->type() == QEvent::Resize && window->isVisible()))
+            ((event->type() == QEvent::Resize || event->type() == frameChangedEvent()) &&
+             window->isVisible()))
             centreOnPrimaryScreen(window);
         return false;
     }
@@ -57,17 +65,16 @@ QRect keptInside(QRect rect, const QRect &area)
 
 void centreOnPrimaryScreen(QWidget *window)
 {
-    window->winId(); // creates the system window, so that move() below goes to it
     const QMargins frame = expectedFrame(window);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint frameTopLeft = keptInside(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                                                window->size().grownBy(frame), area),
                                            area)
                                     .topLeft();
-    // move() takes the frame's place as far as Qt knows the frame, and the client area's where
-    // it does not yet; the window manager then puts the frame around the client area.
-    const QMargins known = knownFrame(window);
-    window->move(frameTopLeft + QPoint(frame.left() - known.left(), frame.top() - known.top()));
+    // The client area's place, which the window manager frames where it stands. move() would
+    // take the frame's place, but reckons it with the frame that the widget last took in, which
+    // on a busy machine can lag behind the window's own (seen: a box 20 px too high).
+    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void centreOnPrimaryScreenWhenShown(QWidget *window)

@@ -17,7 +17,8 @@ QRect keptInside(QRect rect, const QRect &area);
 // window, which the same window manager framed alike.
 void centreOnPrimaryScreen(QWidget *window);
 
-// Centres the window each time it is shown, and again when it changes its size while shown.
+// Centres the window each time it is shown, and again when its size or its frame changes while
+// shown.
 // For parented boxes, which Qt centres over their parent: a box keeps its parent, so it gets no
 // task-bar entry of its own, and still stands where the user expects a box, mid-screen.
 void centreOnPrimaryScreenWhenShown(QWidget *window);

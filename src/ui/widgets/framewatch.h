@@ -1,0 +1,24 @@
+// Tells a window when the window manager has framed it, for placing that needs the frame.
+#pragma once
+
+#include <QEvent>
+
+class QWidget;
+
+namespace trevalo {
+
+// The event posted to a watched window once the window system has taken in a new frame from the
+// window manager: QWindow::frameMargins() then gives that frame.
+inline QEvent::Type frameChangedEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+// Watches the window while it lives; it must have its system window. An X11 window manager frames
+// a window only after the program has asked for it to be shown, and may change the frame later:
+// the event comes each time. On Windows the frame is known when the window is made, and nothing
+// is posted.
+void watchFrame(QWidget *window);
+
+} // namespace trevalo
