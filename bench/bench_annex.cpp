@@ -1,7 +1,7 @@
 // Speed of opening the table window: the monthly annex of 2026 (some 330 rows) worked out, and
 // every cell's text as the view reads it.
 #include "calc/breakdown.h"
-#include "ui/annexmodel.h"
+#include "ui/sidewindows/annexmodel.h"
 
 #include <benchmark/benchmark.h>
 

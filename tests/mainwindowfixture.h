@@ -1,7 +1,7 @@
 // The main window as a test of it starts: made anew, shown and the active window.
 #pragma once
 
-#include "ui/hauptform.h"
+#include "ui/mainwindow/hauptform.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "activationrecord.h"
 
-#include "ui/calculationview.h"
+#include "ui/sidewindows/calculationview.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "appinfo.h"
 #include "calc/tables.h"
 #include "localization.h"
-#include "ui/reports.h"
+#include "report/reports.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calc/tables.h"
-#include "ui/widgets/amountformat.h"
+#include "report/amountformat.h"
 
 #include <QByteArray>
 #include <QString>

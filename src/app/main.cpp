@@ -2,9 +2,9 @@
 #include "app/appinfo.h"
 #include "app/commandline.h"
 #include "app/localization.h"
-#include "ui/fonts.h"
-#include "ui/hauptform.h"
-#include "ui/hintstyle.h"
+#include "ui/look/fonts.h"
+#include "ui/mainwindow/hauptform.h"
+#include "ui/look/hintstyle.h"
 
 #include <QApplication>
 

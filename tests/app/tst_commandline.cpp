@@ -4,7 +4,7 @@
 #include "app/appinfo.h"
 #include "app/commandline.h"
 #include "app/localization.h"
-#include "ui/reports.h"
+#include "report/reports.h"
 
 #include <QCoreApplication>
 #include <QDate>

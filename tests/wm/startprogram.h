@@ -3,7 +3,7 @@
 
 #include "app/activationrecord.h"
 #include "settledboxes.h"
-#include "ui/hauptform.h"
+#include "ui/mainwindow/hauptform.h"
 #include "x11.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "calcedit.h"
 
-#include "amountformat.h"
+#include "report/amountformat.h"
 #include "calculatorpopup.h"
 #include "errorbox.h"
 

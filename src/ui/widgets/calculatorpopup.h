@@ -8,7 +8,7 @@
 // construction (the field's button), which takes the result like Enter.
 #pragma once
 
-#include "amountformat.h"
+#include "report/amountformat.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
 // The amount field: its two faces, the checks on typing and pasting, leaving with a text that
 // cannot be read, the read-only result field and the hand-over from the calculator.
-#include "ui/widgets/amountformat.h"
+#include "report/amountformat.h"
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/calculatorpopup.h"
 

@@ -1,0 +1,318 @@
+#include "report/amountformat.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <langinfo.h>
+#include <locale.h>
+#endif
+
+namespace trevalo {
+
+namespace {
+
+// From this magnitude on a fixed-point text would run to dozens of digits that the value does
+// not hold; such amounts are shown in scientific notation with 15 significant digits instead.
+constexpr long double ScientificFrom = 1e18L;
+
+struct Digits {
+    bool negative = false;
+    std::string integral; // at least one digit, no leading zeros
+    std::string decimals; // exactly two digits
+};
+
+constexpr int SignificantDigits = 15;
+
+// Rounds to cents half away from zero. The value is first written with 18 significant digits,
+// which is all that long double holds, so that a typed 2.675 rounds up as a person expects
+// instead of falling to the binary neighbour 2.67499999...
+Digits roundToCents(long double value)
+{
+    // to_chars, unlike printf, writes "." whatever the numeric locale.
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
+    // buffer: [-]d.ddddddddddddddddde[+-]xx
+    std::string text(buffer, written.ptr);
+    Digits result;
+    if (text.front() == '-') {
+        result.negative = true;
+        text.erase(0, 1);
+    }
+    const auto ePos = text.find('e');
+    const int exponent = std::stoi(text.substr(ePos + 1));
+    std::string mantissa = text.substr(0, 1) + text.substr(2, ePos - 2); // 18 digits
+
+    // Place the decimal point: the integral part has exponent + 1 digits.
+    std::string integral;
+    std::string fraction;
+    if (exponent >= 0) {
+        const auto integralDigits = static_cast<std::size_t>(exponent) + 1;
+        if (mantissa.size() < integralDigits)
+            mantissa.append(integralDigits - mantissa.size(), '0');
+        integral = mantissa.substr(0, integralDigits);
+        fraction = mantissa.substr(integralDigits);
+    } else {
+        integral = "0";
+        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    }
+    fraction.append(3, '0');
+
+    std::string cents = integral + fraction.substr(0, 2);
+    if (fraction[2] >= '5') {
+        int i = static_cast<int>(cents.size()) - 1;
+        while (i >= 0 && cents[static_cast<std::size_t>(i)] == '9')
+            cents[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            cents.insert(0, 1, '1');
+        else
+            ++cents[static_cast<std::size_t>(i)];
+    }
+    result.integral = cents.substr(0, cents.size() - 2);
+    result.decimals = cents.substr(cents.size() - 2);
+    const auto firstNonZero = result.integral.find_first_not_of('0');
+    result.integral =
+        firstNonZero == std::string::npos ? "0" : result.integral.substr(firstNonZero);
+    if (result.integral == "0" && result.decimals == "00")
+        result.negative = false; // no "-0"
+    return result;
+}
+
+QString groupThousands(const std::string &integral, QChar group)
+{
+    QString text;
+    const int length = static_cast<int>(integral.size());
+    for (int i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0 && !group.isNull())
+            text += group;
+        text += QLatin1Char(integral[static_cast<std::size_t>(i)]);
+    }
+    return text;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+#ifdef _WIN32
+// The first character of one of the user's regional settings, as the user set it (a separator
+// of their own included); null where the setting is empty.
+QChar userLocaleCharacter(LCTYPE type)
+{
+    wchar_t text[8]{}; // a separator setting holds at most four characters
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text, std::size(text)) == 0)
+        return {};
+    return QChar(static_cast<char16_t>(text[0]));
+}
+#else
+// The first character of a text of the current locale, in that locale's character set (de_CH
+// groups with "’", three bytes in UTF-8); null for the empty text. Every region we meet uses one
+// character for each separator.
+QChar firstCharacter(const char *text)
+{
+    wchar_t character = 0;
+    std::mbstate_t state{};
+    const std::size_t length = std::mbrtowc(&character, text, std::strlen(text), &state);
+    if (length == 0 || length > MB_LEN_MAX || character > 0xffff)
+        return {};
+    return QChar(static_cast<char16_t>(character));
+}
+#endif
+
+} // namespace
+
+Separators Separators::regional()
+{
+    return regional(QLocale::system());
+}
+
+Separators Separators::regional([[maybe_unused]] const QLocale &systemLocale)
+{
+#ifdef _WIN32
+    const QChar decimal = userLocaleCharacter(LOCALE_SDECIMAL);
+    const QChar group = userLocaleCharacter(LOCALE_STHOUSAND);
+#else
+    const char *numericLocale = std::setlocale(LC_NUMERIC, nullptr);
+    const bool plainC = !numericLocale || std::strcmp(numericLocale, "C") == 0 ||
+                        std::strcmp(numericLocale, "POSIX") == 0;
+    if (plainC && systemLocale.language() != QLocale::C) {
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            qWarning("The system has no locale for %s: its separators come from Qt's tables",
+                     qPrintable(systemLocale.name()));
+        const QString group = systemLocale.groupSeparator();
+        return {systemLocale.decimalPoint().at(0), group.isEmpty() ? QChar() : group.at(0)};
+    }
+    // The separators are written in the numeric locale's character set, which need not be that
+    // of LC_CTYPE: read and decode them in a locale that is the numeric one in both respects.
+    const locale_t numeric =
+        newlocale(LC_CTYPE_MASK | LC_NUMERIC_MASK, std::setlocale(LC_NUMERIC, nullptr), locale_t());
+    const locale_t previous = uselocale(numeric ? numeric : LC_GLOBAL_LOCALE);
+    const QChar decimal = firstCharacter(nl_langinfo(RADIXCHAR));
+    const QChar group = firstCharacter(nl_langinfo(THOUSEP));
+    uselocale(previous);
+    if (numeric)
+        freelocale(numeric);
+#endif
+    return {decimal.isNull() ? QLatin1Char('.') : decimal, group};
+}
+
+bool isFiniteAmount(long double value)
+{
+    return std::isfinite(static_cast<double>(value));
+}
+
+QString numberText(long double value, const Separators &separators)
+{
+    if (!isFiniteAmount(value))
+        return QString();
+    if (value == 0)
+        value = 0; // without its sign: a subtraction can leave -0
+    char buffer[64];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                 SignificantDigits);
+    // Rounded to fifteen digits, a value at the top of the double range can land beyond it (read
+    // back as a double, an amount's range: mingw reads a long double no further either); with all
+    // the digits a double holds it reads back as an amount.
+    double shown = 0;
+    if (std::from_chars(buffer, written.ptr, shown).ec != std::errc() || !isFiniteAmount(shown))
+        written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                std::numeric_limits<double>::max_digits10);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer).toUpper();
+    text.replace(QLatin1Char('.'), separators.decimal);
+    return text;
+}
+
+QString cleanAmountText(const QString &text, const Separators &separators)
+{
+    QString cleaned = text.trimmed();
+    if (separators.decimal != separators.group && !separators.group.isNull())
+        cleaned.remove(separators.group);
+    for (QChar c : {QLatin1Char('.'), QLatin1Char(',')}) {
+        if (c != separators.decimal && c != separators.group)
+            cleaned.replace(c, separators.decimal);
+    }
+    if (cleaned.isEmpty())
+        return QStringLiteral("0");
+    if (cleaned == QLatin1String("-"))
+        return QStringLiteral("-0");
+    return cleaned;
+}
+
+std::optional<long double> convertAmountText(const QString &cleaned, const Separators &separators)
+{
+    // Check the shape ourselves: the C library would also take "inf", "nan" and hex floats.
+    std::string ascii;
+    ascii.reserve(static_cast<std::size_t>(cleaned.size()));
+    int i = 0;
+    const int n = static_cast<int>(cleaned.size());
+    if (i < n && (cleaned[i] == QLatin1Char('+') || cleaned[i] == QLatin1Char('-'))) {
+        if (cleaned[i] == QLatin1Char('-'))
+            ascii += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    while (i < n && isDigit(cleaned[i])) {
+        ascii += static_cast<char>(cleaned[i++].unicode());
+        ++mantissaDigits;
+    }
+    if (i < n && cleaned[i] == separators.decimal) {
+        ascii += '.';
+        ++i;
+        while (i < n && isDigit(cleaned[i])) {
+            ascii += static_cast<char>(cleaned[i++].unicode());
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < n && (cleaned[i] == QLatin1Char('e') || cleaned[i] == QLatin1Char('E'))) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (cleaned[i] == QLatin1Char('+') || cleaned[i] == QLatin1Char('-')))
+            ascii += static_cast<char>(cleaned[i++].unicode());
+        int exponentDigits = 0;
+        while (i < n && isDigit(cleaned[i])) {
+            ascii += static_cast<char>(cleaned[i++].unicode());
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+
+    long double value = 0;
+    const char *first = ascii.data();
+    const char *last = first + ascii.size();
+#ifdef _WIN32
+    // mingw's from_chars reads a long double through a double, which makes a typed 2,675 the
+    // 2,67499... that rounds down; its strtold reads every digit. The C library's numeric locale
+    // is the plain C one, with ".", which Qt leaves alone on Windows.
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtold(first, &end);
+    if (errno == ERANGE || end != last || !isFiniteAmount(value))
+        return std::nullopt;
+#else
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !isFiniteAmount(value))
+        return std::nullopt;
+#endif
+    return value;
+}
+
+std::optional<long double> readAmount(const QString &text, const Separators &separators)
+{
+    return convertAmountText(cleanAmountText(text, separators), separators);
+}
+
+QString plainAmountText(long double value, const Separators &separators)
+{
+    if (value == 0 || !isFiniteAmount(value))
+        return QString();
+    if (std::fabs(value) >= ScientificFrom)
+        return numberText(value, separators);
+    const Digits digits = roundToCents(value);
+    QString text = QString::fromStdString((digits.negative ? "-" : "") + digits.integral);
+    std::string decimals = digits.decimals;
+    while (!decimals.empty() && decimals.back() == '0')
+        decimals.pop_back();
+    if (!decimals.empty())
+        text += separators.decimal + QString::fromStdString(decimals);
+    return text;
+}
+
+QString groupedAmountText(long double value, const Separators &separators)
+{
+    if (!isFiniteAmount(value))
+        return QString();
+    if (std::fabs(value) >= ScientificFrom)
+        return numberText(value, separators);
+    const Digits digits = roundToCents(value);
+    return (digits.negative ? QStringLiteral("-") : QString()) +
+           groupThousands(digits.integral, separators.group) + separators.decimal +
+           QString::fromStdString(digits.decimals);
+}
+
+QString displayAmountText(long double value, const Separators &separators)
+{
+    const QString amount = groupedAmountText(value, separators);
+    return amount.isEmpty() ? amount : amount + QStringLiteral(" €");
+}
+
+} // namespace trevalo

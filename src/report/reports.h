@@ -1,0 +1,76 @@
+// The calculation of an amount and the annex of a table as the program presents them: as text
+// for the windows, the print-outs and the command line, and the annex also as a CSV file. Only
+// presentation: every figure comes from BreakDownIncome and AnnexRows.
+#pragma once
+
+#include "calc/breakdown.h"
+#include "report/amountformat.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace trevalo {
+
+// The announcement whose amounts a table period is worked out from
+// ("Pfändungsfreigrenzenbekanntmachung 2026"); empty for the periods stored as printed (0..8)
+// and outside 0..12.
+QString announcementName(std::int16_t table);
+
+// The annex's last sentence: "Der Mehrbetrag über 4.866,30 € ist voll pfändbar."
+QString capSentence(double cap, const Separators &separators);
+
+// The way from the income to its attachable amount, line by line in German, amounts in the
+// display form of the result field. Join with line breaks to copy or print it.
+QStringList calculationLines(std::int16_t table, std::int16_t persons, std::int16_t period,
+                             double income, const Separators &separators);
+
+// The annex of one table period and pay period as the gazette prints it: a column of net
+// incomes (von, bis) and one of attachable amounts for each of 0..5 persons.
+class AnnexTable
+{
+public:
+    // Columns: "von", "bis", then the persons 0..5.
+    static constexpr int ColumnCount = 2 + PersonsCount;
+
+    AnnexTable(std::int16_t table, std::int16_t period, const Separators &separators);
+
+    bool isEmpty() const { return m_rows.empty(); }
+    // "Pfändungstabelle gültig 1.7.2026-30.6.2027, Nettolohn monatlich"
+    QString title() const;
+    // announcementName() of the table: a second title line where not empty.
+    QString source() const;
+    // Above the von and bis columns: "Nettolohn monatlich" (wöchentlich, täglich).
+    QString incomeHeader() const;
+    // Above the persons columns.
+    QString personsHeader() const;
+    // "von", "bis", "0" ... "4", "5 und mehr".
+    static QString columnHeader(int column);
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    const AnnexRow &row(int index) const { return m_rows[static_cast<std::size_t>(index)]; }
+    // An amount of the table in the ",0.00" form, with the regional separators.
+    QString cellText(int row, int column) const;
+    // The row whose amounts apply to income: the one holding it, the last above the cap;
+    // -1 below the first row.
+    int rowOf(double income) const;
+    // capSentence() of the table; empty when the table is.
+    QString capSentence() const;
+
+    // Title, headers, rows in aligned columns and the cap sentence, each line ending in "\n".
+    QString text() const;
+    // For German spreadsheets: UTF-8 with its byte-order mark (how Excel knows UTF-8), a header
+    // line and one line per row, semicolons, decimal comma, no thousands separator, CR LF.
+    QByteArray csv() const;
+
+private:
+    std::int16_t m_table;
+    std::int16_t m_period;
+    Separators m_separators;
+    std::vector<AnnexRow> m_rows;
+};
+
+} // namespace trevalo

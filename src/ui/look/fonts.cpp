@@ -1,0 +1,35 @@
+#include "ui/look/fonts.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace trevalo {
+
+void installFontSubstitutes()
+{
+#ifndef _WIN32
+    const QString twin = QStringLiteral("Liberation Sans");
+    for (const char *family : {"Arial", "Tahoma", "MS Sans Serif", "System", "@Arial Unicode MS"})
+        QFont::insertSubstitution(QString::fromLatin1(family), twin);
+#endif
+}
+
+QFont designFont(const QString &family, int pixelHeight, bool bold, bool underline)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+} // namespace trevalo

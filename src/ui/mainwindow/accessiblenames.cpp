@@ -1,0 +1,87 @@
+#include "ui/mainwindow/accessiblenames.h"
+
+#include "calc/tables.h"
+#include "ui/mainwindow/hauptform.h"
+#include "ui/widgets/accessiblewidgets.h"
+#include "ui/widgets/analogclock.h"
+#include "ui/widgets/calcedit.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/radiogroup.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace trevalo {
+
+namespace {
+
+QAbstractButton *itemOf(const RadioGroup *group, int index)
+{
+    return group->findChild<QAbstractButton *>(group->objectName() + QStringLiteral("_item") +
+                                               QString::number(index));
+}
+
+// The panel button shows ">" while the panel is closed and "<" while it is open.
+QString panelButtonName(const QToolButton *button)
+{
+    return button->text() == QLatin1String(">") ? QStringLiteral("Fenster aufklappen")
+                                                : QStringLiteral("Fenster zuklappen");
+}
+
+} // namespace
+
+QString spokenText(const QString &text)
+{
+    static const QRegularExpression brokenWord(QStringLiteral("-\\r?\\n(?=\\p{Ll})"));
+    static const QRegularExpression lineBreak(QStringLiteral("\\s*\\r?\\n\\s*"));
+    return QString(text).remove(brokenWord).replace(lineBreak, QStringLiteral(" "));
+}
+
+void describeControls(THauptForm &form)
+{
+    installAccessibleWidgets();
+
+    // Qt would describe a control by its hint as it stands, line breaks and all.
+    QList<QWidget *> hinted = form.findChildren<QWidget *>();
+    hinted << &form;
+    for (QWidget *control : std::as_const(hinted)) {
+        if (!control->toolTip().isEmpty())
+            control->setAccessibleDescription(spokenText(control->toolTip()));
+    }
+
+    form.Label2->setAccessibleName(spokenText(form.Label2->text()));
+    form.Label2->setBuddy(form.Edit1);
+    form.Edit1->setAccessibleName(spokenText(form.Label2->text()));
+    form.Label1->setBuddy(form.Edit4);
+    form.Edit4->setAccessibleName(spokenText(form.Label1->text()));
+    // Its hint, when it has one, says why the table does not apply today.
+    QString validity = QStringLiteral("Gültigkeit der Pfändungstabelle");
+    if (!form.Label4->toolTip().isEmpty())
+        validity += QStringLiteral(". ") + form.Label4->toolTip();
+    form.Label4->setAccessibleDescription(validity);
+
+    // "5+" would be read as "5 plus".
+    itemOf(form.RadioGroup1, 5)->setAccessibleName(QStringLiteral("5 oder mehr"));
+    // Without a caption of its own, the table selector is named by its hint.
+    form.Tabart->setAccessibleName(spokenText(form.Tabart->toolTip()));
+    for (int index = 0; index < TableCount; ++index)
+        itemOf(form.Tabart, index)
+            ->setAccessibleDescription(QString::fromUtf8(TablePeriods[index].Validity));
+
+    form.SpeedButton1->setAccessibleName(panelButtonName(form.SpeedButton1));
+    // Its hint says "aufklappen" also while the panel is open.
+    form.SpeedButton1->setAccessibleDescription(
+        QStringLiteral("Zeigt oder verbirgt den Zusatzbereich mit Pfändungstabelle, Uhr und Info"));
+    form.SpeedButton2->setAccessibleName(QStringLiteral("Fenster zuklappen"));
+
+    form.PageControl1->setAccessibleName(QStringLiteral("Zusatzbereich"));
+    for (int index = 0; index < form.PageControl1->count(); ++index)
+        form.PageControl1->widget(index)->setAccessibleName(
+            form.PageControl1->tabText(index).remove(QLatin1Char('&')));
+    form.JvAnalogClock1->setAccessibleName(QStringLiteral("Uhr"));
+    form.Label7->setAccessibleName(spokenText(form.Label7->text()));
+}
+
+} // namespace trevalo

@@ -1,0 +1,335 @@
+// The main window's handlers: activation, close, the selectors and the income, the panel and
+// the context menu's commands. The window is built in hauptformcontrols.cpp.
+#include "ui/mainwindow/hauptform.h"
+
+#include "ui/mainwindow/accessiblenames.h"
+#include "calc/calc.h"
+#include "calc/tables.h"
+#include "ui/sidewindows/erl.h"
+#include "ui/look/handcursor.h"
+#include "ui/mainwindow/infotexts.h"
+#include "ui/mainwindow/maker.h"
+#include "report/periodtext.h"
+#include "ui/sidewindows/annexwindow.h"
+#include "ui/sidewindows/calculationwindow.h"
+#include "ui/look/scalewindow.h"
+#include "settings/settings.h"
+#include "ui/mainwindow/state.h"
+#include "ui/widgets/calcedit.h"
+#include "ui/widgets/errorbox.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/radiogroup.h"
+#include "ui/widgets/screencentre.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QToolButton>
+#include <QToolTip>
+#include <QUrl>
+#include <QWindow>
+
+namespace trevalo {
+
+void THauptForm::setClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void THauptForm::FormCreate()
+{
+    setClientSize(SpeedButton1->geometry().right() + 1, SpeedButton1->geometry().bottom() + 1);
+    showPanel(false);
+    raus->setText(QStringLiteral("Sch&ließen\tAlt+F4"));
+}
+
+void THauptForm::FormActivate()
+{
+    // A bad value is reported, and read as a missing one: the window goes on to show, compute
+    // from and later store only what its selectors can show.
+    SettingsRecord stored{};
+    QString error;
+    if (!ReadSettings(GetSpecialFolderPath(), tableInForceOn(m_today()), stored, error))
+        showErrorBox(error);
+    for (QWidget *control : {static_cast<QWidget *>(SpeedButton1),
+                             static_cast<QWidget *>(SpeedButton2), static_cast<QWidget *>(Label8)})
+        control->setCursor(handCursor());
+    PlaceWindow(std::int16_t(stored.left), std::int16_t(stored.top));
+    // A stored index beyond the last item means the last item; the state is what is shown.
+    Zeitrahmen->setItemIndex(stored.period);
+    CurrentPeriod = std::int16_t(Zeitrahmen->ItemIndex());
+    ShowPeriodTexts();
+    Tabart->setItemIndex(stored.table);
+    Tabart->setTag(Tabart->ItemIndex());
+    RadioGroup1->setItemIndex(stored.persons);
+    CurrentPersons = std::int16_t(RadioGroup1->ItemIndex());
+    // Moving the focus leaves the income field, also when the keyboard is only now coming back
+    // to this window. An income that cannot be read keeps the focus there, with the error shown:
+    // that ends the sequence here, as any failure ends its handler.
+    if (!Edit1->leave())
+        return;
+    RadioGroup1->setFocus();
+    ShowTableRange(CurrentTable());
+    Recalculate();
+}
+
+void THauptForm::PlaceWindow(std::int16_t left, std::int16_t top)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    move(correctedWindowPosition(left, top, screen, frameGeometry().size()));
+}
+
+void THauptForm::closeEvent(QCloseEvent *event)
+{
+    // The outer position; a minimised window keeps its restored one here.
+    const SettingsRecord values{Tabart->ItemIndex(), Zeitrahmen->ItemIndex(),
+                                RadioGroup1->ItemIndex(), pos().x(), pos().y()};
+    QString error;
+    if (!WriteSettings(GetSpecialFolderPath(), values, error)) {
+        event->ignore();
+        showErrorBox(error);
+        return;
+    }
+    event->accept();
+}
+
+void THauptForm::contextMenuEvent(QContextMenuEvent *event)
+{
+    PopupMenu2->popup(event->globalPos());
+}
+
+int THauptForm::CurrentTable() const
+{
+    return Tabart->Tag();
+}
+
+void THauptForm::setToday(TodaySource today)
+{
+    m_today = std::move(today);
+}
+
+void THauptForm::showIncomeCaption()
+{
+    Label2->setText(QStringLiteral("Das Nettoeinkommen ") + PeriodText(CurrentPeriod, 0) +
+                    QStringLiteral("\r\nbeträgt:"));
+    describeControls(*this);
+}
+
+void THauptForm::showWindowCaption()
+{
+    setWindowTitle(QStringLiteral("Trevalo (") + PeriodText(CurrentPeriod, 1) +
+                   QStringLiteral(")"));
+}
+
+void THauptForm::ShowPeriodTexts()
+{
+    showIncomeCaption();
+    showWindowCaption();
+}
+
+void THauptForm::ShowTableRange(int index)
+{
+    if (index < 0 || index >= TableCount)
+        return;
+    Label4->setText(QString::fromUtf8(TablePeriods[index].Validity));
+    // Read at every showing: a window left open over 30 June flags its table at the next one.
+    markTableNotInForce(Label4, tableNotInForceNote(index, m_today()));
+    describeControls(*this);
+}
+
+void THauptForm::Recalculate()
+{
+    // The income is what the field's text says, read afresh.
+    const auto income = static_cast<double>(Edit1->readValue());
+    const auto table = static_cast<std::int16_t>(CurrentTable());
+    Edit4->setValue(CalcAttachable(table, CurrentPersons, CurrentPeriod, income));
+    emit recalculated({table, CurrentPersons, CurrentPeriod, income});
+}
+
+void THauptForm::ZeitrahmenClick()
+{
+    CurrentPeriod = static_cast<std::int16_t>(Zeitrahmen->ItemIndex());
+    ShowPeriodTexts();
+    Recalculate();
+}
+
+void THauptForm::RadioGroup1Click()
+{
+    CurrentPersons = static_cast<std::int16_t>(RadioGroup1->ItemIndex());
+    Recalculate();
+}
+
+void THauptForm::TabartClick()
+{
+    Tabart->setTag(Tabart->ItemIndex());
+    ShowTableRange(Tabart->ItemIndex());
+    Recalculate();
+}
+
+void THauptForm::Edit1Change()
+{
+    Recalculate();
+}
+
+void THauptForm::Edit1Enter()
+{
+    Edit1->selectAll();
+}
+
+void THauptForm::SpeedButton1Click()
+{
+    setClientSize(SpeedButton2->geometry().right() + 1, height());
+    if (SpeedButton1->text() != QLatin1String(">")) {
+        SpeedButton1->setText(QStringLiteral(">"));
+        setClientSize(SpeedButton1->geometry().right() + 1, height());
+    } else {
+        SpeedButton1->setText(QStringLiteral("<"));
+    }
+    showPanel(SpeedButton1->text() != QLatin1String(">"));
+    describeControls(*this);
+    Edit1->setFocus();
+}
+
+// Beyond the edge of the compact window the panel's controls would still take the focus and
+// keys, unseen: the closed panel is hidden.
+void THauptForm::showPanel(bool open)
+{
+    PageControl1->setVisible(open);
+}
+
+void THauptForm::grossClick()
+{
+    const bool doubleSize = gross->isChecked();
+    scaleWindow(this, doubleSize ? 2.0 : 0.5);
+    PageControl1->setTabHeight(doubleSize ? 40 : 20); // the tabs grow with their font
+    for (CalcEdit *field : {Edit1, Edit4}) {
+        QFont font = field->font();
+        font.setPointSize(doubleSize ? 26 : 12);
+        field->setFont(font);
+    }
+}
+
+bool THauptForm::staysOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void THauptForm::setStayOnTop(bool on)
+{
+    // setWindowFlags() would hide and recreate the window; telling the existing platform window
+    // keeps its place, contents, focus and task-bar entry.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
+}
+
+void THauptForm::Ontop1Click()
+{
+    setStayOnTop(!staysOnTop());
+}
+
+// The check mark of Tooltips1 is the switch that the window's HintSwitch reads for every hint.
+void THauptForm::Tooltips1Click()
+{
+    if (!Tooltips1->isChecked())
+        QToolTip::hideText();
+}
+
+void THauptForm::openMenuAtAnchor()
+{
+    PopupMenu2->exec(pos() + QPoint(10, 40));
+}
+
+void THauptForm::FormKeyDown(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5) // with any modifiers
+        openMenuAtAnchor();
+}
+
+bool THauptForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once per key, from the control that has the focus (or the window itself when none has);
+    // the key goes on to that control afterwards.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() == this &&
+            (widget == QApplication::focusWidget() || (widget == this && !focusWidget())))
+            FormKeyDown(static_cast<QKeyEvent *>(event));
+    }
+    return false;
+}
+
+// FormDblClick. Controls that do not use a double-click pass it on to the window, so the place
+// tells where it came from: the window's free surface, Label1 or Label2 open the menu.
+void THauptForm::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const QWidget *target = childAt(at);
+    if (rect().contains(at) && (target == nullptr || target == Label1 || target == Label2))
+        openMenuAtAnchor();
+}
+
+// Ends the program without the close handler, so nothing is stored.
+void THauptForm::rausClick()
+{
+    QCoreApplication::exit(0);
+}
+
+void THauptForm::showInformation(const QString &text)
+{
+    // The box would stand behind a window that is kept on top; the check mark stays as it is.
+    const bool onTop = staysOnTop();
+    if (onTop)
+        setStayOnTop(false);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), text,
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    centreOnPrimaryScreenWhenShown(&box);
+    box.exec();
+    if (onTop)
+        setStayOnTop(true);
+}
+
+void THauptForm::Hilfe1Click()
+{
+    showInformation(helpText());
+}
+
+void THauptForm::ber1Click()
+{
+    showInformation(aboutText());
+}
+
+void THauptForm::Erluterungen1Click()
+{
+    Erl->showInFront();
+}
+
+void THauptForm::Rechenweg1Click()
+{
+    Rechenweg->showInFront();
+}
+
+void THauptForm::Pfaendungstabelle1Click()
+{
+    Pfaendungstabelle->showInFront();
+}
+
+// A browser that cannot be started shows its own message, if any; the program shows none.
+void THauptForm::Label8Click()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(MakerWebAddress)));
+}
+
+} // namespace trevalo

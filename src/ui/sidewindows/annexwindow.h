@@ -1,0 +1,56 @@
+// The table window: the whole annex of the selected table period and pay period.
+#pragma once
+
+#include "ui/sidewindows/calculationview.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace trevalo {
+
+class AnnexModel;
+
+// Created hidden with the main window; shows the annex that the main window's selection uses,
+// with the row of the current income marked, and follows every change. The table can be
+// printed and saved as PDF (the print-out's layout) and as CSV.
+class TPfaendungstabelle : public CalculationView
+{
+    Q_OBJECT
+
+public:
+    explicit TPfaendungstabelle(QWidget *mainWindow);
+
+    // The files the save buttons write, without asking for a name. A failed write shows the
+    // error box and returns false.
+    bool savePdf(const QString &path);
+    bool saveCsv(const QString &path);
+
+    // The row marked for the income, or -1 where it lies in no row.
+    int markedRow() const;
+
+    QLabel *Label1;
+    QLabel *Label3;
+    QTableView *Tabelle;
+    QLabel *Label2;
+    QPushButton *DruckenBtn;
+    QPushButton *PdfBtn;
+    QPushButton *CsvBtn;
+
+protected:
+    void showSelection() override;
+
+private:
+    void DruckenBtnClick();
+    void PdfBtnClick();
+    void CsvBtnClick();
+    // The file name the save dialog suggests, with its extension.
+    QString suggestedFileName(const QString &extension) const;
+    QByteArray pdfBytes() const;
+
+    AnnexModel *m_model;
+    QAction *m_print;
+};
+
+} // namespace trevalo

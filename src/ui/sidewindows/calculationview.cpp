@@ -1,0 +1,47 @@
+#include "ui/sidewindows/calculationview.h"
+
+#include <QPushButton>
+
+namespace trevalo {
+
+CalculationView::CalculationView(QWidget *mainWindow)
+    : SideDialog(mainWindow, Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+{}
+
+void CalculationView::setSelection(const Selection &selection)
+{
+    if (selection == m_selection && !m_stale)
+        return;
+    m_selection = selection;
+    m_stale = true;
+    // A hidden window catches up when it is shown: a table rebuilt at every keystroke in the
+    // income field would be work nobody sees.
+    if (isVisible()) {
+        showSelection();
+        m_stale = false;
+    }
+}
+
+QPushButton *CalculationView::makeButton(const QString &caption, const QString &objectName,
+                                         const QString &accessibleName, const QString &description,
+                                         std::function<void()> onClick)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(description);
+    connect(button, &QPushButton::clicked, this, std::move(onClick));
+    return button;
+}
+
+void CalculationView::showEvent(QShowEvent *event)
+{
+    if (m_stale) {
+        showSelection();
+        m_stale = false;
+    }
+    SideDialog::showEvent(event);
+}
+
+} // namespace trevalo

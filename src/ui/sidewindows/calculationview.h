@@ -1,0 +1,39 @@
+// A side window that presents the calculation for the main window's current selection.
+#pragma once
+
+#include "ui/mainwindow/selection.h"
+#include "ui/sidewindows/sidedialog.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace trevalo {
+
+// Follows every recalculation of the main window: at once while shown, and when shown again
+// after changes made while it was hidden. Escape and a close request hide it.
+class CalculationView : public SideDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CalculationView(QWidget *mainWindow);
+
+    void setSelection(const trevalo::Selection &selection);
+    const Selection &selection() const { return m_selection; }
+
+protected:
+    // Presents selection() in the window's controls.
+    virtual void showSelection() = 0;
+    // A button of the window's button row, named for the screen reader, that runs onClick.
+    QPushButton *makeButton(const QString &caption, const QString &objectName,
+                            const QString &accessibleName, const QString &description,
+                            std::function<void()> onClick);
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Selection m_selection;
+    bool m_stale = true;
+};
+
+} // namespace trevalo

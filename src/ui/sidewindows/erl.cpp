@@ -1,0 +1,177 @@
+#include "ui/sidewindows/erl.h"
+
+#include "ui/look/fonts.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QWindow>
+
+namespace trevalo {
+
+namespace {
+
+// The trailing and doubled spaces belong to the text.
+constexpr const char *ExplanationLines[] = {
+    "Pfändungstabelle gemäß § 850c ZPO ",
+    "",
+    "Zu berücksichtigen sind Unterhaltsleistungen ",
+    "des Schuldners gegenüber seinem Ehegatten, ",
+    "einem früheren Ehegatten, einem Verwandten ",
+    "oder der Mutter eines nichtehelichen Kindes ",
+    "nach §§ 16151, 1615n  des Bürgerlichen ",
+    "Gesetzbuchs.",
+    "",
+    "Bei einem Pfändungsbeschluß muß der ",
+    "Arbeitgeber als Drittschuldner den pfändbaren ",
+    "Teil des Nettoarbeitseinkommens ermitteln. ",
+    "Dabei darf dem Schuldner die Lebensgrundlage ",
+    "nicht entzogen werden.",
+    "",
+    "Diese Tabelle gilt nicht für die Pfändung von ",
+    "Unterhaltsansprüchen, sondern für die ",
+    "Pfändung von sonstigen Geldleistungen. Für die ",
+    "Pfändung von Unterhalt gilt gem. § 850d  ZPO ",
+    "eine individuelle Festlegung von ",
+    "Pfändungsfreibeträgen durch das Gericht.",
+    "",
+    "Keine Gewähr für Richtigkeit und ",
+    "Vollständigkeit der Angaben!",
+    "",
+    "Bitte beachten Sie den jeweiligen",
+    "zeitlichen Gültigkeitsbereich der",
+    "verschiedenen Tabellen. Jeweils zum",
+    "1. Juli alle zwei Jahres können die",
+    "Pfändungstabellen an die wirtschaftliche",
+    "Entwicklung angepaßt werden. Die erste",
+    "Anpassung dieser Art erfolgt am 1.7.2005.",
+    "Voraussetzung ist ein geänderter ",
+    "Grundfreibetrag zum 1.1. Da sich dieser",
+    "Wert zum 1.1.2009 nicht änderte, bleiben",
+    "die Pfändungstabellen unverändert. Die",
+    "weiteren Änderungen traten dann zum 1.7",
+    "der Jahre 2011, 2013, 2015 und 2017 ein. ",
+    "Die nächste Änderung kann frühestens ",
+    "zum 1.7.2019 in Kraft treten.",
+};
+
+QString explanationText()
+{
+    QStringList lines;
+    for (const char *line : ExplanationLines)
+        lines << QString::fromUtf8(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+constexpr QSize GlyphSize(18, 18);
+constexpr int GlyphMargin = 2;
+
+QIcon checkMarkIcon()
+{
+    QPixmap pixmap(GlyphSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF stroke[] = {{3, 9.5}, {7, 13.5}, {15, 4.5}};
+    painter.drawPolyline(stroke, 3);
+    return QIcon(pixmap);
+}
+
+// The glyph at a fixed margin from the left edge, the caption centred in the space right of it:
+// QPushButton would centre glyph and caption together.
+class GlyphButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+void GlyphButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option); // face, frame and focus only
+
+    QPoint shift;
+    if (isDown())
+        shift = {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                 style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
+    const QRect glyph = QRect(QPoint(GlyphMargin, (height() - iconSize().height()) / 2), iconSize())
+                            .translated(shift);
+    const QRect caption = QRect(QPoint(glyph.right() + 1, 0), QPoint(width() - 1, height() - 1))
+                              .translated(0, shift.y());
+    icon().paint(&painter, glyph, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    painter.drawItemText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                         text(), QPalette::ButtonText);
+}
+
+} // namespace
+
+TErl::TErl(QWidget *mainWindow)
+    : SideDialog(mainWindow,
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Erl"));
+    setWindowTitle(QStringLiteral("Über die Pfändungstabelle"));
+    setFixedSize(310, 251);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11, true));
+    setTextColor(this, Qt::black);
+
+    // Created in tab order; the frame before the text box, which lies on it.
+    OKBtn = new GlyphButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(230, 224, 77, 25);
+    OKBtn->setIcon(checkMarkIcon());
+    OKBtn->setIconSize(GlyphSize);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &TErl::OKBtnClick);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(2, 2, 305, 219);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(6, 6, 297, 211);
+    Memo1->setFont(designFont(QStringLiteral("Arial"), 11, true));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab leads on to OK rather than into the text.
+    Memo1->setTabChangesFocus(true);
+    Memo1->setPlainText(explanationText());
+
+    // Taken by the window when it is first shown.
+    OKBtn->setFocus();
+}
+
+void TErl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TErl::OKBtnClick()
+{
+    hide();
+}
+
+} // namespace trevalo

@@ -1,8 +1,0 @@
-#include "state.h"
-
-namespace trevalo {
-
-std::int16_t CurrentPeriod = 0;
-std::int16_t CurrentPersons = 0;
-
-} // namespace trevalo

@@ -1,0 +1,534 @@
+// The calculation window and the table window: opening them from the main window, following its
+// selection and income, copying, printing and saving, and the error box of a failed save.
+#include "closewhenup.h"
+#include "filebytes.h"
+#include "mainwindowfixture.h"
+#include "numericlocale.h"
+#include "ui/look/fonts.h"
+#include "ui/mainwindow/hauptform.h"
+#include "ui/sidewindows/annexwindow.h"
+#include "ui/sidewindows/calculationwindow.h"
+#include "report/reports.h"
+#include "ui/widgets/calcedit.h"
+#include "ui/widgets/radiogroup.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+using namespace trevalo;
+using namespace trevalo::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int Table2026 = 12;
+
+#ifndef _WIN32
+// The text of the given page of a PDF file (1-based), or of all pages for page 0.
+QString pdfText(const QString &path, int page = 0)
+{
+    QStringList arguments{u"-layout"_s};
+    if (page > 0)
+        arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
+    arguments << path << u"-"_s;
+    QProcess process;
+    process.start(u"pdftotext"_s, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString &path)
+{
+    QProcess process;
+    process.start(u"pdfinfo"_s, {path});
+    if (!process.waitForFinished(60000))
+        return -1;
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(u"Pages:"_s))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+#endif
+
+enum class Output { Pdf, Csv };
+enum class Fault { FolderIsAFile, ReadOnlyFolder, FullDisk };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Output)
+Q_DECLARE_METATYPE(Fault)
+
+class TestCalculationViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void keysOpenAndEscapeCloses_data();
+    void keysOpenAndEscapeCloses();
+    void sideWindowsCentredAtFirst();
+    void calculationFollowsEveryChange();
+    void copyPutsThePlainTextOnTheClipboard();
+    void tableFollowsSelectionAndMarksTheIncome_data();
+    void tableFollowsSelectionAndMarksTheIncome();
+    void hiddenTableCatchesUpWhenShown();
+    void csvIsTheReportsCsv();
+#ifndef _WIN32
+    // Linux only: the PDF is read back with poppler's Linux programs, the faults are made with a
+    // file size limit and permissions, and Windows shows its own file and print dialogs, which
+    // are no Qt widgets that a test could fill in.
+    void pdfPrintsRowsHeadersPagesAndTheCapSentence();
+    void saveDialogsWriteTheChosenFile_data();
+    void saveDialogsWriteTheChosenFile();
+    void failedSaveShowsTheErrorBoxAndLeavesNoFile_data();
+    void failedSaveShowsTheErrorBoxAndLeavesNoFile();
+    void ctrlPPrintsTheTableOnA4Portrait();
+    void calculationPrintsItsText();
+#endif
+    void controlsHaveAccessibleNames();
+
+private:
+    // Types the income into the main window's field and chooses table, period and persons.
+    void choose(int table, int period, int persons, const QString &income);
+#ifndef _WIN32
+    QPageLayout printThroughTheDialog(const std::function<void()> &open, const QString &path);
+#endif
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<THauptForm> m_form;
+};
+
+void TestCalculationViews::initTestCase()
+{
+    installFontSubstitutes();
+#ifndef _WIN32
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QFAIL("pdftotext (poppler-utils) is missing; make test installs it");
+#endif
+}
+
+void TestCalculationViews::init()
+{
+    SET_NUMERIC_LOCALE("de_DE.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(u"config"_s)));
+    showMainWindow(m_form);
+    // As at the program's start: the selectors and the state agree from here on.
+    m_form->FormActivate();
+}
+
+void TestCalculationViews::cleanup()
+{
+    m_form.reset();
+    m_dir.reset();
+}
+
+void TestCalculationViews::choose(int table, int period, int persons, const QString &income)
+{
+    m_form->Tabart->setItemIndex(table);
+    m_form->Zeitrahmen->setItemIndex(period);
+    m_form->RadioGroup1->setItemIndex(persons);
+    m_form->Edit1->setFocus();
+    m_form->Edit1->selectAll();
+    QTest::keyClicks(m_form->Edit1, income);
+}
+
+void TestCalculationViews::keysOpenAndEscapeCloses_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focused");
+    for (const char *focused : {"Edit1", "RadioGroup1"}) {
+        QTest::addRow("F3 from %s", focused) << int(Qt::Key_F3) << "Rechenweg" << focused;
+        QTest::addRow("F4 from %s", focused) << int(Qt::Key_F4) << "Pfaendungstabelle" << focused;
+    }
+}
+
+void TestCalculationViews::keysOpenAndEscapeCloses()
+{
+    QFETCH(int, key);
+    QFETCH(QString, window);
+    QFETCH(QString, focused);
+    auto *view = m_form->findChild<CalculationView *>(window);
+    QVERIFY(view);
+    QVERIFY(view->isHidden());
+    auto *control = m_form->findChild<QWidget *>(focused);
+    control->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(view->isVisible());
+    // A window of its own beside the main window, neither modal nor kept on top.
+    QCOMPARE(view->windowType(), Qt::Window);
+    QCOMPARE(view->parentWidget(), m_form.get());
+    QVERIFY(!view->isModal());
+    QVERIFY(!view->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    QApplication::setActiveWindow(view);
+    QTRY_VERIFY(view->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(view->isHidden());
+    // Only hidden: the same window comes back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(m_form->findChildren<CalculationView *>(window).size(), 1);
+    QVERIFY(view->isVisible());
+}
+
+void TestCalculationViews::sideWindowsCentredAtFirst()
+{
+    for (CalculationView *view : {static_cast<CalculationView *>(m_form->Rechenweg),
+                                  static_cast<CalculationView *>(m_form->Pfaendungstabelle)}) {
+        view->showInFront();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const QPoint offCentre =
+            view->frameGeometry().center() - view->screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(view->objectName()));
+        // And legible on the smallest screen the program is made for.
+        QVERIFY(view->frameGeometry().width() <= 1024 && view->frameGeometry().height() <= 768);
+    }
+}
+
+void TestCalculationViews::calculationFollowsEveryChange()
+{
+    m_form->Rechenweg1->trigger();
+    const auto shown = [this] { return m_form->Rechenweg->Memo1->toPlainText(); };
+    const auto expected = [](int table, int persons, int period, double income) {
+        return calculationLines(std::int16_t(table), std::int16_t(persons), std::int16_t(period),
+                                income, Separators::regional())
+            .join(u'\n');
+    };
+    choose(Table2026, 2, 0, u"2500"_s);
+    QCOMPARE(shown(), expected(Table2026, 0, 2, 2500));
+    // The amount the window shows is the result field's.
+    QVERIFY(shown().contains(m_form->Edit4->shownText()));
+    QTest::keyClicks(m_form->Edit1, u",5"_s);
+    QCOMPARE(shown(), expected(Table2026, 0, 2, 2500.5));
+    m_form->RadioGroup1->setItemIndex(3);
+    QCOMPARE(shown(), expected(Table2026, 3, 2, 2500.5));
+    m_form->Zeitrahmen->setItemIndex(1);
+    QCOMPARE(shown(), expected(Table2026, 3, 1, 2500.5));
+    m_form->Tabart->setItemIndex(4);
+    QCOMPARE(shown(), expected(4, 3, 1, 2500.5));
+}
+
+void TestCalculationViews::copyPutsThePlainTextOnTheClipboard()
+{
+    choose(Table2026, 2, 1, u"3000"_s);
+    m_form->Rechenweg1->trigger();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(m_form->Rechenweg->KopierenBtn, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), m_form->Rechenweg->Memo1->toPlainText());
+    QVERIFY(QApplication::clipboard()->text().contains(m_form->Edit4->shownText()));
+}
+
+void TestCalculationViews::tableFollowsSelectionAndMarksTheIncome_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<QString>("income");
+    QTest::newRow("2026, month, 0, 2500") << Table2026 << 2 << 0 << "2500";
+    QTest::newRow("2026, month, 5+, step end") << Table2026 << 2 << 5 << "3009,99";
+    QTest::newRow("2026, week, 2") << Table2026 << 1 << 2 << "800";
+    QTest::newRow("2026, day, 1") << Table2026 << 0 << 1 << "120";
+    QTest::newRow("2026, month, above the cap") << Table2026 << 2 << 0 << "9000";
+    QTest::newRow("2026, month, below the table") << Table2026 << 2 << 0 << "100";
+    QTest::newRow("7.05-6.11, month, 4") << 1 << 2 << 4 << "2750";
+}
+
+void TestCalculationViews::tableFollowsSelectionAndMarksTheIncome()
+{
+    QFETCH(int, table);
+    QFETCH(int, period);
+    QFETCH(int, persons);
+    QFETCH(QString, income);
+    m_form->Pfaendungstabelle1->trigger();
+    TPfaendungstabelle *view = m_form->Pfaendungstabelle;
+    // From another selection, so that each of the changes has something to follow.
+    choose(table == 1 ? Table2026 : 1, (period + 1) % 3, (persons + 1) % 6, u"1"_s);
+    choose(table, period, persons, income);
+
+    const AnnexTable annex(std::int16_t(table), std::int16_t(period), Separators::regional());
+    QCOMPARE(view->Label1->text().section(u'\n', 0, 0), annex.title());
+    QCOMPARE(view->Label2->text(), annex.capSentence());
+    QAbstractItemModel *model = view->Tabelle->model();
+    QCOMPARE(model->rowCount(), annex.rowCount());
+    const double value = double(m_form->Edit1->value());
+    const int row = annex.rowOf(value);
+    QCOMPARE(view->markedRow(), row);
+    const QModelIndexList selected = view->Tabelle->selectionModel()->selectedRows();
+    if (row < 0) {
+        QVERIFY(selected.isEmpty());
+        return;
+    }
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected[0].row(), row);
+    // The row holds the income (the last row, the cap's, also every income above it).
+    QVERIFY(annex.row(row).From <= value);
+    QVERIFY(value <= annex.row(row).To || row == annex.rowCount() - 1);
+    // The amount shown for the persons is the result field's.
+    const QModelIndex current = view->Tabelle->currentIndex();
+    QCOMPARE(current.row(), row);
+    if (value <= annex.row(row).To)
+        QCOMPARE(current.data().toString() + u" €"_s, m_form->Edit4->shownText());
+    // Scrolled into view.
+    QVERIFY(view->Tabelle->viewport()->rect().contains(view->Tabelle->visualRect(current)));
+}
+
+void TestCalculationViews::hiddenTableCatchesUpWhenShown()
+{
+    m_form->Pfaendungstabelle1->trigger();
+    m_form->Pfaendungstabelle->hide();
+    choose(Table2026, 0, 2, u"100"_s);
+    m_form->Pfaendungstabelle1->trigger();
+    const AnnexTable annex(Table2026, 0, Separators::regional());
+    QCOMPARE(m_form->Pfaendungstabelle->Label1->text().section(u'\n', 0, 0), annex.title());
+    QCOMPARE(m_form->Pfaendungstabelle->markedRow(), annex.rowOf(100));
+}
+
+#ifndef _WIN32
+void TestCalculationViews::pdfPrintsRowsHeadersPagesAndTheCapSentence()
+{
+    choose(Table2026, 2, 0, u"2000"_s);
+    m_form->Pfaendungstabelle1->trigger();
+    const QString path = m_dir->filePath(u"Tabelle.pdf"_s);
+    QVERIFY(m_form->Pfaendungstabelle->savePdf(path));
+    const int pages = pdfPageCount(path);
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+
+    const AnnexTable annex(Table2026, 2, Separators::regional());
+    // A row as the 2026 annex prints it, on exactly one page.
+    const QString printedRow = u"1.590,00 +1.599,99 +1,82 +"_s;
+    int pagesWithRow = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pdfText(path, page);
+        // Title, both header rows and the page number on every page.
+        QVERIFY2(text.contains(annex.title()), qPrintable(text.left(400)));
+        QVERIFY(text.contains(u"Nettolohn monatlich"_s));
+        QVERIFY(text.contains(u"5 und mehr"_s));
+        QVERIFY(text.contains(u"Seite %1 von %2"_s.arg(page).arg(pages)));
+        pagesWithRow += text.contains(QRegularExpression(printedRow));
+        // The cap sentence below the last row, on the last page only.
+        QCOMPARE(text.contains(annex.capSentence()), page == pages);
+    }
+    QCOMPARE(pagesWithRow, 1);
+    // Every row is printed once, whole.
+    const QString all = pdfText(path);
+    for (int row = 0; row < annex.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < AnnexTable::ColumnCount; ++column)
+            cells << QRegularExpression::escape(annex.cellText(row, column));
+        QCOMPARE(all.count(QRegularExpression(cells.join(u" +"_s))), 1);
+    }
+}
+#endif
+
+void TestCalculationViews::csvIsTheReportsCsv()
+{
+    choose(Table2026, 1, 3, u"700"_s);
+    m_form->Pfaendungstabelle1->trigger();
+    const QString path = m_dir->filePath(u"Tabelle.csv"_s);
+    QVERIFY(m_form->Pfaendungstabelle->saveCsv(path));
+    QCOMPARE(readBytes(path), AnnexTable(Table2026, 1, Separators::regional()).csv());
+}
+
+#ifndef _WIN32
+void TestCalculationViews::saveDialogsWriteTheChosenFile_data()
+{
+    QTest::addColumn<Output>("output");
+    QTest::newRow("PDF") << Output::Pdf;
+    QTest::newRow("CSV") << Output::Csv;
+}
+
+void TestCalculationViews::saveDialogsWriteTheChosenFile()
+{
+    QFETCH(Output, output);
+    choose(Table2026, 2, 0, u"2500"_s);
+    m_form->Pfaendungstabelle1->trigger();
+    const QString path =
+        m_dir->filePath(output == Output::Pdf ? u"gewählt.pdf"_s : u"gewählt.csv"_s);
+    QString suggested;
+    CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(up)) {
+            suggested = dialog->selectedFiles().value(0);
+            dialog->selectFile(path);
+        }
+    });
+    TPfaendungstabelle *view = m_form->Pfaendungstabelle;
+    QTest::mouseClick(output == Output::Pdf ? view->PdfBtn : view->CsvBtn, Qt::LeftButton);
+    QCOMPARE(closer.boxes().size(), 1);
+    QVERIFY2(
+        QFileInfo(suggested).fileName().startsWith(u"Pfändungstabelle gültig 1.7.2026-30.6.2027"_s),
+        qPrintable(suggested));
+    if (output == Output::Pdf)
+        QVERIFY(pdfText(path).contains(u"Seite 1 von"_s));
+    else
+        QCOMPARE(readBytes(path), AnnexTable(Table2026, 2, Separators::regional()).csv());
+}
+
+void TestCalculationViews::failedSaveShowsTheErrorBoxAndLeavesNoFile_data()
+{
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<Fault>("fault");
+    for (auto [output, name] : {std::pair(Output::Pdf, "PDF"), std::pair(Output::Csv, "CSV")}) {
+        QTest::addRow("%s, folder is a file", name) << output << Fault::FolderIsAFile;
+        QTest::addRow("%s, read-only folder", name) << output << Fault::ReadOnlyFolder;
+        QTest::addRow("%s, full disk", name) << output << Fault::FullDisk;
+    }
+}
+
+void TestCalculationViews::failedSaveShowsTheErrorBoxAndLeavesNoFile()
+{
+    QFETCH(Output, output);
+    QFETCH(Fault, fault);
+    choose(Table2026, 2, 0, u"2500"_s);
+    m_form->Pfaendungstabelle1->trigger();
+    const QString folder = m_dir->filePath(u"Ablage"_s);
+    const QString path = folder + (output == Output::Pdf ? u"/Tabelle.pdf"_s : u"/Tabelle.csv"_s);
+    const QByteArray before = "alt\n";
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto restore = qScopeGuard([&, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    switch (fault) {
+    case Fault::FolderIsAFile:
+        writeBytes(folder, before);
+        break;
+    case Fault::ReadOnlyFolder:
+        if (::geteuid() == 0)
+            QSKIP("Root writes into read-only folders; tst_wholefile tests them as another user.");
+        QVERIFY(QDir().mkpath(folder));
+        writeBytes(path, before);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        break;
+    case Fault::FullDisk: {
+        QVERIFY(QDir().mkpath(folder));
+        writeBytes(path, before);
+        // A file size limit below what either file needs stands for a full disk.
+        const rlimit full{rlim_t(200), saved.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        break;
+    }
+    }
+
+    CloseWhenUp boxes;
+    TPfaendungstabelle *view = m_form->Pfaendungstabelle;
+    QVERIFY(!(output == Output::Pdf ? view->savePdf(path) : view->saveCsv(path)));
+    QCOMPARE(boxes.texts(), QStringList(u"In %1 kann nicht geschrieben werden."_s.arg(path)));
+    QCOMPARE(boxes.boxes()[0].icon, QMessageBox::Critical);
+    if (fault == Fault::FolderIsAFile) {
+        QCOMPARE(readBytes(folder), before);
+        return;
+    }
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList(QFileInfo(path).fileName()));
+}
+
+// Accepts the print dialog once it is up, printing to a PDF file: the test machine need have
+// no printer. Gives the page layout the dialog started from.
+QPageLayout TestCalculationViews::printThroughTheDialog(const std::function<void()> &open,
+                                                        const QString &path)
+{
+    QPageLayout layout;
+    CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
+        auto *dialog = qobject_cast<QPrintDialog *>(up);
+        if (!dialog)
+            return;
+        layout = dialog->printer()->pageLayout();
+        if (auto *fileName = dialog->findChild<QLineEdit *>(u"filename"_s))
+            fileName->setText(path);
+        dialog->printer()->setOutputFileName(path);
+    });
+    open();
+    [&] { QCOMPARE(closer.boxes().size(), 1); }();
+    return layout;
+}
+
+void TestCalculationViews::ctrlPPrintsTheTableOnA4Portrait()
+{
+    choose(Table2026, 2, 0, u"2500"_s);
+    m_form->Pfaendungstabelle1->trigger();
+    TPfaendungstabelle *view = m_form->Pfaendungstabelle;
+    QApplication::setActiveWindow(view);
+    QTRY_VERIFY(view->isActiveWindow());
+    const QString path = m_dir->filePath(u"Druck.pdf"_s);
+    const QPageLayout layout = printThroughTheDialog(
+        [view] { QTest::keyClick(view->Tabelle, Qt::Key_P, Qt::ControlModifier); }, path);
+    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+    const QString printed = pdfText(path, 1);
+    QVERIFY2(printed.contains(AnnexTable(Table2026, 2, Separators::regional()).title()),
+             qPrintable(printed.left(300)));
+    QVERIFY(printed.contains(u"Seite 1 von"_s));
+}
+
+void TestCalculationViews::calculationPrintsItsText()
+{
+    choose(Table2026, 2, 2, u"4000"_s);
+    m_form->Rechenweg1->trigger();
+    const QString path = m_dir->filePath(u"Rechenweg.pdf"_s);
+    const QPageLayout layout = printThroughTheDialog(
+        [this] { QTest::mouseClick(m_form->Rechenweg->DruckenBtn, Qt::LeftButton); }, path);
+    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    // Compatibility form: the PDF's text may hold ligatures ("ﬂ") for letter pairs.
+    const QString printed = pdfText(path).normalized(QString::NormalizationForm_KC).simplified();
+    for (const QString &line : m_form->Rechenweg->Memo1->toPlainText().split(u'\n'))
+        QVERIFY2(printed.contains(line.simplified()), qPrintable(line));
+}
+#endif
+
+void TestCalculationViews::controlsHaveAccessibleNames()
+{
+    for (CalculationView *view : {static_cast<CalculationView *>(m_form->Rechenweg),
+                                  static_cast<CalculationView *>(m_form->Pfaendungstabelle)}) {
+        view->showInFront();
+        QList<QWidget *> controls;
+        for (QWidget *control : view->findChildren<QWidget *>())
+            if (control->focusPolicy() != Qt::NoFocus && control->parentWidget() == view)
+                controls << control;
+        QVERIFY(!controls.isEmpty());
+        for (QWidget *control : std::as_const(controls)) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(
+                !name.isEmpty() && !name.contains(u'&') && !name.contains(u'…'),
+                qPrintable(view->objectName() + u'/' + control->objectName() + u": "_s + name));
+        }
+    }
+}
+
+QTEST_MAIN(TestCalculationViews)
+#include "tst_calculationviews.moc"

@@ -1,0 +1,481 @@
+// The explanations window: its frame and controls, the text, and showing and hiding it.
+#include "ui/sidewindows/erl.h"
+#include "ui/look/fonts.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWindow>
+
+#include <memory>
+
+using namespace trevalo;
+
+namespace {
+
+const char *const ExpectedLines[] = {
+    "Pfändungstabelle gemäß § 850c ZPO ",
+    "",
+    "Zu berücksichtigen sind Unterhaltsleistungen ",
+    "des Schuldners gegenüber seinem Ehegatten, ",
+    "einem früheren Ehegatten, einem Verwandten ",
+    "oder der Mutter eines nichtehelichen Kindes ",
+    "nach §§ 16151, 1615n  des Bürgerlichen ",
+    "Gesetzbuchs.",
+    "",
+    "Bei einem Pfändungsbeschluß muß der ",
+    "Arbeitgeber als Drittschuldner den pfändbaren ",
+    "Teil des Nettoarbeitseinkommens ermitteln. ",
+    "Dabei darf dem Schuldner die Lebensgrundlage ",
+    "nicht entzogen werden.",
+    "",
+    "Diese Tabelle gilt nicht für die Pfändung von ",
+    "Unterhaltsansprüchen, sondern für die ",
+    "Pfändung von sonstigen Geldleistungen. Für die ",
+    "Pfändung von Unterhalt gilt gem. § 850d  ZPO ",
+    "eine individuelle Festlegung von ",
+    "Pfändungsfreibeträgen durch das Gericht.",
+    "",
+    "Keine Gewähr für Richtigkeit und ",
+    "Vollständigkeit der Angaben!",
+    "",
+    "Bitte beachten Sie den jeweiligen",
+    "zeitlichen Gültigkeitsbereich der",
+    "verschiedenen Tabellen. Jeweils zum",
+    "1. Juli alle zwei Jahres können die",
+    "Pfändungstabellen an die wirtschaftliche",
+    "Entwicklung angepaßt werden. Die erste",
+    "Anpassung dieser Art erfolgt am 1.7.2005.",
+    "Voraussetzung ist ein geänderter ",
+    "Grundfreibetrag zum 1.1. Da sich dieser",
+    "Wert zum 1.1.2009 nicht änderte, bleiben",
+    "die Pfändungstabellen unverändert. Die",
+    "weiteren Änderungen traten dann zum 1.7",
+    "der Jahre 2011, 2013, 2015 und 2017 ein. ",
+    "Die nächste Änderung kann frühestens ",
+    "zum 1.7.2019 in Kraft treten.",
+};
+
+QStringList expectedLines()
+{
+    QStringList lines;
+    for (const char *line : ExpectedLines)
+        lines << QString::fromUtf8(line);
+    return lines;
+}
+
+// The ways the user can put the window away.
+enum class Dismissal { MouseOnOk, EnterOnOk, SpaceOnOk, EnterInWindow, EscapeInMemo, SystemClose };
+
+bool isGreen(QRgb pixel)
+{
+    return qGreen(pixel) > 90 && qRed(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+int leftmostColumn(const QImage &image, bool (*matches)(QRgb))
+{
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (matches(image.pixel(x, y)))
+                return x;
+    return -1;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Dismissal)
+
+class TestErl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowFrame_data();
+    void windowFrame();
+    void controlsStandWhereDesigned_data();
+    void controlsStandWhereDesigned();
+    void fontsAndColours_data();
+    void fontsAndColours();
+    void backgroundIsButtonFace();
+    void okButtonGlyphAndCaption();
+
+    void memoLines_data();
+    void memoLines();
+    void memoHoldsTheWholeText();
+    void memoWrapsAtItsWidth();
+    void okIsDefaultFirstAndFocused();
+    void enterInTheMemoStartsANewLine();
+
+    void dismissingOnlyHides_data();
+    void dismissingOnlyHides();
+    void escapeKeepsItOpen();
+    void firstShowingIsCentred();
+    void showingAgainKeepsOneWindowWhereItIs();
+    void showingAgainRestoresAMinimisedWindow();
+    void reappearsWhereItWasLeft_data();
+    void reappearsWhereItWasLeft();
+    void editsSurviveHiding();
+
+private:
+    void showActive();
+    void dismiss(Dismissal how);
+
+    std::unique_ptr<QWidget> m_main;
+    TErl *m_erl = nullptr;
+};
+
+void TestErl::initTestCase()
+{
+    installFontSubstitutes();
+    // Button face and window background differ, so the background test can tell them apart.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Button, QColor(0xd4, 0xd0, 0xc8));
+    palette.setColor(QPalette::Window, QColor(0xf8, 0xf8, 0xf8));
+    QApplication::setPalette(palette);
+}
+
+void TestErl::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_main = std::make_unique<QWidget>();
+    m_main->setGeometry(20, 30, 207, 131);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_erl = new TErl(m_main.get());
+}
+
+void TestErl::cleanup()
+{
+    m_main.reset();
+    m_erl = nullptr;
+}
+
+void TestErl::showActive()
+{
+    m_erl->showInFront();
+    QVERIFY(QTest::qWaitForWindowExposed(m_erl));
+    QApplication::setActiveWindow(m_erl);
+}
+
+void TestErl::dismiss(Dismissal how)
+{
+    switch (how) {
+    case Dismissal::MouseOnOk:
+        QTest::mouseClick(m_erl->OKBtn, Qt::LeftButton);
+        break;
+    case Dismissal::EnterOnOk:
+        QTest::keyClick(m_erl->OKBtn, Qt::Key_Return);
+        break;
+    case Dismissal::SpaceOnOk:
+        QTest::keyClick(m_erl->OKBtn, Qt::Key_Space);
+        break;
+    case Dismissal::EnterInWindow:
+        QTest::keyClick(m_erl, Qt::Key_Enter);
+        break;
+    case Dismissal::EscapeInMemo:
+        QTest::keyClick(m_erl->Memo1, Qt::Key_Escape);
+        break;
+    case Dismissal::SystemClose:
+        m_erl->windowHandle()->close();
+        break;
+    }
+}
+
+void TestErl::windowFrame_data()
+{
+    QTest::addColumn<bool>("mainOnTop");
+    QTest::newRow("main window normal") << false;
+    QTest::newRow("main window on top") << true;
+}
+
+void TestErl::windowFrame()
+{
+    QFETCH(bool, mainOnTop);
+    QVERIFY(m_erl->isHidden());
+    m_main->setWindowFlag(Qt::WindowStaysOnTopHint, mainOnTop);
+    m_main->show();
+    m_erl->showInFront();
+
+    QCOMPARE(m_erl->objectName(), QStringLiteral("Erl"));
+    QCOMPARE(m_erl->windowTitle(), QStringLiteral("Über die Pfändungstabelle"));
+    QCOMPARE(m_erl->windowType(), Qt::Window); // a dialog would be kept above the main window
+    QCOMPARE(m_erl->parentWidget(), m_main.get());
+    QVERIFY(!m_erl->isModal());
+    const Qt::WindowFlags flags = m_erl->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    for (const Qt::WindowType absent :
+         {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint, Qt::WindowStaysOnTopHint})
+        QVERIFY2(!flags.testFlag(absent), QByteArray::number(absent, 16));
+    QCOMPARE(m_erl->minimumSize(), QSize(310, 251));
+    QCOMPARE(m_erl->maximumSize(), QSize(310, 251));
+    QCOMPARE(m_erl->size(), QSize(310, 251));
+}
+
+void TestErl::controlsStandWhereDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Bevel1") << "Bevel1" << QRect(2, 2, 305, 219);
+    QTest::newRow("Memo1") << "Memo1" << QRect(6, 6, 297, 211);
+    QTest::newRow("OKBtn") << "OKBtn" << QRect(230, 224, 77, 25);
+}
+
+void TestErl::controlsStandWhereDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    m_erl->showInFront();
+    auto *control = m_erl->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), m_erl);
+    QVERIFY(control->isVisible());
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void TestErl::fontsAndColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QPalette::ColorRole>("textRole");
+    const QString windowFont = QStringLiteral("MS Sans Serif");
+    QTest::newRow("window") << "Erl" << windowFont << QPalette::WindowText;
+    QTest::newRow("OKBtn") << "OKBtn" << windowFont << QPalette::ButtonText;
+    QTest::newRow("Memo1") << "Memo1"
+                           << "Arial" << QPalette::Text;
+}
+
+void TestErl::fontsAndColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(QPalette::ColorRole, textRole);
+    QWidget *widget = name == m_erl->objectName() ? m_erl : m_erl->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(widget->font().pixelSize(), 11);
+    QVERIFY(widget->font().bold());
+    QCOMPARE(widget->palette().color(textRole), QColor(Qt::black));
+}
+
+void TestErl::backgroundIsButtonFace()
+{
+    showActive();
+    const QImage image = m_erl->grab().toImage();
+    // Below the frame, left of the button: nothing but the window's own background.
+    QCOMPARE(image.pixelColor(100, 238), QApplication::palette().color(QPalette::Button));
+}
+
+void TestErl::okButtonGlyphAndCaption()
+{
+    QCOMPARE(m_erl->OKBtn->text(), QStringLiteral("OK"));
+    const QSize glyphSize = m_erl->OKBtn->iconSize();
+    const QImage glyph = m_erl->OKBtn->icon().pixmap(glyphSize).toImage();
+    const int glyphInk = leftmostColumn(glyph, isGreen);
+    QVERIFY(glyphInk >= 0);
+
+    m_erl->showInFront();
+    const QImage button = m_erl->OKBtn->grab().toImage();
+    QCOMPARE(leftmostColumn(button, isGreen), 2 + glyphInk);
+
+    // The caption's ink, looked for right of the glyph and inside the button's frame.
+    const int captionLeft = 2 + glyphSize.width();
+    const QRect search(QPoint(captionLeft, 4), QPoint(button.width() - 5, button.height() - 5));
+    int inkLeft = button.width();
+    int inkRight = -1;
+    for (int y = search.top(); y <= search.bottom(); ++y)
+        for (int x = search.left(); x <= search.right(); ++x)
+            if (qGray(button.pixel(x, y)) < 100) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    QVERIFY(inkRight >= inkLeft);
+    const double inkCentre = (inkLeft + inkRight) / 2.0;
+    const double spaceCentre = (captionLeft + button.width() - 1) / 2.0;
+    QVERIFY2(
+        std::abs(inkCentre - spaceCentre) <= 1.5,
+        qPrintable(
+            QStringLiteral("caption centre %1, space centre %2").arg(inkCentre).arg(spaceCentre)));
+}
+
+void TestErl::memoLines_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    int line = 0;
+    for (const char *text : ExpectedLines) {
+        ++line;
+        QTest::addRow("line %d", line) << line << QString::fromUtf8(text);
+    }
+}
+
+void TestErl::memoLines()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QCOMPARE(m_erl->Memo1->document()->findBlockByNumber(line - 1).text(), text);
+}
+
+void TestErl::memoHoldsTheWholeText()
+{
+    // No further line, no carriage returns, no line break after the last line: each would show
+    // as a line of its own or as a character at a line's end.
+    QCOMPARE(m_erl->Memo1->toPlainText().split(QLatin1Char('\n')), expectedLines());
+}
+
+void TestErl::memoWrapsAtItsWidth()
+{
+    QPlainTextEdit *memo = m_erl->Memo1;
+    QVERIFY(!memo->isReadOnly());
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    showActive();
+    QVERIFY(memo->verticalScrollBar()->isVisible());
+
+    memo->setPlainText(QStringLiteral("Pfändungstabelle ").repeated(20));
+    const QTextBlock block = memo->document()->firstBlock();
+    memo->document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    QVERIFY(layout->lineCount() > 1);
+    for (int i = 0; i < layout->lineCount(); ++i)
+        QVERIFY(layout->lineAt(i).naturalTextWidth() <= memo->viewport()->width());
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestErl::okIsDefaultFirstAndFocused()
+{
+    QVERIFY(m_erl->OKBtn->isDefault());
+    showActive();
+    QCOMPARE(QApplication::focusWidget(), m_erl->OKBtn);
+    QTest::keyClick(m_erl->OKBtn, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_erl->Memo1);
+    QTest::keyClick(m_erl->Memo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_erl->OKBtn);
+    QTest::keyClick(m_erl->OKBtn, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), m_erl->Memo1);
+}
+
+void TestErl::enterInTheMemoStartsANewLine()
+{
+    showActive();
+    const QString before = m_erl->Memo1->toPlainText();
+    m_erl->Memo1->setFocus();
+    QTest::keyClick(m_erl->Memo1, Qt::Key_Return);
+    QVERIFY(m_erl->isVisible());
+    QCOMPARE(m_erl->Memo1->toPlainText(), QStringLiteral("\n") + before);
+}
+
+void TestErl::dismissingOnlyHides_data()
+{
+    QTest::addColumn<Dismissal>("how");
+    QTest::newRow("OK clicked") << Dismissal::MouseOnOk;
+    QTest::newRow("Enter on OK") << Dismissal::EnterOnOk;
+    QTest::newRow("Space on OK") << Dismissal::SpaceOnOk;
+    QTest::newRow("Enter in the window") << Dismissal::EnterInWindow;
+    QTest::newRow("close request") << Dismissal::SystemClose;
+}
+
+void TestErl::dismissingOnlyHides()
+{
+    QFETCH(Dismissal, how);
+    showActive();
+    const QString before = m_erl->Memo1->toPlainText();
+    const QPointer<TErl> erl = m_erl;
+    dismiss(how);
+    QVERIFY(m_erl->isHidden());
+    // The window had the focus: it hands it to the main window, which no window manager need do
+    // for a window that is no transient.
+    QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(erl);
+    QCOMPARE(m_erl->Memo1->toPlainText(), before);
+    QVERIFY(m_main->isVisible());
+}
+
+void TestErl::escapeKeepsItOpen()
+{
+    showActive();
+    dismiss(Dismissal::EscapeInMemo);
+    QVERIFY(m_erl->isVisible());
+    QTest::keyClick(m_erl->OKBtn, Qt::Key_Escape);
+    QVERIFY(m_erl->isVisible());
+}
+
+void TestErl::firstShowingIsCentred()
+{
+    showActive();
+    const QPoint screenCentre = m_main->screen()->availableGeometry().center();
+    const QPoint offCentre = m_erl->frameGeometry().center() - screenCentre;
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void TestErl::showingAgainKeepsOneWindowWhereItIs()
+{
+    showActive();
+    m_erl->move(40, 50);
+    m_erl->showInFront();
+    QCOMPARE(m_erl->pos(), QPoint(40, 50));
+    int shown = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<TErl *>(window) && window->isVisible())
+            ++shown;
+    QCOMPARE(shown, 1);
+}
+
+// A window manager may give the window a minimise button of its own; without a task-bar entry,
+// F2 is then the way back.
+void TestErl::showingAgainRestoresAMinimisedWindow()
+{
+    showActive();
+    m_erl->showMinimized();
+    QVERIFY(m_erl->isMinimized());
+    m_erl->showInFront();
+    QVERIFY(!m_erl->isMinimized());
+    QVERIFY(m_erl->isVisible());
+}
+
+void TestErl::reappearsWhereItWasLeft_data()
+{
+    QTest::addColumn<Dismissal>("how");
+    QTest::newRow("OK clicked") << Dismissal::MouseOnOk;
+    QTest::newRow("close request") << Dismissal::SystemClose;
+}
+
+void TestErl::reappearsWhereItWasLeft()
+{
+    QFETCH(Dismissal, how);
+    showActive();
+    m_erl->move(40, 50);
+    dismiss(how);
+    QVERIFY(m_erl->isHidden());
+    showActive();
+    QCOMPARE(m_erl->pos(), QPoint(40, 50));
+}
+
+void TestErl::editsSurviveHiding()
+{
+    showActive();
+    const QString before = m_erl->Memo1->toPlainText();
+    m_erl->Memo1->setFocus();
+    QTest::keyClick(m_erl->Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(m_erl->Memo1, QStringLiteral(" Notiz"));
+    dismiss(Dismissal::MouseOnOk);
+    QVERIFY(m_erl->isHidden());
+    showActive();
+    QCOMPARE(m_erl->Memo1->toPlainText(), before + QStringLiteral(" Notiz"));
+}
+
+QTEST_MAIN(TestErl)
+#include "tst_erl.moc"
