@@ -236,7 +236,7 @@ void TestStartup::activationRule()
     QDialog hidden(&main);
     QMessageBox box(&main);
     QMenu menu(&main);
-    TRechenweg calculation(&main);
+    CalculationWindow calculation(&main);
     QDialog fileDialog(&calculation);
     fileDialog.setModal(true);
     main.show();

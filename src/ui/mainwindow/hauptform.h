@@ -23,8 +23,8 @@ class CalcEdit;
 class PageControl;
 class RadioGroup;
 class TErl;
-class TPfaendungstabelle;
-class TRechenweg;
+class AnnexWindow;
+class CalculationWindow;
 
 class THauptForm : public QWidget
 {
@@ -98,8 +98,8 @@ public:
     // The explanations window, created hidden with this window.
     TErl *Erl;
     // The calculation behind the amount and the whole table, created hidden with this window.
-    TRechenweg *Rechenweg;
-    TPfaendungstabelle *Pfaendungstabelle;
+    CalculationWindow *Rechenweg;
+    AnnexWindow *Pfaendungstabelle;
 
 signals:
     // After every recalculation, so that the windows showing the calculation follow it.

@@ -118,8 +118,8 @@ THauptForm::THauptForm(QWidget *parent) : QWidget(parent)
     FormCreate();
     describeControls(*this);
     Erl = new TErl(this);
-    Rechenweg = new TRechenweg(this);
-    Pfaendungstabelle = new TPfaendungstabelle(this);
+    Rechenweg = new CalculationWindow(this);
+    Pfaendungstabelle = new AnnexWindow(this);
     for (CalculationView *view : {static_cast<CalculationView *>(Rechenweg),
                                   static_cast<CalculationView *>(Pfaendungstabelle)})
         connect(this, &THauptForm::recalculated, view, &CalculationView::setSelection);

@@ -20,117 +20,117 @@
 
 namespace trevalo {
 
-TPfaendungstabelle::TPfaendungstabelle(QWidget *mainWindow)
+AnnexWindow::AnnexWindow(QWidget *mainWindow)
     : CalculationView(mainWindow), m_model(new AnnexModel(this))
 {
     setObjectName(QStringLiteral("Pfaendungstabelle"));
     setWindowTitle(QStringLiteral("Pfändungstabelle"));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont = Label1->font();
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("title"));
+    QFont titleFont = m_title->font();
     titleFont.setBold(true);
-    Label1->setFont(titleFont);
+    m_title->setFont(titleFont);
 
     // Above the persons' columns, as the gazette has it.
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAlignment(Qt::AlignRight);
+    m_personsHeading = new QLabel(this);
+    m_personsHeading->setObjectName(QStringLiteral("personsHeading"));
+    m_personsHeading->setAlignment(Qt::AlignRight);
 
-    Tabelle = new QTableView(this);
-    Tabelle->setObjectName(QStringLiteral("Tabelle"));
-    Tabelle->setModel(m_model);
-    Tabelle->setAccessibleName(QStringLiteral("Pfändungstabelle"));
-    Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tabelle->setAlternatingRowColors(true);
-    Tabelle->verticalHeader()->hide();
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("table"));
+    m_table->setModel(m_model);
+    m_table->setAccessibleName(QStringLiteral("Pfändungstabelle"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
     // Some 330 rows of one line each: a fixed height spares measuring every row.
-    Tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Tabelle->verticalHeader()->setDefaultSectionSize(Tabelle->fontMetrics().height() + 6);
-    Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // The incomes "von – bis" in full; the amounts share the rest.
-    Tabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    Tabelle->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
+    m_capSentence = new QLabel(this);
+    m_capSentence->setObjectName(QStringLiteral("capSentence"));
+    m_capSentence->setWordWrap(true);
 
-    DruckenBtn = makeButton(
-        QStringLiteral("&Drucken…"), QStringLiteral("DruckenBtn"), QStringLiteral("Drucken"),
-        QStringLiteral("Druckt die Pfändungstabelle (Strg+P)"), [this] { DruckenBtnClick(); });
-    PdfBtn = makeButton(
-        QStringLiteral("Als &PDF speichern…"), QStringLiteral("PdfBtn"),
+    m_printButton = makeButton(
+        QStringLiteral("&Drucken…"), QStringLiteral("printButton"), QStringLiteral("Drucken"),
+        QStringLiteral("Druckt die Pfändungstabelle (Strg+P)"), [this] { print(); });
+    m_pdfButton = makeButton(
+        QStringLiteral("Als &PDF speichern…"), QStringLiteral("pdfButton"),
         QStringLiteral("Als PDF speichern"),
         QStringLiteral("Speichert die Pfändungstabelle als PDF-Datei, wie sie gedruckt wird"),
-        [this] { PdfBtnClick(); });
-    CsvBtn = makeButton(
-        QStringLiteral("Als &CSV speichern…"), QStringLiteral("CsvBtn"),
+        [this] { savePdfAs(); });
+    m_csvButton = makeButton(
+        QStringLiteral("Als &CSV speichern…"), QStringLiteral("csvButton"),
         QStringLiteral("Als CSV speichern"),
         QStringLiteral("Speichert die Pfändungstabelle als CSV-Datei für Tabellenkalkulationen"),
-        [this] { CsvBtnClick(); });
+        [this] { saveCsvAs(); });
 
     // Ctrl+P prints wherever the focus is in this window.
     m_print = new QAction(this);
     m_print->setShortcut(QKeySequence::Print);
-    connect(m_print, &QAction::triggered, this, &TPfaendungstabelle::DruckenBtnClick);
+    connect(m_print, &QAction::triggered, this, &AnnexWindow::print);
     addAction(m_print);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(DruckenBtn);
-    buttons->addWidget(PdfBtn);
-    buttons->addWidget(CsvBtn);
+    buttons->addWidget(m_printButton);
+    buttons->addWidget(m_pdfButton);
+    buttons->addWidget(m_csvButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Label3);
-    layout->addWidget(Tabelle);
-    layout->addWidget(Label2);
+    layout->addWidget(m_title);
+    layout->addWidget(m_personsHeading);
+    layout->addWidget(m_table);
+    layout->addWidget(m_capSentence);
     layout->addLayout(buttons);
     resize(720, 560);
 }
 
-void TPfaendungstabelle::showSelection()
+void AnnexWindow::showSelection()
 {
     const Selection &shown = selection();
     m_model->showAnnex(shown.table, shown.period, Separators::regional());
     const AnnexTable &annex = *m_model->annex();
     const QString source = annex.source();
-    Label1->setText(source.isEmpty() ? annex.title() : annex.title() + QLatin1Char('\n') + source);
-    Label3->setText(annex.personsHeader());
-    Label2->setText(annex.capSentence());
+    m_title->setText(source.isEmpty() ? annex.title() : annex.title() + QLatin1Char('\n') + source);
+    m_personsHeading->setText(annex.personsHeader());
+    m_capSentence->setText(annex.capSentence());
     // A selection outside the tables (from an edited settings file) has no annex to print.
-    for (QPushButton *button : {DruckenBtn, PdfBtn, CsvBtn})
+    for (QPushButton *button : {m_printButton, m_pdfButton, m_csvButton})
         button->setEnabled(!annex.isEmpty());
     m_print->setEnabled(!annex.isEmpty());
     const int row = markedRow();
     if (row < 0) {
         // Below the first row: the table starts where something becomes attachable.
-        Tabelle->clearSelection();
-        Tabelle->scrollToTop();
+        m_table->clearSelection();
+        m_table->scrollToTop();
         return;
     }
     const QModelIndex cell = m_model->index(row, 1 + std::clamp<int>(shown.persons, 0, 5));
-    Tabelle->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+    m_table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
                                                          QItemSelectionModel::Rows);
-    Tabelle->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+    m_table->scrollTo(cell, QAbstractItemView::PositionAtCenter);
 }
 
-int TPfaendungstabelle::markedRow() const
+int AnnexWindow::markedRow() const
 {
     return m_model->annex() ? m_model->annex()->rowOf(selection().income) : -1;
 }
 
-QString TPfaendungstabelle::suggestedFileName(const QString &extension) const
+QString AnnexWindow::suggestedFileName(const QString &extension) const
 {
     // The title without its comma: "Pfändungstabelle gültig 1.7.2026-30.6.2027 Nettolohn
     // monatlich.pdf".
     return m_model->annex()->title().remove(QLatin1Char(',')) + extension;
 }
 
-QByteArray TPfaendungstabelle::pdfBytes() const
+QByteArray AnnexWindow::pdfBytes() const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -144,7 +144,7 @@ QByteArray TPfaendungstabelle::pdfBytes() const
     return buffer.data();
 }
 
-bool TPfaendungstabelle::savePdf(const QString &path)
+bool AnnexWindow::savePdf(const QString &path)
 {
     QString error;
     if (writeWholeFile(path, pdfBytes(), error))
@@ -153,7 +153,7 @@ bool TPfaendungstabelle::savePdf(const QString &path)
     return false;
 }
 
-bool TPfaendungstabelle::saveCsv(const QString &path)
+bool AnnexWindow::saveCsv(const QString &path)
 {
     QString error;
     if (writeWholeFile(path, m_model->annex()->csv(), error))
@@ -162,7 +162,7 @@ bool TPfaendungstabelle::saveCsv(const QString &path)
     return false;
 }
 
-void TPfaendungstabelle::DruckenBtnClick()
+void AnnexWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     setPrintPageLayout(printer);
@@ -172,7 +172,7 @@ void TPfaendungstabelle::DruckenBtnClick()
         printAnnex(printer, *m_model->annex());
 }
 
-void TPfaendungstabelle::PdfBtnClick()
+void AnnexWindow::savePdfAs()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
                                                       suggestedFileName(QStringLiteral(".pdf")),
@@ -181,7 +181,7 @@ void TPfaendungstabelle::PdfBtnClick()
         savePdf(path);
 }
 
-void TPfaendungstabelle::CsvBtnClick()
+void AnnexWindow::saveCsvAs()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als CSV speichern"),
                                                       suggestedFileName(QStringLiteral(".csv")),

@@ -15,12 +15,12 @@ class AnnexModel;
 // Created hidden with the main window; shows the annex that the main window's selection uses,
 // with the row of the current income marked, and follows every change. The table can be
 // printed and saved as PDF (the print-out's layout) and as CSV.
-class TPfaendungstabelle : public CalculationView
+class AnnexWindow : public CalculationView
 {
     Q_OBJECT
 
 public:
-    explicit TPfaendungstabelle(QWidget *mainWindow);
+    explicit AnnexWindow(QWidget *mainWindow);
 
     // The files the save buttons write, without asking for a name. A failed write shows the
     // error box and returns false.
@@ -30,25 +30,24 @@ public:
     // The row marked for the income, or -1 where it lies in no row.
     int markedRow() const;
 
-    QLabel *Label1;
-    QLabel *Label3;
-    QTableView *Tabelle;
-    QLabel *Label2;
-    QPushButton *DruckenBtn;
-    QPushButton *PdfBtn;
-    QPushButton *CsvBtn;
-
 protected:
     void showSelection() override;
 
 private:
-    void DruckenBtnClick();
-    void PdfBtnClick();
-    void CsvBtnClick();
+    void print();
+    void savePdfAs();
+    void saveCsvAs();
     // The file name the save dialog suggests, with its extension.
     QString suggestedFileName(const QString &extension) const;
     QByteArray pdfBytes() const;
 
+    QLabel *m_title;
+    QLabel *m_personsHeading;
+    QTableView *m_table;
+    QLabel *m_capSentence;
+    QPushButton *m_printButton;
+    QPushButton *m_pdfButton;
+    QPushButton *m_csvButton;
     AnnexModel *m_model;
     QAction *m_print;
 };

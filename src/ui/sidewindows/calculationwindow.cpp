@@ -15,55 +15,55 @@
 
 namespace trevalo {
 
-TRechenweg::TRechenweg(QWidget *mainWindow) : CalculationView(mainWindow)
+CalculationWindow::CalculationWindow(QWidget *mainWindow) : CalculationView(mainWindow)
 {
     setObjectName(QStringLiteral("Rechenweg"));
     setWindowTitle(QStringLiteral("Rechenweg"));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setAccessibleName(QStringLiteral("Rechenweg"));
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("text"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setAccessibleName(QStringLiteral("Rechenweg"));
 
-    KopierenBtn = makeButton(QStringLiteral("&Kopieren"), QStringLiteral("KopierenBtn"),
+    m_copyButton = makeButton(QStringLiteral("&Kopieren"), QStringLiteral("copyButton"),
                              QStringLiteral("Kopieren"),
                              QStringLiteral("Kopiert den Rechenweg als Text in die Zwischenablage"),
-                             [this] { KopierenBtnClick(); });
-    DruckenBtn = makeButton(QStringLiteral("&Drucken…"), QStringLiteral("DruckenBtn"),
+                             [this] { copyText(); });
+    m_printButton = makeButton(QStringLiteral("&Drucken…"), QStringLiteral("printButton"),
                             QStringLiteral("Drucken"), QStringLiteral("Druckt den Rechenweg"),
-                            [this] { DruckenBtnClick(); });
+                            [this] { print(); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(KopierenBtn);
-    buttons->addWidget(DruckenBtn);
+    buttons->addWidget(m_copyButton);
+    buttons->addWidget(m_printButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Memo1);
+    layout->addWidget(m_text);
     layout->addLayout(buttons);
     resize(600, 340);
 }
 
-void TRechenweg::showSelection()
+void CalculationWindow::showSelection()
 {
     const Selection &shown = selection();
-    Memo1->setPlainText(calculationLines(shown.table, shown.persons, shown.period, shown.income,
+    m_text->setPlainText(calculationLines(shown.table, shown.persons, shown.period, shown.income,
                                          Separators::regional())
                             .join(QLatin1Char('\n')));
 }
 
-void TRechenweg::KopierenBtnClick()
+void CalculationWindow::copyText()
 {
-    QApplication::clipboard()->setText(Memo1->toPlainText());
+    QApplication::clipboard()->setText(m_text->toPlainText());
 }
 
-void TRechenweg::DruckenBtnClick()
+void CalculationWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     setPrintPageLayout(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        Memo1->print(&printer);
+        m_text->print(&printer);
 }
 
 } // namespace trevalo

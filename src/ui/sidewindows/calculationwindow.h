@@ -10,23 +10,23 @@ namespace trevalo {
 
 // Created hidden with the main window; shows the calculation for the main window's current
 // selection and income and follows every change of them. The text can be copied and printed.
-class TRechenweg : public CalculationView
+class CalculationWindow : public CalculationView
 {
     Q_OBJECT
 
 public:
-    explicit TRechenweg(QWidget *mainWindow);
-
-    QPlainTextEdit *Memo1;
-    QPushButton *KopierenBtn;
-    QPushButton *DruckenBtn;
+    explicit CalculationWindow(QWidget *mainWindow);
 
 protected:
     void showSelection() override;
 
 private:
-    void KopierenBtnClick();
-    void DruckenBtnClick();
+    void copyText();
+    void print();
+
+    QPlainTextEdit *m_text;
+    QPushButton *m_copyButton;
+    QPushButton *m_printButton;
 };
 
 } // namespace trevalo

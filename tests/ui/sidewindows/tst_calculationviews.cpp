@@ -45,6 +45,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A control of a side window, found by its name as the screen reader's tools find it.
+template <typename Control> Control *control(const QWidget *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
+    if (found == nullptr)
+        qFatal("%s has no control %s", qPrintable(window->objectName()), name);
+    return found;
+}
+
 constexpr int Table2026 = 12;
 
 #ifndef _WIN32
@@ -219,7 +228,7 @@ void TestCalculationViews::sideWindowsCentredAtFirst()
 void TestCalculationViews::calculationFollowsEveryChange()
 {
     m_form->Rechenweg1->trigger();
-    const auto shown = [this] { return m_form->Rechenweg->Memo1->toPlainText(); };
+    const auto shown = [this] { return control<QPlainTextEdit>(m_form->Rechenweg, "text")->toPlainText(); };
     const auto expected = [](int table, int persons, int period, double income) {
         return calculationLines(std::int16_t(table), std::int16_t(persons), std::int16_t(period),
                                 income, Separators::regional())
@@ -244,8 +253,8 @@ void TestCalculationViews::copyPutsThePlainTextOnTheClipboard()
     choose(Table2026, 2, 1, u"3000"_s);
     m_form->Rechenweg1->trigger();
     QApplication::clipboard()->clear();
-    QTest::mouseClick(m_form->Rechenweg->KopierenBtn, Qt::LeftButton);
-    QCOMPARE(QApplication::clipboard()->text(), m_form->Rechenweg->Memo1->toPlainText());
+    QTest::mouseClick(control<QPushButton>(m_form->Rechenweg, "copyButton"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), control<QPlainTextEdit>(m_form->Rechenweg, "text")->toPlainText());
     QVERIFY(QApplication::clipboard()->text().contains(m_form->Edit4->shownText()));
 }
 
@@ -271,20 +280,20 @@ void TestCalculationViews::tableFollowsSelectionAndMarksTheIncome()
     QFETCH(int, persons);
     QFETCH(QString, income);
     m_form->Pfaendungstabelle1->trigger();
-    TPfaendungstabelle *view = m_form->Pfaendungstabelle;
+    AnnexWindow *view = m_form->Pfaendungstabelle;
     // From another selection, so that each of the changes has something to follow.
     choose(table == 1 ? Table2026 : 1, (period + 1) % 3, (persons + 1) % 6, u"1"_s);
     choose(table, period, persons, income);
 
     const AnnexTable annex(std::int16_t(table), std::int16_t(period), Separators::regional());
-    QCOMPARE(view->Label1->text().section(u'\n', 0, 0), annex.title());
-    QCOMPARE(view->Label2->text(), annex.capSentence());
-    QAbstractItemModel *model = view->Tabelle->model();
+    QCOMPARE(control<QLabel>(view, "title")->text().section(u'\n', 0, 0), annex.title());
+    QCOMPARE(control<QLabel>(view, "capSentence")->text(), annex.capSentence());
+    QAbstractItemModel *model = control<QTableView>(view, "table")->model();
     QCOMPARE(model->rowCount(), annex.rowCount());
     const double value = double(m_form->Edit1->value());
     const int row = annex.rowOf(value);
     QCOMPARE(view->markedRow(), row);
-    const QModelIndexList selected = view->Tabelle->selectionModel()->selectedRows();
+    const QModelIndexList selected = control<QTableView>(view, "table")->selectionModel()->selectedRows();
     if (row < 0) {
         QVERIFY(selected.isEmpty());
         return;
@@ -295,12 +304,12 @@ void TestCalculationViews::tableFollowsSelectionAndMarksTheIncome()
     QVERIFY(annex.row(row).From <= value);
     QVERIFY(value <= annex.row(row).To || row == annex.rowCount() - 1);
     // The amount shown for the persons is the result field's.
-    const QModelIndex current = view->Tabelle->currentIndex();
+    const QModelIndex current = control<QTableView>(view, "table")->currentIndex();
     QCOMPARE(current.row(), row);
     if (value <= annex.row(row).To)
         QCOMPARE(current.data().toString() + u" €"_s, m_form->Edit4->shownText());
     // Scrolled into view.
-    QVERIFY(view->Tabelle->viewport()->rect().contains(view->Tabelle->visualRect(current)));
+    QVERIFY(control<QTableView>(view, "table")->viewport()->rect().contains(control<QTableView>(view, "table")->visualRect(current)));
 }
 
 void TestCalculationViews::hiddenTableCatchesUpWhenShown()
@@ -310,7 +319,7 @@ void TestCalculationViews::hiddenTableCatchesUpWhenShown()
     choose(Table2026, 0, 2, u"100"_s);
     m_form->Pfaendungstabelle1->trigger();
     const AnnexTable annex(Table2026, 0, Separators::regional());
-    QCOMPARE(m_form->Pfaendungstabelle->Label1->text().section(u'\n', 0, 0), annex.title());
+    QCOMPARE(control<QLabel>(m_form->Pfaendungstabelle, "title")->text().section(u'\n', 0, 0), annex.title());
     QCOMPARE(m_form->Pfaendungstabelle->markedRow(), annex.rowOf(100));
 }
 
@@ -382,8 +391,8 @@ void TestCalculationViews::saveDialogsWriteTheChosenFile()
             dialog->selectFile(path);
         }
     });
-    TPfaendungstabelle *view = m_form->Pfaendungstabelle;
-    QTest::mouseClick(output == Output::Pdf ? view->PdfBtn : view->CsvBtn, Qt::LeftButton);
+    AnnexWindow *view = m_form->Pfaendungstabelle;
+    QTest::mouseClick(output == Output::Pdf ? control<QPushButton>(view, "pdfButton") : control<QPushButton>(view, "csvButton"), Qt::LeftButton);
     QCOMPARE(closer.boxes().size(), 1);
     QVERIFY2(
         QFileInfo(suggested).fileName().startsWith(u"Pfändungstabelle gültig 1.7.2026-30.6.2027"_s),
@@ -443,7 +452,7 @@ void TestCalculationViews::failedSaveShowsTheErrorBoxAndLeavesNoFile()
     }
 
     CloseWhenUp boxes;
-    TPfaendungstabelle *view = m_form->Pfaendungstabelle;
+    AnnexWindow *view = m_form->Pfaendungstabelle;
     QVERIFY(!(output == Output::Pdf ? view->savePdf(path) : view->saveCsv(path)));
     QCOMPARE(boxes.texts(), QStringList(u"In %1 kann nicht geschrieben werden."_s.arg(path)));
     QCOMPARE(boxes.boxes()[0].icon, QMessageBox::Critical);
@@ -480,12 +489,12 @@ void TestCalculationViews::ctrlPPrintsTheTableOnA4Portrait()
 {
     choose(Table2026, 2, 0, u"2500"_s);
     m_form->Pfaendungstabelle1->trigger();
-    TPfaendungstabelle *view = m_form->Pfaendungstabelle;
+    AnnexWindow *view = m_form->Pfaendungstabelle;
     QApplication::setActiveWindow(view);
     QTRY_VERIFY(view->isActiveWindow());
     const QString path = m_dir->filePath(u"Druck.pdf"_s);
     const QPageLayout layout = printThroughTheDialog(
-        [view] { QTest::keyClick(view->Tabelle, Qt::Key_P, Qt::ControlModifier); }, path);
+        [view] { QTest::keyClick(control<QTableView>(view, "table"), Qt::Key_P, Qt::ControlModifier); }, path);
     QCOMPARE(layout.pageSize().id(), QPageSize::A4);
     QCOMPARE(layout.orientation(), QPageLayout::Portrait);
     const QString printed = pdfText(path, 1);
@@ -500,11 +509,11 @@ void TestCalculationViews::calculationPrintsItsText()
     m_form->Rechenweg1->trigger();
     const QString path = m_dir->filePath(u"Rechenweg.pdf"_s);
     const QPageLayout layout = printThroughTheDialog(
-        [this] { QTest::mouseClick(m_form->Rechenweg->DruckenBtn, Qt::LeftButton); }, path);
+        [this] { QTest::mouseClick(control<QPushButton>(m_form->Rechenweg, "printButton"), Qt::LeftButton); }, path);
     QCOMPARE(layout.pageSize().id(), QPageSize::A4);
     // Compatibility form: the PDF's text may hold ligatures ("ﬂ") for letter pairs.
     const QString printed = pdfText(path).normalized(QString::NormalizationForm_KC).simplified();
-    for (const QString &line : m_form->Rechenweg->Memo1->toPlainText().split(u'\n'))
+    for (const QString &line : control<QPlainTextEdit>(m_form->Rechenweg, "text")->toPlainText().split(u'\n'))
         QVERIFY2(printed.contains(line.simplified()), qPrintable(line));
 }
 #endif
