@@ -1,5 +1,7 @@
 #include "framewatch.h"
 
+#include "x11atom.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,9 +11,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace trevalo {
 
@@ -23,7 +22,7 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter
 {
 public:
     explicit FrameWatch(xcb_connection_t *connection)
-        : QObject(qApp), m_extents(extentsAtom(connection))
+        : QObject(qApp), m_extents(internAtom(connection, "_NET_FRAME_EXTENTS"))
     {
         qApp->installNativeEventFilter(this);
     }
@@ -62,16 +61,6 @@ public:
     }
 
 private:
-    static xcb_atom_t extentsAtom(xcb_connection_t *connection)
-    {
-        const char name[] = "_NET_FRAME_EXTENTS";
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection,
-                                  xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
-            &std::free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
-    }
-
     xcb_atom_t m_extents;
     QHash<xcb_window_t, QPointer<QWidget>> m_windows;
 };
