@@ -13,12 +13,6 @@ namespace trevalo {
 // huge file cannot hold up the program.
 inline constexpr qint64 MaxProfileFileSize = 1024 * 1024;
 
-#ifdef _WIN32
-// The byte of the settings file that a write locks (LockFileEx, exclusive) while it reads and
-// replaces the file: far beyond the end of any settings file, so that readers are not held up.
-inline constexpr quint64 ProfileLockOffset = quint64(1) << 62;
-#endif
-
 // The text of key in section, or defaultValue when the file, the section or the key is missing.
 // Only a regular file (or a link to one) of at most MaxProfileFileSize bytes is read; anything
 // else reads as a missing file.
@@ -63,8 +57,8 @@ struct WriteFailure {
 // On Windows the folders' access lists rule instead of owners and write bits, and new folders
 // take their parent's. The replace (ReplaceFileW) keeps the file's attributes and access list; a
 // file with the read-only attribute, a folder and a device are not written. The lock is the byte
-// at ProfileLockOffset of the file itself, so the first close makes the file, empty, to lock it,
-// and removes it again when it fails.
+// at ProfileLockOffset (profilefile_p.h) of the file itself, so the first close makes the file,
+// empty, to lock it, and removes it again when it fails.
 //
 // On failure, failure (when given) says why.
 bool writeProfileStrings(const QString &file, const QString &trustedFrom,

@@ -144,12 +144,12 @@ QStringView trimmed(QStringView text)
 }
 
 struct ParsedLine {
-    // Other: text that is neither, such as a name without "=", which the profile functions do
-    // not count as a key.
-    enum Kind { Blank, Section, Key, Other } kind = Blank;
+    enum Kind { Blank, Section, Key } kind = Blank;
     QStringView name;
     QStringView value;
-    qsizetype valueStart = -1; // key lines: where the text after "=" begins
+    // Key lines: where the text after "=" begins; -1 for a name alone on its line, which the
+    // profile functions take as the key without a value.
+    qsizetype valueStart = -1;
 };
 
 // One line's text, without its end.
@@ -165,7 +165,7 @@ ParsedLine parseLine(QStringView text)
     }
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
-        return {ParsedLine::Other, {}, {}, -1};
+        return {ParsedLine::Key, content, {}, -1};
     return {ParsedLine::Key, trimmed(text.first(equals)), trimmed(text.sliced(equals + 1)),
             equals + 1};
 }
@@ -226,8 +226,14 @@ QString withValue(QStringView text, QStringView section, QStringView key, QStrin
 
     if (!at.key.isNull()) {
         const QStringView lineText = withoutEnd(at.key);
-        result += text.first(at.keyStart) % lineText.first(parseLine(lineText).valueStart) % value %
-                  at.key.sliced(lineText.size()) % text.sliced(at.keyStart + at.key.size());
+        const qsizetype valueStart = parseLine(lineText).valueStart;
+        result += text.first(at.keyStart);
+        // A key without a value takes it on its own line, as the profile functions put it there.
+        if (valueStart < 0)
+            result += lineText % u'=';
+        else
+            result += lineText.first(valueStart);
+        result += value % at.key.sliced(lineText.size()) % text.sliced(at.keyStart + at.key.size());
         return result;
     }
 
@@ -262,7 +268,12 @@ std::optional<QString> findProfileValue(QByteArrayView bytes, QStringView sectio
                                asUnits(key, units.encoding, keyStorage));
     if (at.key.isNull())
         return std::nullopt;
-    const QStringView value = withoutQuotes(parseLine(withoutEnd(at.key)).value);
+    const ParsedLine line = parseLine(withoutEnd(at.key));
+    // The profile functions give the default for a key without a value, and a later line of
+    // the same key does not count.
+    if (line.valueStart < 0)
+        return std::nullopt;
+    const QStringView value = withoutQuotes(line.value);
     return fromUnits(value, units.encoding).left(MaxValueLength);
 }
 

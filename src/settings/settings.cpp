@@ -4,19 +4,9 @@
 #include "settings/profilefile.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
-
-#ifdef _WIN32
-#include <shlobj.h>
-#else
-#include "settings/useraccount.h"
-
 #include <optional>
-
-#include <unistd.h>
-#endif
 
 namespace trevalo {
 
@@ -32,19 +22,6 @@ int correctedCoordinate(int stored, int screen, int window)
     const int coordinate = std::max(stored, 0);
     return coordinate > last ? last - EdgeMargin : coordinate;
 }
-
-#ifndef _WIN32
-// Not QDir::homePath(): without HOME it gives the root folder. Where HOME is unset or relative,
-// the account entry names the home, as it does for the login.
-QString homeFolder()
-{
-    const QString home = qEnvironmentVariable("HOME");
-    if (QDir::isAbsolutePath(home))
-        return home;
-    const std::optional<UserAccount> account = userAccount(::getuid());
-    return account ? QFile::decodeName(account->home) : QString();
-}
-#endif
 
 // Why a close could not write, in the user's words; empty where no more can be said.
 QString reasonText(const WriteFailure &failure)
@@ -70,24 +47,6 @@ QString reasonText(const WriteFailure &failure)
 }
 
 } // namespace
-
-QString GetSpecialFolderPath()
-{
-#ifdef _WIN32
-    wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path)))
-        return {};
-    return QDir::fromNativeSeparators(QString::fromWCharArray(path));
-#else
-    // Not QStandardPaths: it takes a relative XDG_CONFIG_HOME from the working folder, where the
-    // base-directory rule ignores it.
-    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (QDir::isAbsolutePath(configHome))
-        return QDir::cleanPath(configHome);
-    const QString home = homeFolder();
-    return QDir::isAbsolutePath(home) ? QDir::cleanPath(home + u"/.config"_s) : QString();
-#endif
-}
 
 QString settingsFileIn(const QString &configFolder)
 {

@@ -5,6 +5,7 @@
 #ifdef _WIN32
 
 #include "settings/profilefile.h"
+#include "settings/profilefile_p.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -9,7 +9,6 @@
 #ifdef _WIN32
 #include "filebytes.h"
 #include "settings/profilefile.h"
-#include "underwine.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -102,9 +101,13 @@ void TestProfileText::find_data()
     row("section name runs to the last ]", "[Tab] ; siehe [1]\nZeitraum=3\n", missing);
     row("text after the last ] is ignored", "[Tab] ; alt\nZeitraum=3\n", u"3"_s);
     row("[ without ] is no section", "[Lage]\n[Tab\nZeitraum=3\n", missing);
-    // The platform's profile functions do not enumerate such a line as a key.
-    row("key alone on a line is no key", "[Tab]\nZeitraum\n", missing);
-    row("key alone on a line before the key", "[Tab]\nZeitraum\nZeitraum=3\n", u"3"_s);
+    // The profile functions take a name alone on its line as the key without a value.
+    row("key alone on a line has no value", "[Tab]\nZeitraum\n", missing);
+    row("key alone on a line hides the key after it", "[Tab]\nZeitraum\nZeitraum=3\n", missing);
+    row("key alone on a line: names ignore case and blanks", "[Tab]\n \tzEITRAUM \t\nZeitraum=3\n",
+        missing);
+    row("key alone on a line after the key", "[Tab]\nZeitraum=3\nZeitraum\n", u"3"_s);
+    row("another name alone on a line", "[Tab]\nZeitraum 3\nZeitraum=4\n", u"4"_s);
 }
 
 void TestProfileText::find()
@@ -130,11 +133,6 @@ void TestProfileText::readAsTheProfileFunctions()
     QFETCH(QByteArray, content);
     QFETCH(QString, section);
     QFETCH(QString, key);
-    if (trevalo::test::underWine() &&
-        QByteArrayView(QTest::currentDataTag()) == "key alone on a line before the key")
-        QSKIP("Wine's GetPrivateProfileStringW finds a line without \"=\" as the key and gives "
-              "the default; Windows takes no such line for a key (Wine's own profile test, also "
-              "run on Windows, shows it left out of the keys)");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(u"trevalo.ini"_s);
@@ -208,10 +206,15 @@ void TestProfileText::write_data()
         "[Tab] ; siehe [1]\nx=1\n[Tab]\nGeltung=5\n");
     row("[ without ] is no section", "[Tab\nx=1\n", "Tab", "Geltung",
         "[Tab\nx=1\n[Tab]\nGeltung=5\n");
-    row("key alone on a line stays, the key after it changes", "[Tab]\n Geltung \nGeltung=3\n",
-        "Tab", "Geltung", "[Tab]\n Geltung \nGeltung=5\n");
-    row("key alone on a line stays, the key is added", "[Tab]\nGeltung\n[Lage]\n", "Tab", "Geltung",
-        "[Tab]\nGeltung\nGeltung=5\n[Lage]\n");
+    // A key without a value takes it on its own line, which keeps the name as it stands.
+    row("key alone on a line takes the value", "[Tab]\nGeltung\n[Lage]\n", "Tab", "Geltung",
+        "[Tab]\nGeltung=5\n[Lage]\n");
+    row("key alone on a line before the key takes the value", "[Tab]\n Geltung \nGeltung=3\n",
+        "Tab", "Geltung", "[Tab]\n Geltung =5\nGeltung=3\n");
+    row("key alone on a line in another case", "[TAB]\r\n\tgELTUNG\r\nPersonen=1\r\n", "Tab",
+        "Geltung", "[TAB]\r\n\tgELTUNG=5\r\nPersonen=1\r\n");
+    row("key alone on the last line without an end", "[Tab]\nGeltung", "Tab", "Geltung",
+        "[Tab]\nGeltung=5");
 }
 
 void TestProfileText::write()

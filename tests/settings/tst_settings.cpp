@@ -194,8 +194,12 @@ void TestSettings::read_data()
     QTest::newRow("negative indexes read as missing")
         << true << QByteArray("[Tab]\nGeltung=-1\nZeitraum=-5\nPersonen=65535\n") << DefaultTable
         << 2 << 0 << 290 << 180;
-    QTest::newRow("a key without = is no key") << true << QByteArray("[Tab]\nGeltung\nZeitraum=0\n")
-                                               << DefaultTable << 0 << 0 << 290 << 180;
+    QTest::newRow("a key without = takes its default")
+        << true << QByteArray("[Tab]\nGeltung\nZeitraum=0\n") << DefaultTable << 0 << 0 << 290
+        << 180;
+    QTest::newRow("a key without = hides its value after it")
+        << true << QByteArray("[Tab]\nGeltung\nGeltung=8\nZeitraum=0\n") << DefaultTable << 0 << 0
+        << 290 << 180;
     // The limit falls inside a comment, so that only the size decides.
     const QByteArray values = "[Tab]\nZeitraum=0\nGeltung=8\n;";
     const QByteArray filled = values + QByteArray(MaxProfileFileSize - values.size() - 1, 'x');
