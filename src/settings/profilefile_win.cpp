@@ -242,7 +242,11 @@ std::optional<WriteFailure> replaceFile(const Target &target, const TemporaryNam
         writeAll(bytes,
                  [&](const char *data, qsizetype size, qsizetype) -> qint64 {
                      DWORD count = 0;
-                     return WriteFile(file.get(), data, DWORD(size), &count, nullptr) ? count : -1;
+                     // Widened first: -1 beside an unsigned DWORD became 4294967295, and a
+                     // failed write (a full disk) counted as everything written.
+                     return WriteFile(file.get(), data, DWORD(size), &count, nullptr)
+                                ? qint64(count)
+                                : qint64(-1);
                  }) &&
         FlushFileBuffers(file.get());
     DWORD error = written ? ERROR_SUCCESS : GetLastError();
