@@ -2,7 +2,9 @@
 
 #include "appinfo.h"
 #include "calc/tables.h"
+#include "console.h"
 #include "localization.h"
+#include "report/periodtext.h"
 #include "report/reports.h"
 
 #include <QCommandLineParser>
@@ -10,17 +12,7 @@
 #include <QDate>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <variant>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-
-#include <string>
-#endif
 
 namespace trevalo {
 
@@ -98,49 +90,18 @@ std::variant<QStringList, QString> withoutQtOptions(const QStringList &arguments
     return rest;
 }
 
-#ifdef _WIN32
-bool leadsSomewhere(DWORD standardHandle)
-{
-    const HANDLE handle = GetStdHandle(standardHandle);
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
-           GetFileType(handle) != FILE_TYPE_UNKNOWN;
-}
+// The pay period of a calculation or table that names none.
+constexpr std::int16_t DefaultPeriod = Month;
 
-// A program of the GUI subsystem gets no console of its own: the answer goes to the console the
-// command was typed in, where there is one. A stream the command led elsewhere (a file, a pipe)
-// stays there.
-void attachToCommandConsole()
+// One form of every pay period's words in a sentence: "tag, woche und monat".
+QString periodList(const char *PeriodWords::*form, const QString &conjunction)
 {
-    const bool output = leadsSomewhere(STD_OUTPUT_HANDLE);
-    const bool errors = leadsSomewhere(STD_ERROR_HANDLE);
-    if ((output && errors) || !AttachConsole(ATTACH_PARENT_PROCESS))
-        return;
-    if (!output)
-        std::freopen("CONOUT$", "w", stdout);
-    if (!errors)
-        std::freopen("CONOUT$", "w", stderr);
-}
-#endif
-
-// Writes UTF-8 text (or a CSV file) to the stream as it stands. A Windows console takes it as
-// characters, which it shows whatever its code page (the euro sign is missing from the usual
-// ones); a file or pipe gets the bytes.
-void print(const QByteArray &utf8, FILE *stream)
-{
-#ifdef _WIN32
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-    DWORD mode = 0;
-    if (GetConsoleMode(handle, &mode)) {
-        std::fflush(stream);
-        const std::wstring text = QString::fromUtf8(utf8).toStdWString();
-        DWORD written = 0;
-        WriteConsoleW(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-        return;
-    }
-    // As it stands: the CSV file's CR LF would otherwise become CR CR LF.
-    _setmode(_fileno(stream), _O_BINARY);
-#endif
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
+    QStringList words;
+    for (const PeriodWords &period : PayPeriodWords)
+        words << QString::fromUtf8(period.*form);
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QLatin1Char(' ') + conjunction + QLatin1Char(' ') +
+           last;
 }
 
 // What --personen, --zeitraum, --tabelle and the amount of --rechenweg stand for, or the message
@@ -162,13 +123,13 @@ Checked readPersons(const QString &text)
 
 Checked readPeriod(const QString &text)
 {
-    static const std::array<const char *, PayPeriodCount> names = {"tag", "woche", "monat"};
     for (std::int16_t period = 0; period < PayPeriodCount; ++period) {
-        if (text.compare(QLatin1String(names[period]), Qt::CaseInsensitive) == 0)
+        const QString name = QString::fromUtf8(PayPeriodWords[period].argument);
+        if (text.compare(name, Qt::CaseInsensitive) == 0)
             return period;
     }
-    return QStringLiteral("Den Zeitraum '%1' gibt es nicht: erlaubt sind tag, woche und monat.")
-        .arg(text);
+    return QStringLiteral("Den Zeitraum '%1' gibt es nicht: erlaubt sind %2.")
+        .arg(text, periodList(&PeriodWords::argument, QStringLiteral("und")));
 }
 
 Checked readTable(const QString &text)
@@ -228,8 +189,10 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments, C
         QStringLiteral("Anzahl"));
     const QCommandLineOption period(
         QStringLiteral("zeitraum"),
-        QStringLiteral("Der Nettolohn gilt für einen Tag, eine Woche oder einen Monat: "
-                       "tag, woche oder monat. Ohne Angabe monat."),
+        QStringLiteral("Der Nettolohn gilt für %1: %2. Ohne Angabe %3.")
+            .arg(periodList(&PeriodWords::accusative, QStringLiteral("oder")),
+                 periodList(&PeriodWords::argument, QStringLiteral("oder")),
+                 QString::fromUtf8(PayPeriodWords[DefaultPeriod].argument)),
         QStringLiteral("Zeitraum"));
     const QCommandLineOption table(
         QStringLiteral("tabelle"),
@@ -293,7 +256,7 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments, C
 
     // Each value as given, else its default: month, no persons, the table in force today. The
     // first bad value is named.
-    std::int16_t chosenPeriod = Month;
+    std::int16_t chosenPeriod = DefaultPeriod;
     std::int16_t chosenPersons = 0;
     auto chosenTable = static_cast<std::int16_t>(TableInForceOn(today));
     double income = 0;
@@ -339,11 +302,7 @@ std::optional<int> answerCommandLine(int &argc, char *argv[])
                         Separators::regional());
     if (!answer)
         return std::nullopt;
-#ifdef _WIN32
-    attachToCommandConsole();
-#endif
-    print(answer->output, stdout);
-    print(answer->errors.toUtf8(), stderr);
+    printAnswer(answer->output, answer->errors.toUtf8());
     return answer->exitStatus;
 }
 

@@ -1,24 +1,11 @@
 #include "report/amountformat.h"
 
-#include <cerrno>
+#include "report/amountformat_p.h"
+
 #include <charconv>
-#include <climits>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <cwchar>
-#include <iterator>
 #include <limits>
 #include <string>
-#include <utility>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <langinfo.h>
-#include <locale.h>
-#endif
 
 namespace trevalo {
 
@@ -108,31 +95,6 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-#ifdef _WIN32
-// The first character of one of the user's regional settings, as the user set it (a separator
-// of their own included); null where the setting is empty.
-QChar userLocaleCharacter(LCTYPE type)
-{
-    wchar_t text[8]{}; // a separator setting holds at most four characters
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text, std::size(text)) == 0)
-        return {};
-    return QChar(static_cast<char16_t>(text[0]));
-}
-#else
-// The first character of a text of the current locale, in that locale's character set (de_CH
-// groups with "’", three bytes in UTF-8); null for the empty text. Every region we meet uses one
-// character for each separator.
-QChar firstCharacter(const char *text)
-{
-    wchar_t character = 0;
-    std::mbstate_t state{};
-    const std::size_t length = std::mbrtowc(&character, text, std::strlen(text), &state);
-    if (length == 0 || length > MB_LEN_MAX || character > 0xffff)
-        return {};
-    return QChar(static_cast<char16_t>(character));
-}
-#endif
-
 } // namespace
 
 Separators Separators::regional()
@@ -140,35 +102,10 @@ Separators Separators::regional()
     return regional(QLocale::system());
 }
 
-Separators Separators::regional([[maybe_unused]] const QLocale &systemLocale)
+Separators Separators::regional(const QLocale &systemLocale)
 {
-#ifdef _WIN32
-    const QChar decimal = userLocaleCharacter(LOCALE_SDECIMAL);
-    const QChar group = userLocaleCharacter(LOCALE_STHOUSAND);
-#else
-    const char *numericLocale = std::setlocale(LC_NUMERIC, nullptr);
-    const bool plainC = !numericLocale || std::strcmp(numericLocale, "C") == 0 ||
-                        std::strcmp(numericLocale, "POSIX") == 0;
-    if (plainC && systemLocale.language() != QLocale::C) {
-        static bool warned = false;
-        if (!std::exchange(warned, true))
-            qWarning("The system has no locale for %s: its separators come from Qt's tables",
-                     qPrintable(systemLocale.name()));
-        const QString group = systemLocale.groupSeparator();
-        return {systemLocale.decimalPoint().at(0), group.isEmpty() ? QChar() : group.at(0)};
-    }
-    // The separators are written in the numeric locale's character set, which need not be that
-    // of LC_CTYPE: read and decode them in a locale that is the numeric one in both respects.
-    const locale_t numeric =
-        newlocale(LC_CTYPE_MASK | LC_NUMERIC_MASK, std::setlocale(LC_NUMERIC, nullptr), locale_t());
-    const locale_t previous = uselocale(numeric ? numeric : LC_GLOBAL_LOCALE);
-    const QChar decimal = firstCharacter(nl_langinfo(RADIXCHAR));
-    const QChar group = firstCharacter(nl_langinfo(THOUSEP));
-    uselocale(previous);
-    if (numeric)
-        freelocale(numeric);
-#endif
-    return {decimal.isNull() ? QLatin1Char('.') : decimal, group};
+    const Separators system = systemSeparators(systemLocale);
+    return {system.decimal.isNull() ? QLatin1Char('.') : system.decimal, system.group};
 }
 
 bool isFiniteAmount(long double value)
@@ -256,23 +193,9 @@ std::optional<long double> convertAmountText(const QString &cleaned, const Separ
     if (i != n)
         return std::nullopt;
 
-    long double value = 0;
-    const char *first = ascii.data();
-    const char *last = first + ascii.size();
-#ifdef _WIN32
-    // mingw's from_chars reads a long double through a double, which makes a typed 2,675 the
-    // 2,67499... that rounds down; its strtold reads every digit. The C library's numeric locale
-    // is the plain C one, with ".", which Qt leaves alone on Windows.
-    char *end = nullptr;
-    errno = 0;
-    value = std::strtold(first, &end);
-    if (errno == ERANGE || end != last || !isFiniteAmount(value))
+    const std::optional<long double> value = readCNumber(ascii.data(), ascii.data() + ascii.size());
+    if (!value || !isFiniteAmount(*value))
         return std::nullopt;
-#else
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !isFiniteAmount(value))
-        return std::nullopt;
-#endif
     return value;
 }
 

@@ -2,16 +2,25 @@
 
 namespace trevalo {
 
+const std::array<PeriodWords, PayPeriodCount> PayPeriodWords = {{
+    {"am Tag", "Tag", "täglich", "einen Tag", "tag"},
+    {"pro Woche", "Woche", "wöchentlich", "eine Woche", "woche"},
+    {"im Monat", "Monat", "monatlich", "einen Monat", "monat"},
+}};
+
+const PeriodWords *findPeriodWords(std::int16_t period)
+{
+    if (period < 0 || period >= PayPeriodCount)
+        return nullptr;
+    return &PayPeriodWords[static_cast<std::size_t>(period)];
+}
+
 QString PeriodText(std::int16_t period, std::int16_t form)
 {
-    static const char *const texts[3][2] = {
-        {"am Tag", "Tag"},
-        {"pro Woche", "Woche"},
-        {"im Monat", "Monat"},
-    };
-    if (period < 0 || period > 2 || form < 0 || form > 1)
+    const PeriodWords *words = findPeriodWords(period);
+    if (!words || form < 0 || form > 1)
         return QString();
-    return QString::fromUtf8(texts[period][form]);
+    return QString::fromUtf8(form == 0 ? words->phrase : words->noun);
 }
 
 } // namespace trevalo

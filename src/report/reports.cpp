@@ -3,7 +3,6 @@
 #include "report/periodtext.h"
 
 #include <algorithm>
-#include <array>
 
 namespace trevalo {
 
@@ -12,9 +11,8 @@ namespace {
 // The tables' word for a pay period: "Nettolohn monatlich".
 QString periodAdverb(std::int16_t period)
 {
-    static const std::array<const char *, PayPeriodCount> adverbs = {"täglich", "wöchentlich",
-                                                                     "monatlich"};
-    return period >= 0 && period < PayPeriodCount ? QString::fromUtf8(adverbs[period]) : QString();
+    const PeriodWords *words = findPeriodWords(period);
+    return words ? QString::fromUtf8(words->adverb) : QString();
 }
 
 // "0 Personen", "1 Person", "5 und mehr Personen".
@@ -169,6 +167,12 @@ QString AnnexTable::source() const
     return announcementName(m_table);
 }
 
+QString AnnexTable::heading() const
+{
+    const QString announcement = source();
+    return announcement.isEmpty() ? title() : title() + QLatin1Char('\n') + announcement;
+}
+
 QString AnnexTable::incomeHeader() const
 {
     return QStringLiteral("Nettolohn %1").arg(periodAdverb(m_period));
@@ -241,11 +245,10 @@ QString AnnexTable::text() const
         }
         return text + QLatin1Char('\n');
     };
-    QString text = title() + QLatin1Char('\n');
-    if (!source().isEmpty())
-        text += source() + QLatin1Char('\n');
-    text += QLatin1Char('\n') + incomeHeader().leftJustified(2 * width + gap.size()) + gap +
-            personsHeader() + QLatin1Char('\n');
+    // A blank line between the heading and the table.
+    QString text = heading() + QStringLiteral("\n\n") +
+                   incomeHeader().leftJustified(2 * width + gap.size()) + gap + personsHeader() +
+                   QLatin1Char('\n');
     text += line([](int column) { return columnHeader(column); });
     for (int index = 0; index < rowCount(); ++index)
         text += line([&](int column) { return cellText(index, column); });

@@ -43,6 +43,9 @@ public:
     QString title() const;
     // announcementName() of the table: a second title line where not empty.
     QString source() const;
+    // The title with the source on a line of its own below it where there is one: how the
+    // window, the print-out and the text begin.
+    QString heading() const;
     // Above the von and bis columns: "Nettolohn monatlich" (wöchentlich, täglich).
     QString incomeHeader() const;
     // Above the persons columns.

@@ -4,6 +4,7 @@
 #include "app/appinfo.h"
 #include "app/commandline.h"
 #include "app/localization.h"
+#include "report/periodtext.h"
 #include "report/reports.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,9 @@ private slots:
     void reports();
     void badValues_data();
     void badValues();
+    void everyPayPeriodByItsArgument_data();
+    void everyPayPeriodByItsArgument();
+    void helpNamesEveryPayPeriod();
     void programAnswersWithoutDisplay_data();
     void programAnswersWithoutDisplay();
     void programPrintsWithoutDisplay_data();
@@ -316,6 +320,61 @@ void TestCommandLine::badValues()
     QCOMPARE(answer->exitStatus, UsageErrorStatus);
     QCOMPARE(answer->output, QByteArray());
     QCOMPARE(answer->errors, error);
+}
+
+// The value of --zeitraum for each pay period, in any case, chooses that period for the
+// calculation and the table alike.
+void TestCommandLine::everyPayPeriodByItsArgument_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("accusative");
+    QTest::newRow("day") << int(Day) << "tag"
+                         << "einen Tag";
+    QTest::newRow("week") << int(Week) << "woche"
+                          << "eine Woche";
+    QTest::newRow("month") << int(Month) << "monat"
+                           << "einen Monat";
+}
+
+void TestCommandLine::everyPayPeriodByItsArgument()
+{
+    QFETCH(int, period);
+    QFETCH(QString, argument);
+    QFETCH(QString, accusative);
+    const PeriodWords &words = PayPeriodWords[std::size_t(period)];
+    QCOMPARE(QString::fromUtf8(words.argument), argument);
+    QCOMPARE(QString::fromUtf8(words.accusative), accusative);
+    for (const QString &given : {argument, argument.toUpper()}) {
+        const std::optional<CommandLineAnswer> calculated =
+            readCommandLine({QStringLiteral("trevalo"), QStringLiteral("--rechenweg"),
+                             QStringLiteral("2500"), QStringLiteral("--zeitraum"), given},
+                            SomeDay, German);
+        QVERIFY(calculated);
+        QCOMPARE(calculated->errors, QString());
+        QCOMPARE(calculated->output, calculation(12, 0, period, 2500));
+        const std::optional<CommandLineAnswer> listed =
+            readCommandLine({QStringLiteral("trevalo"), QStringLiteral("--pfaendungstabelle"),
+                             QStringLiteral("--zeitraum=") + given},
+                            SomeDay, German);
+        QVERIFY(listed);
+        QCOMPARE(listed->errors, QString());
+        QCOMPARE(listed->output, AnnexTable(12, std::int16_t(period), German).text().toUtf8());
+    }
+}
+
+// The help of --zeitraum names each pay period and its value, and the default.
+void TestCommandLine::helpNamesEveryPayPeriod()
+{
+    const std::optional<CommandLineAnswer> answer =
+        readCommandLine({QStringLiteral("trevalo"), QStringLiteral("--help")}, SomeDay, German);
+    QVERIFY(answer);
+    // Qt wraps the descriptions to the width of a terminal.
+    const QString help = QString::fromUtf8(answer->output).simplified();
+    QVERIFY2(help.contains(QStringLiteral("--zeitraum <Zeitraum> Der Nettolohn gilt für einen Tag, "
+                                          "eine Woche oder einen Monat: tag, woche oder monat. "
+                                          "Ohne Angabe monat.")),
+             qPrintable(help));
 }
 
 // The program itself, as a user starts it from a terminal with no display: it answers and ends

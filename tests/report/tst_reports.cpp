@@ -2,6 +2,7 @@
 // them: their wording, and that every amount shown is the rule's.
 #include "calc/breakdown.h"
 #include "calc/calc.h"
+#include "report/periodtext.h"
 #include "report/reports.h"
 
 #include <QTest>
@@ -40,6 +41,10 @@ private slots:
     void calculationText();
     void calculationShowsTheResultFieldsAmount();
     void annexText();
+    void headingOfEveryPresentation_data();
+    void headingOfEveryPresentation();
+    void periodWordsWhereTheReportsUseThem_data();
+    void periodWordsWhereTheReportsUseThem();
     void annexTextFollowsTheRegion();
     void annexRowOfAnIncome_data();
     void annexRowOfAnIncome();
@@ -256,6 +261,94 @@ void TestReports::annexText()
     QVERIFY(none.isEmpty());
     QCOMPARE(none.text(), QString());
     QCOMPARE(none.capSentence(), QString());
+}
+
+// The window, the print-out and the text begin alike: the title, and the announcement the
+// amounts come from on a line of its own.
+void TestReports::headingOfEveryPresentation_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("2026, month")
+        << 12 << int(Month)
+        << "Pfändungstabelle gültig 1.7.2026-30.6.2027, Nettolohn monatlich\n"
+           "Pfändungsfreigrenzenbekanntmachung 2026";
+    QTest::newRow("2023, day, the first announced")
+        << 9 << int(Day)
+        << "Pfändungstabelle gültig 1.7.2023-30.6.2024, Nettolohn täglich\n"
+           "Pfändungsfreigrenzenbekanntmachung 2023";
+    QTest::newRow("2022, week, as printed")
+        << 8 << int(Week) << "Pfändungstabelle gültig 1.7.2022-30.6.2023, Nettolohn wöchentlich";
+    QTest::newRow("no table period") << -1 << int(Month) << "";
+}
+
+void TestReports::headingOfEveryPresentation()
+{
+    QFETCH(int, table);
+    QFETCH(int, period);
+    QFETCH(QString, heading);
+    const AnnexTable annex(std::int16_t(table), std::int16_t(period), German);
+    QCOMPARE(annex.heading(), heading);
+    if (!annex.isEmpty())
+        QVERIFY2(annex.text().startsWith(heading + QStringLiteral("\n\nNettolohn ")),
+                 qPrintable(annex.text().left(200)));
+}
+
+// Each pay period's words as the reports use them, and none for a period outside them.
+void TestReports::periodWordsWhereTheReportsUseThem_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<QString>("adverb");
+    QTest::newRow("day") << int(Day) << "am Tag"
+                         << "Tag"
+                         << "täglich";
+    QTest::newRow("week") << int(Week) << "pro Woche"
+                          << "Woche"
+                          << "wöchentlich";
+    QTest::newRow("month") << int(Month) << "im Monat"
+                           << "Monat"
+                           << "monatlich";
+    QTest::newRow("period 3") << 3 << ""
+                              << ""
+                              << "";
+    QTest::newRow("period -1") << -1 << ""
+                               << ""
+                               << "";
+}
+
+void TestReports::periodWordsWhereTheReportsUseThem()
+{
+    QFETCH(int, period);
+    QFETCH(QString, phrase);
+    QFETCH(QString, noun);
+    QFETCH(QString, adverb);
+    const auto which = std::int16_t(period);
+    const PeriodWords *words = findPeriodWords(which);
+    QCOMPARE(words != nullptr, !phrase.isEmpty());
+    if (words) {
+        QCOMPARE(words, &PayPeriodWords[std::size_t(period)]);
+        QCOMPARE(QString::fromUtf8(words->phrase), phrase);
+        QCOMPARE(QString::fromUtf8(words->noun), noun);
+        QCOMPARE(QString::fromUtf8(words->adverb), adverb);
+    }
+    QCOMPARE(PeriodText(which, 0), phrase);
+    QCOMPARE(PeriodText(which, 1), noun);
+
+    const QString firstLine = calculationLines(12, 0, which, 1000, German).constFirst();
+    QCOMPARE(firstLine, phrase.isEmpty()
+                            ? QStringLiteral("Nettoeinkommen: 1.000,00 €")
+                            : QStringLiteral("Nettoeinkommen %1: 1.000,00 €").arg(phrase));
+    const AnnexTable annex(12, which, German);
+    QCOMPARE(annex.incomeHeader(), QStringLiteral("Nettolohn %1").arg(adverb));
+    if (words) {
+        QVERIFY2(annex.title().endsWith(QStringLiteral(", Nettolohn ") + adverb),
+                 qPrintable(annex.title()));
+        QVERIFY(annex.csv().startsWith(
+            QStringLiteral("\uFEFFNettolohn %1 von;Nettolohn %1 bis;").arg(adverb).toUtf8()));
+    }
 }
 
 void TestReports::annexTextFollowsTheRegion()

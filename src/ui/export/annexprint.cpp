@@ -35,12 +35,6 @@ double textHeight(const QFont &font, double width, const QString &text)
         .height();
 }
 
-QString titleOf(const AnnexTable &annex)
-{
-    const QString source = annex.source();
-    return source.isEmpty() ? annex.title() : annex.title() + QLatin1Char('\n') + source;
-}
-
 // Where everything goes, worked out before the first page so that each page knows the count.
 class PageLayout
 {
@@ -52,7 +46,7 @@ public:
         for (int column = 0; column < AnnexTable::ColumnCount; ++column)
             m_columns << QRectF(column * width, 0, width, 0);
         m_titleHeight =
-            textHeight(pointFont(TitleFontSize, true), page.width(), titleOf(annex)) + Gap;
+            textHeight(pointFont(TitleFontSize, true), page.width(), annex.heading()) + Gap;
         const QFont headerFont = pointFont(BodyFontSize, true);
         m_groupHeight =
             std::max(textHeight(headerFont, incomeWidth(), annex.incomeHeader()),
@@ -86,7 +80,7 @@ public:
         double top = 0;
         painter.setFont(pointFont(TitleFontSize, true));
         painter.drawText(QRectF(0, top, m_page.width(), m_titleHeight),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titleOf(m_annex));
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_annex.heading());
         top += m_titleHeight;
         const int first = m_pageStarts[page - 1];
         const int end = m_pageStarts[page];

@@ -1,4 +1,13 @@
 // Writing a file that the user asked for: all of it or nothing.
+//
+// A writer of its own beside that of the settings (settings/profilefile.h), which answers other
+// needs: it sets keys in the text of a record it reads first, under a lock against another copy
+// of the program, refuses a settings folder or file that another user owns or may write and any
+// file that is no regular file, and so works with the system's own file calls. Here the bytes are
+// the whole file, nothing is read back or merged, and the user chose the place, anywhere they may
+// write: QSaveFile's temporary file and rename are enough, with the flush checked before the
+// commit, as QSaveFile::commit() on the Qt we build on (Debian 12) reports success after a flush
+// that failed.
 #pragma once
 
 #include <QByteArray>

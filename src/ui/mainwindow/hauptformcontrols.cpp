@@ -4,6 +4,7 @@
 
 #include "ui/mainwindow/accessiblenames.h"
 #include "calc/tables.h"
+#include "report/periodtext.h"
 #include "ui/sidewindows/erl.h"
 #include "ui/look/fonts.h"
 #include "ui/look/hintswitch.h"
@@ -192,7 +193,11 @@ void THauptForm::createTablePage()
     Zeitrahmen->setToolTip(QStringLiteral("Lohnzahlungs-\r\nzeitraum"));
     Zeitrahmen->setCaption(QStringLiteral("Pfändung für"));
     Zeitrahmen->setColumns(3);
-    Zeitrahmen->setItems({"&Tag", "&Woche", "&Monat"});
+    // Each period's word, its first letter the shortcut.
+    QStringList periodItems;
+    for (const PeriodWords &words : PayPeriodWords)
+        periodItems << QLatin1Char('&') + QString::fromUtf8(words.noun);
+    Zeitrahmen->setItems(periodItems);
     connect(Zeitrahmen, &RadioGroup::clicked, this, &THauptForm::ZeitrahmenClick);
 
     Tabart = place(new RadioGroup(TabSheet1), "Tabart", {0, 17, 217, 89});

@@ -20,6 +20,42 @@
 
 namespace trevalo {
 
+namespace {
+
+// The print-out's layout in a PDF file.
+QByteArray pdfBytes(const AnnexTable &annex)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(annex.title());
+        writer.setCreator(QStringLiteral("Trevalo"));
+        setPrintPageLayout(writer);
+        printAnnex(writer, annex);
+    }
+    return buffer.data();
+}
+
+QByteArray csvBytes(const AnnexTable &annex)
+{
+    return annex.csv();
+}
+
+} // namespace
+
+struct AnnexWindow::SaveFormat {
+    const char *action;    // the button's accessible name and the save dialog's caption
+    const char *filter;    // of the save dialog
+    const char *extension; // of the file name the save dialog suggests
+    QByteArray (*bytes)(const AnnexTable &annex); // the file's content
+};
+
+const AnnexWindow::SaveFormat AnnexWindow::PdfFile{"Als PDF speichern", "PDF-Dateien (*.pdf)",
+                                                   ".pdf", pdfBytes};
+const AnnexWindow::SaveFormat AnnexWindow::CsvFile{"Als CSV speichern", "CSV-Dateien (*.csv)",
+                                                   ".csv", csvBytes};
+
 AnnexWindow::AnnexWindow(QWidget *mainWindow)
     : CalculationView(mainWindow), m_model(new AnnexModel(this))
 {
@@ -63,14 +99,14 @@ AnnexWindow::AnnexWindow(QWidget *mainWindow)
         QStringLiteral("Druckt die Pfändungstabelle (Strg+P)"), [this] { print(); });
     m_pdfButton = makeButton(
         QStringLiteral("Als &PDF speichern…"), QStringLiteral("pdfButton"),
-        QStringLiteral("Als PDF speichern"),
+        QString::fromUtf8(PdfFile.action),
         QStringLiteral("Speichert die Pfändungstabelle als PDF-Datei, wie sie gedruckt wird"),
-        [this] { savePdfAs(); });
+        [this] { saveAs(PdfFile); });
     m_csvButton = makeButton(
         QStringLiteral("Als &CSV speichern…"), QStringLiteral("csvButton"),
-        QStringLiteral("Als CSV speichern"),
+        QString::fromUtf8(CsvFile.action),
         QStringLiteral("Speichert die Pfändungstabelle als CSV-Datei für Tabellenkalkulationen"),
-        [this] { saveCsvAs(); });
+        [this] { saveAs(CsvFile); });
 
     // Ctrl+P prints wherever the focus is in this window.
     m_print = new QAction(this);
@@ -97,8 +133,7 @@ void AnnexWindow::showSelection()
     const Selection &shown = selection();
     m_model->showAnnex(shown.table, shown.period, Separators::regional());
     const AnnexTable &annex = *m_model->annex();
-    const QString source = annex.source();
-    m_title->setText(source.isEmpty() ? annex.title() : annex.title() + QLatin1Char('\n') + source);
+    m_title->setText(annex.heading());
     m_personsHeading->setText(annex.personsHeader());
     m_capSentence->setText(annex.capSentence());
     // A selection outside the tables (from an edited settings file) has no annex to print.
@@ -130,33 +165,20 @@ QString AnnexWindow::suggestedFileName(const QString &extension) const
     return m_model->annex()->title().remove(QLatin1Char(',')) + extension;
 }
 
-QByteArray AnnexWindow::pdfBytes() const
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(m_model->annex()->title());
-        writer.setCreator(QStringLiteral("Trevalo"));
-        setPrintPageLayout(writer);
-        printAnnex(writer, *m_model->annex());
-    }
-    return buffer.data();
-}
-
 bool AnnexWindow::savePdf(const QString &path)
 {
-    QString error;
-    if (writeWholeFile(path, pdfBytes(), error))
-        return true;
-    showErrorBox(error);
-    return false;
+    return save(path, PdfFile);
 }
 
 bool AnnexWindow::saveCsv(const QString &path)
 {
+    return save(path, CsvFile);
+}
+
+bool AnnexWindow::save(const QString &path, const SaveFormat &format)
+{
     QString error;
-    if (writeWholeFile(path, m_model->annex()->csv(), error))
+    if (writeWholeFile(path, format.bytes(*m_model->annex()), error))
         return true;
     showErrorBox(error);
     return false;
@@ -172,22 +194,13 @@ void AnnexWindow::print()
         printAnnex(printer, *m_model->annex());
 }
 
-void AnnexWindow::savePdfAs()
+void AnnexWindow::saveAs(const SaveFormat &format)
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
-                                                      suggestedFileName(QStringLiteral(".pdf")),
-                                                      QStringLiteral("PDF-Dateien (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QString::fromUtf8(format.action),
+        suggestedFileName(QString::fromUtf8(format.extension)), QString::fromUtf8(format.filter));
     if (!path.isEmpty())
-        savePdf(path);
-}
-
-void AnnexWindow::saveCsvAs()
-{
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als CSV speichern"),
-                                                      suggestedFileName(QStringLiteral(".csv")),
-                                                      QStringLiteral("CSV-Dateien (*.csv)"));
-    if (!path.isEmpty())
-        saveCsv(path);
+        save(path, format);
 }
 
 } // namespace trevalo

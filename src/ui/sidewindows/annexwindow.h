@@ -34,12 +34,18 @@ protected:
     void showSelection() override;
 
 private:
+    // A kind of file the table is saved as: PdfFile or CsvFile.
+    struct SaveFormat;
+    static const SaveFormat PdfFile;
+    static const SaveFormat CsvFile;
+
     void print();
-    void savePdfAs();
-    void saveCsvAs();
+    // What savePdf() and saveCsv() do for their format.
+    bool save(const QString &path, const SaveFormat &format);
+    // Asks for the file's name, then saves it.
+    void saveAs(const SaveFormat &format);
     // The file name the save dialog suggests, with its extension.
     QString suggestedFileName(const QString &extension) const;
-    QByteArray pdfBytes() const;
 
     QLabel *m_title;
     QLabel *m_personsHeading;

@@ -287,6 +287,8 @@ void TestCalculationViews::tableFollowsSelectionAndMarksTheIncome()
 
     const AnnexTable annex(std::int16_t(table), std::int16_t(period), Separators::regional());
     QCOMPARE(control<QLabel>(view, "title")->text().section(u'\n', 0, 0), annex.title());
+    // The announcement, where the amounts come from one, below the title as on paper.
+    QCOMPARE(control<QLabel>(view, "title")->text(), annex.heading());
     QCOMPARE(control<QLabel>(view, "capSentence")->text(), annex.capSentence());
     QAbstractItemModel *model = control<QTableView>(view, "table")->model();
     QCOMPARE(model->rowCount(), annex.rowCount());
@@ -339,8 +341,9 @@ void TestCalculationViews::pdfPrintsRowsHeadersPagesAndTheCapSentence()
     int pagesWithRow = 0;
     for (int page = 1; page <= pages; ++page) {
         const QString text = pdfText(path, page);
-        // Title, both header rows and the page number on every page.
+        // Title, announcement, both header rows and the page number on every page.
         QVERIFY2(text.contains(annex.title()), qPrintable(text.left(400)));
+        QVERIFY2(text.contains(annex.source()), qPrintable(text.left(400)));
         QVERIFY(text.contains(u"Nettolohn monatlich"_s));
         QVERIFY(text.contains(u"5 und mehr"_s));
         QVERIFY(text.contains(u"Seite %1 von %2"_s.arg(page).arg(pages)));
@@ -373,21 +376,34 @@ void TestCalculationViews::csvIsTheReportsCsv()
 void TestCalculationViews::saveDialogsWriteTheChosenFile_data()
 {
     QTest::addColumn<Output>("output");
-    QTest::newRow("PDF") << Output::Pdf;
-    QTest::newRow("CSV") << Output::Csv;
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QString>("suggestedName");
+    const QString name = u"Pfändungstabelle gültig 1.7.2026-30.6.2027 Nettolohn monatlich"_s;
+    QTest::newRow("PDF") << Output::Pdf << u"Als PDF speichern"_s
+                         << QStringList(u"PDF-Dateien (*.pdf)"_s) << name + u".pdf"_s;
+    QTest::newRow("CSV") << Output::Csv << u"Als CSV speichern"_s
+                         << QStringList(u"CSV-Dateien (*.csv)"_s) << name + u".csv"_s;
 }
 
 void TestCalculationViews::saveDialogsWriteTheChosenFile()
 {
     QFETCH(Output, output);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, filters);
+    QFETCH(QString, suggestedName);
     choose(Table2026, 2, 0, u"2500"_s);
     m_form->Pfaendungstabelle1->trigger();
     const QString path =
         m_dir->filePath(output == Output::Pdf ? u"gewählt.pdf"_s : u"gewählt.csv"_s);
     QString suggested;
+    QString shownCaption;
+    QStringList shownFilters;
     CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
         if (auto *dialog = qobject_cast<QFileDialog *>(up)) {
             suggested = dialog->selectedFiles().value(0);
+            shownCaption = dialog->windowTitle();
+            shownFilters = dialog->nameFilters();
             dialog->selectFile(path);
         }
     });
@@ -397,6 +413,9 @@ void TestCalculationViews::saveDialogsWriteTheChosenFile()
     QVERIFY2(
         QFileInfo(suggested).fileName().startsWith(u"Pfändungstabelle gültig 1.7.2026-30.6.2027"_s),
         qPrintable(suggested));
+    QCOMPARE(QFileInfo(suggested).fileName(), suggestedName);
+    QCOMPARE(shownCaption, caption);
+    QCOMPARE(shownFilters, filters);
     if (output == Output::Pdf)
         QVERIFY(pdfText(path).contains(u"Seite 1 von"_s));
     else

@@ -1,0 +1,67 @@
+#include "report/amountformat_p.h"
+
+#include <charconv>
+#include <climits>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+#include <utility>
+
+#include <langinfo.h>
+#include <locale.h>
+
+namespace trevalo {
+
+namespace {
+
+// The first character of a text of the current locale, in that locale's character set (de_CH
+// groups with "’", three bytes in UTF-8); null for the empty text. Every region we meet uses one
+// character for each separator.
+QChar firstCharacter(const char *text)
+{
+    wchar_t character = 0;
+    std::mbstate_t state{};
+    const std::size_t length = std::mbrtowc(&character, text, std::strlen(text), &state);
+    if (length == 0 || length > MB_LEN_MAX || character > 0xffff)
+        return {};
+    return QChar(static_cast<char16_t>(character));
+}
+
+} // namespace
+
+Separators systemSeparators(const QLocale &systemLocale)
+{
+    const char *numericLocale = std::setlocale(LC_NUMERIC, nullptr);
+    const bool plainC = !numericLocale || std::strcmp(numericLocale, "C") == 0 ||
+                        std::strcmp(numericLocale, "POSIX") == 0;
+    if (plainC && systemLocale.language() != QLocale::C) {
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            qWarning("The system has no locale for %s: its separators come from Qt's tables",
+                     qPrintable(systemLocale.name()));
+        const QString group = systemLocale.groupSeparator();
+        return {systemLocale.decimalPoint().at(0), group.isEmpty() ? QChar() : group.at(0)};
+    }
+    // The separators are written in the numeric locale's character set, which need not be that
+    // of LC_CTYPE: read and decode them in a locale that is the numeric one in both respects.
+    const locale_t numeric =
+        newlocale(LC_CTYPE_MASK | LC_NUMERIC_MASK, std::setlocale(LC_NUMERIC, nullptr), locale_t());
+    const locale_t previous = uselocale(numeric ? numeric : LC_GLOBAL_LOCALE);
+    const QChar decimal = firstCharacter(nl_langinfo(RADIXCHAR));
+    const QChar group = firstCharacter(nl_langinfo(THOUSEP));
+    uselocale(previous);
+    if (numeric)
+        freelocale(numeric);
+    return {decimal, group};
+}
+
+std::optional<long double> readCNumber(const char *first, const char *last)
+{
+    long double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace trevalo
