@@ -1,6 +1,20 @@
 // The main window: the income, the three selectors, the attachable amount, the panel with the
 // table period, the clock and the info page, and the window's context menu. Built in
 // hauptformcontrols.cpp; its handlers are in hauptform.cpp.
+//
+// The controls keep the names of the original design:
+//   Label2 the income's caption            Edit1 the income
+//   RadioGroup1 the persons owed maintenance
+//   Label1 the result's caption ("pfändbar:")  Edit4 the result, the attachable amount
+//   Label4 the table period's validity     SpeedButton1/SpeedButton2 open and close the panel
+//   PageControl1 the panel, its pages TabSheet1 (Jahr), TabSheet2 (Uhr), TabSheet3 (Info)
+//   Zeitrahmen the pay period              Tabart the table period
+//   JvAnalogClock1 the clock               Label7, Label8 (web link), Label9 the info page
+//   PopupMenu2 the window's context menu: Hilfe1 help, Ontop1 stay on top, Tooltips1 hints,
+//     gross double size, Erluterungen1 explanations, Rechenweg1 calculation,
+//     Pfaendungstabelle1 whole table, ber1 about, raus exit without saving; leere, N1, N3 lines
+//   PopupMenu1 the income field's menu: Merken1 copy, Einfgen1 paste
+//   Erl the explanations window
 #pragma once
 
 #include "ui/mainwindow/selection.h"
