@@ -11,7 +11,6 @@
 
 #include <xcb/xcb.h>
 
-
 namespace trevalo {
 
 namespace {
@@ -27,7 +26,10 @@ public:
         qApp->installNativeEventFilter(this);
     }
 
-    void watch(QWidget *window) { m_windows.insert(static_cast<xcb_window_t>(window->winId()), window); }
+    void watch(QWidget *window)
+    {
+        m_windows.insert(static_cast<xcb_window_t>(window->winId()), window);
+    }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
