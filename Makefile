@@ -7,11 +7,13 @@ SHELL := /bin/bash
 
 # xvfb, openbox and x11-utils (xprop) run the tests that need a real window manager; poppler-utils
 # (pdftotext) reads back the saved PDF tables; adwaita-qt6 is a style with larger controls than the
-# design's (tst_pagecontrol).
+# design's (tst_pagecontrol); libqt6sql6-sqlite is Qt's SQLite driver, which keeps the cases;
+# clang-format and clang-tidy check the sources' form and names (source_style).
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
             qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n \
             libxcb1-dev fonts-liberation locales xvfb openbox x11-utils \
-            librsvg2-bin desktop-file-utils appstream poppler-utils adwaita-qt6
+            librsvg2-bin desktop-file-utils appstream poppler-utils adwaita-qt6 \
+            libqt6sql6-sqlite clang-format clang-tidy
 # Building the Debian package, and checking it unpacked under an X server with a window manager.
 DEB_PACKAGES := dpkg-dev file lintian xdotool
 # valgrind counts the instructions of a start (callgrind), the figure that no load moves.
