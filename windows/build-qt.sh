@@ -25,7 +25,7 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sourc
         $sudo tee /etc/apt/sources.list.d/trevalo-deb-src.sources >/dev/null
     $sudo apt-get update >&2
 fi
-packages="g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev-tools cmake ninja-build"
+packages="g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev-tools cmake ninja-build make gcc tcl"
 missing=$(for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
 done)
@@ -42,10 +42,28 @@ say "fetching the source of Debian's Qt $version"
 source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "qt6-base-$version*" | head -1)
 [ -n "$source" ] || { say "the archive has no qt6-base $version"; exit 1; }
 
+# Debian's Qt source leaves out Qt's copy of SQLite, so the SQLite driver is built on Debian's own
+# SQLite: its source makes the one-file amalgamation (with the host's compiler and tclsh), which
+# mingw compiles into a static library inside the prefix, where the installed Qt finds it again.
+say "fetching the source of Debian's SQLite and building it for Windows"
+(cd "$work" && apt-get source -qq sqlite3 >&2)
+sqlite_source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "sqlite3-*" | head -1)
+[ -n "$sqlite_source" ] || { say "the archive has no sqlite3 source"; exit 1; }
+mkdir -p "$work/sqlite" "$prefix/lib" "$prefix/include"
+(cd "$work/sqlite" && "$sqlite_source/configure" --disable-tcl >&2 && make sqlite3.c >&2)
+cp "$work/sqlite/sqlite3.h" "$sqlite_source/src/sqlite3ext.h" "$prefix/include/"
+# Qt's driver asks for the columns' tables (column metadata); no loadable extensions: the program
+# opens its own database and loads no code from it.
+x86_64-w64-mingw32-gcc-posix -O2 -DSQLITE_ENABLE_COLUMN_METADATA -DSQLITE_OMIT_LOAD_EXTENSION \
+    -DSQLITE_THREADSAFE=1 \
+    -c "$work/sqlite/sqlite3.c" -o "$work/sqlite/sqlite3.o" >&2
+x86_64-w64-mingw32-ar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite/sqlite3.o"
+
 say "building Qt $version for Windows into $prefix"
 say "the first build takes about 35 minutes on an idle 2-core machine; later runs reuse it"
-# Only what the program and its tests use: Core, Gui, Widgets, PrintSupport, Test and the Windows
-# platform plugin, with Qt's own copies of the image and text libraries. OpenGL stays off (also
+# Only what the program and its tests use: Core, Gui, Widgets, PrintSupport, Sql with the SQLite
+# driver alone, Test and the Windows platform plugin, with Qt's own copies of the image and text
+# libraries. OpenGL stays off (also
 # its dynamic loading), and so do Direct2D with DirectWrite 3, which the mingw headers lack.
 cmake -G Ninja -S "$source" -B "$work/build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -56,12 +74,16 @@ cmake -G Ninja -S "$source" -B "$work/build" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DINPUT_opengl=no -DFEATURE_opengl=OFF \
-    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_concurrent=OFF \
+    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_xml=OFF -DFEATURE_openssl=OFF \
     -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_tabletevent=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-    -DFEATURE_sql_sqlite=OFF -DFEATURE_printsupport=ON >&2
+    -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON \
+    -DSQLite3_INCLUDE_DIR="$prefix/include" -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" \
+    -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_oci=OFF \
+    -DFEATURE_sql_db2=OFF -DFEATURE_sql_ibase=OFF \
+    -DFEATURE_printsupport=ON >&2
 cmake --build "$work/build" -j "$(nproc)" >&2
 cmake --install "$work/build" >&2
 touch "$prefix/.complete"
