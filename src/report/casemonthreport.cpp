@@ -74,17 +74,6 @@ QString laterText(const LaterPayment &payment)
                : QStringLiteral("Einbehalt aus %1").arg(utf8(periodName(payment.Period)));
 }
 
-} // namespace casereport
-
-using namespace casereport;
-
-namespace {
-
-QString kindText(ClaimKind kind)
-{
-    return QString::fromUtf8(claimKindName(kind));
-}
-
 QString bandText(const ClaimShare &share)
 {
     if (share.Status == ClaimStatus::KeptBack)
@@ -96,6 +85,17 @@ QString bandText(const ClaimShare &share)
     if (!share.FromTable.isZero())
         return QStringLiteral("Tabelle");
     return {};
+}
+
+} // namespace casereport
+
+using namespace casereport;
+
+namespace {
+
+QString kindText(ClaimKind kind)
+{
+    return QString::fromUtf8(claimKindName(kind));
 }
 
 QString monthHeading(const CaseMonth &month, const MonthSplit &split)
