@@ -1,6 +1,7 @@
 #include "casemonthreport.h"
 
 #include "casemonthreport_p.h"
+#include "csvfield.h"
 
 #include "case/casetext.h"
 
@@ -107,16 +108,6 @@ QString monthHeading(const CaseMonth &month, const MonthSplit &split)
         .arg(split.Persons);
 }
 
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 } // namespace
 
 QString caseMonthsText(const Case &theCase, const std::vector<MonthSplit> &splits,
@@ -200,23 +191,22 @@ QByteArray caseMonthsCsv(const Case &theCase, const std::vector<MonthSplit> &spl
                        "Hauptforderung;Laufender Unterhalt;Rückstand;Einbehalten;Rest")};
     auto row = [&](const QString &month, const Claim *claim, Money amount, const QString &band,
                    const Booking &booking, Money kept, const QString &rest) {
-        const QStringList fields{month,
-                                 claim ? utf8(claim->Creditor) : QStringLiteral("Schuldner"),
-                                 claim ? utf8(claim->FileReference) : QString(),
-                                 claim ? kindText(claim->Kind) : QString(),
-                                 number(amount),
-                                 band,
-                                 number(booking.Costs),
-                                 number(booking.Interest),
-                                 number(booking.Principal),
-                                 number(booking.CurrentMaintenance),
-                                 number(booking.OrdinaryArrears),
-                                 number(kept),
-                                 rest};
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted << csvField(field);
-        rows << quoted.join(QLatin1Char(';'));
+        // The text fields guarded against formulas; the amounts are numbers as they stand.
+        const QStringList fields{
+            csvTextField(month),
+            csvTextField(claim ? utf8(claim->Creditor) : QStringLiteral("Schuldner")),
+            csvTextField(claim ? utf8(claim->FileReference) : QString()),
+            csvTextField(claim ? kindText(claim->Kind) : QString()),
+            number(amount),
+            csvTextField(band),
+            number(booking.Costs),
+            number(booking.Interest),
+            number(booking.Principal),
+            number(booking.CurrentMaintenance),
+            number(booking.OrdinaryArrears),
+            number(kept),
+            rest};
+        rows << fields.join(QLatin1Char(';'));
     };
     for (const MonthSplit &split : splits) {
         const QString month = utf8(periodName(split.Period));

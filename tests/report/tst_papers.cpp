@@ -3,6 +3,7 @@
 #include "paperfixture.h"
 
 #include "case/casesplit.h"
+#include "report/casemonthreport.h"
 #include "report/casereports.h"
 #include "report/csvfield.h"
 #include "report/declarationdraft.h"
@@ -40,6 +41,7 @@ private slots:
     void csvTextFieldGuardsFormulas_data();
     void csvTextFieldGuardsFormulas();
     void transferCsvGuardsEveryTextField();
+    void caseMonthsCsvGuardsTextFields();
     void referenceWithinTheSepaLimit_data();
     void referenceWithinTheSepaLimit();
     void transferPaperHasTheTotal();
@@ -188,6 +190,21 @@ void TestPapers::transferCsvGuardsEveryTextField()
     const TransferRow row{"-1", "=cmd|' /C calc'!A0", "@1", Money::fromCents(100), "+x"};
     const QList<QByteArray> lines = transferListCsv({row}).split('\n');
     QCOMPARE(lines.value(1), QByteArray("'-1;'=cmd|' /C calc'!A0;'@1;1,00;'+x\r"));
+}
+
+// The CSV of a case's months (--fall --csv) takes the same guard: a creditor named as a formula
+// stays text, the amounts stay numbers.
+void TestPapers::caseMonthsCsvGuardsTextFields()
+{
+    std::string text(TwoClaims);
+    text.replace(text.find("Sparkasse Nord"), 14, "=HYPERLINK(\"http://x\";\"y\")");
+    text.replace(text.find("1 M 100/26"), 10, "-1+1");
+    const Case theCase = twoClaims(text);
+    const QList<QByteArray> rows = caseMonthsCsv(theCase, splitCase(theCase)).split('\n');
+    QVERIFY(rows.size() > 2);
+    QCOMPARE(rows[1], QByteArray("2026-11;\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";'-1+1;"
+                                 "Pfändung;288,82;Tabelle;100,00;20,00;168,82;0,00;0,00;0,00;"
+                                 "31,18\r"));
 }
 
 void TestPapers::referenceWithinTheSepaLimit_data()
