@@ -260,7 +260,7 @@ Paper declarationDraft(const Employer &employer, const Case &theCase, std::size_
     paper.title = QStringLiteral("Drittschuldnererklärung nach § 840 Abs. 1 ZPO");
     paper.mark = QStringLiteral("ENTWURF – vor dem Absenden prüfen, ergänzen und unterschreiben");
     if (const std::optional<DeclarationDue> due = claimDeclarationDue(declared, today)) {
-        paper.line(declarationDueText(*due));
+        paper.heading(declarationDueText(*due));
         paper.line(QStringLiteral("Binnen zwei Wochen ab der Zustellung (§ 840 Abs. 1 ZPO; "
                                   "§ 222 ZPO, §§ 187, 188 BGB): Die Erklärung muss dem "
                                   "Gläubiger bis dahin zugegangen sein. Fällt das Fristende auf "

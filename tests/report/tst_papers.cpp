@@ -270,7 +270,7 @@ void TestPapers::declarationDraftFollowsTheTemplate()
     QVERIFY(draft.mark.contains(QStringLiteral("unterschreiben")));
     QStringList headings;
     for (const PaperLine &line : draft.lines)
-        if (line.heading)
+        if (line.heading && line.text.front().isDigit())
             headings << line.text.section(QLatin1Char(' '), 0, 0);
     QCOMPARE(headings, QStringList({"1.", "2.", "3.", "4.", "5.", "6.", "7.", "8."}));
     const QString text = draft.text();
