@@ -31,7 +31,8 @@ std::string describeCaseTextError(std::string_view fileName, const CaseTextError
 std::string writeCaseText(const Case &theCase);
 
 // The net income of a month that gives its payslip, with its way, as the reader worked it out:
-// by the table of the due day (§ 20 Abs. 1 S. 1, Abs. 3 EGZPO), the Christmas bonus by the day paid.
+// by the table of the due day (§ 20 Abs. 1 S. 1, Abs. 3 EGZPO), the Christmas bonus by the day
+// paid.
 NetIncome payslipNetIncome(const PayslipFigures &slip, const CaseMonth &month);
 
 // An amount in German notation: digits with a decimal comma and at most two decimals, groups of

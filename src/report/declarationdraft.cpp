@@ -56,8 +56,8 @@ class DraftWriter
 {
 public:
     DraftWriter(const Case &theCase, std::size_t claim, const Separators &separators)
-        : m_case(theCase), m_claim(theCase.Claims[claim]), m_index(claim),
-          m_separators(separators), m_splits(splitCase(theCase))
+        : m_case(theCase), m_claim(theCase.Claims[claim]), m_index(claim), m_separators(separators),
+          m_splits(splitCase(theCase))
     {}
 
     void order(Paper &paper) const;
@@ -118,11 +118,13 @@ void DraftWriter::parties(Paper &paper, const Employer &employer) const
 
 void DraftWriter::acknowledgement(Paper &paper) const
 {
-    paper.heading(QStringLiteral("3. Anerkennung und Zahlungsbereitschaft (§ 840 Abs. 1 Nr. 1 ZPO)"));
-    paper.line(QStringLiteral("Die Forderung des Schuldners auf Arbeitseinkommen wird als begründet "
-                              "anerkannt, soweit sie pfändbar ist; der pfändbare Betrag wird nach "
-                              "dem Rang der Pfändungen an den Gläubiger gezahlt."),
-               1);
+    paper.heading(
+        QStringLiteral("3. Anerkennung und Zahlungsbereitschaft (§ 840 Abs. 1 Nr. 1 ZPO)"));
+    paper.line(
+        QStringLiteral("Die Forderung des Schuldners auf Arbeitseinkommen wird als begründet "
+                       "anerkannt, soweit sie pfändbar ist; der pfändbare Betrag wird nach "
+                       "dem Rang der Pfändungen an den Gläubiger gezahlt."),
+        1);
     if (m_splits.empty()) {
         paper.line(QStringLiteral("Berechnungsgrundlage: %1").arg(Blank), 1);
     } else {
@@ -142,8 +144,7 @@ void DraftWriter::acknowledgement(Paper &paper) const
         if (const ClaimShare *share = shareIn(split); share && !share->share().isZero()) {
             paper.line(QStringLiteral("Voraussichtlicher Zahlungsbeginn: mit dem Arbeitseinkommen "
                                       "für %1, ausgezahlt am %2")
-                           .arg(utf8(periodName(split.Period)),
-                                day(monthOf(m_case, split).Paid)),
+                           .arg(utf8(periodName(split.Period)), day(monthOf(m_case, split).Paid)),
                        1);
             return;
         }
@@ -193,7 +194,8 @@ void DraftWriter::priorGarnishments(Paper &paper) const
         prior = true;
         const QString standing = order == MomentOrder::Earlier ? QStringLiteral("vorrangig")
                                                                : QStringLiteral("gleichrangig");
-        const bool onlyPreliminary = other.PreliminaryServed && (!other.Served || other.Served->Day > served);
+        const bool onlyPreliminary =
+            other.PreliminaryServed && (!other.Served || other.Served->Day > served);
         preliminary = preliminary || other.PreliminaryServed.has_value();
         paper.line(QStringLiteral("%1: %2, Gericht %3, Aktenzeichen %4, %5 am %6, Forderung %7")
                        .arg(standing, other.Creditor.empty() ? Blank : utf8(other.Creditor), Blank,
@@ -212,8 +214,10 @@ void DraftWriter::priorGarnishments(Paper &paper) const
 
 void DraftWriter::insolvencyAndMaintenance(Paper &paper) const
 {
-    paper.heading(QStringLiteral("6. Insolvenz, Einstellung, Unterhaltspfändungen (Vorrechtsbereich)"));
-    paper.line(QStringLiteral("Insolvenzverfahren über das Vermögen des Schuldners: %1").arg(Blank), 1);
+    paper.heading(
+        QStringLiteral("6. Insolvenz, Einstellung, Unterhaltspfändungen (Vorrechtsbereich)"));
+    paper.line(QStringLiteral("Insolvenzverfahren über das Vermögen des Schuldners: %1").arg(Blank),
+               1);
     paper.line(QStringLiteral("Einstellung der Zwangsvollstreckung: %1").arg(Blank), 1);
     bool privileged = false;
     for (std::size_t index = 0; index < m_case.Claims.size(); ++index) {
@@ -248,8 +252,8 @@ QString declarationDueText(const DeclarationDue &due)
     const QString left = due.daysLeft == 0   ? QStringLiteral("heute")
                          : due.daysLeft == 1 ? QStringLiteral("noch 1 Tag")
                                              : QStringLiteral("noch %1 Tage").arg(due.daysLeft);
-    return QStringLiteral("%1, %2%3").arg(deadline, left,
-                                          due.near ? QStringLiteral(" – bald fällig") : QString());
+    return QStringLiteral("%1, %2%3")
+        .arg(deadline, left, due.near ? QStringLiteral(" – bald fällig") : QString());
 }
 
 Paper declarationDraft(const Employer &employer, const Case &theCase, std::size_t claim,
@@ -279,8 +283,8 @@ Paper declarationDraft(const Employer &employer, const Case &theCase, std::size_
                               "Erklärung (§ 840 Abs. 2 S. 2 ZPO)."),
                1);
     paper.gap();
-    paper.line(QStringLiteral("An: %1")
-                   .arg(declared.Creditor.empty() ? Blank : utf8(declared.Creditor)));
+    paper.line(
+        QStringLiteral("An: %1").arg(declared.Creditor.empty() ? Blank : utf8(declared.Creditor)));
     paper.line(QStringLiteral("Von: %1").arg(employerLine(employer)));
     paper.gap();
     const DraftWriter writer(theCase, claim, separators);

@@ -5,6 +5,8 @@
 
 #include "case/casetext.h"
 
+#include <optional>
+
 namespace trevalo {
 
 using namespace casereport;
@@ -21,8 +23,8 @@ const char *bookingRule(const Claim &claim)
 
 QString employeeLine(const Case &theCase)
 {
-    QString line = theCase.Debtor.empty() ? QStringLiteral("(Name nicht angegeben)")
-                                          : utf8(theCase.Debtor);
+    QString line =
+        theCase.Debtor.empty() ? QStringLiteral("(Name nicht angegeben)") : utf8(theCase.Debtor);
     if (!theCase.StaffNumber.empty())
         line += QStringLiteral(", Personalnummer %1").arg(utf8(theCase.StaffNumber));
     return line;
@@ -62,8 +64,10 @@ private:
 void RecordWriter::netIncome(Paper &paper) const
 {
     paper.heading(QStringLiteral("Nettoeinkommen"));
-    if (m_month.Payslip) {
-        const NetIncome net = payslipNetIncome(*m_month.Payslip, m_month);
+    const std::optional<NetIncome> fromPayslip =
+        m_month.Payslip ? std::optional(payslipNetIncome(*m_month.Payslip, m_month)) : std::nullopt;
+    if (fromPayslip && fromPayslip->Status == NetIncomeStatus::Ok) {
+        const NetIncome &net = *fromPayslip;
         paper.line(netIncomeHeading(static_cast<std::int16_t>(m_split.Table),
                                     static_cast<std::int16_t>(m_split.Period.Length)));
         for (const QString &wayLine : netIncomeLines(net, m_separators)) {
@@ -73,8 +77,12 @@ void RecordWriter::netIncome(Paper &paper) const
             paper.line(wayLine.mid(text), 1 + int(text) / 2);
         }
     } else {
-        paper.line(QStringLiteral("Pfändbares Nettoeinkommen (§ 850e Nr. 1 ZPO), wie eingegeben: %1")
-                       .arg(amount(m_split.NetIncome)));
+        // A payslip the reader would refuse (a case from elsewhere): why, beside the amount held.
+        if (fromPayslip)
+            paper.line(netIncomeProblem(fromPayslip->Status));
+        paper.line(QStringLiteral("Pfändbares Nettoeinkommen (§ 850e Nr. 1 ZPO)%1: %2")
+                       .arg(fromPayslip ? QString() : QStringLiteral(", wie eingegeben"),
+                            amount(m_split.NetIncome)));
         QStringList exempt;
         auto part = [&](const char *name, Money value) {
             if (!value.isZero())
@@ -125,17 +133,17 @@ void RecordWriter::claims(Paper &paper) const
                        2);
         } else {
             const QString band = bandText(share);
-            paper.line(QStringLiteral("Anteil: %1%2")
-                           .arg(amount(share.share()),
-                                band.isEmpty() ? QString()
-                                               : QStringLiteral(" (Bereich: %1)").arg(band)),
-                       2);
+            paper.line(
+                QStringLiteral("Anteil: %1%2")
+                    .arg(amount(share.share()),
+                         band.isEmpty() ? QString() : QStringLiteral(" (Bereich: %1)").arg(band)),
+                2);
             booking(paper, claim, share.Booked);
         }
-        paper.line(QStringLiteral("Rest: %1%2").arg(
-                       amount(share.Balance), share.Status == ClaimStatus::PaidOff
-                                                  ? QStringLiteral(", erledigt")
-                                                  : QString()),
+        paper.line(QStringLiteral("Rest: %1%2")
+                       .arg(amount(share.Balance), share.Status == ClaimStatus::PaidOff
+                                                       ? QStringLiteral(", erledigt")
+                                                       : QString()),
                    2);
     }
 }
@@ -149,9 +157,8 @@ void RecordWriter::later(Paper &paper) const
     for (const LaterPayment &payment : m_split.Later) {
         const QString who = payment.Claim < 0 ? QStringLiteral("Arbeitnehmer")
                                               : claimName(claimOf(m_case, payment.Claim));
-        paper.line(QStringLiteral("%1: %2 an %3")
-                       .arg(laterText(payment), amount(payment.Amount), who),
-                   1);
+        paper.line(
+            QStringLiteral("%1: %2 an %3").arg(laterText(payment), amount(payment.Amount), who), 1);
         if (payment.Claim >= 0)
             booking(paper, claimOf(m_case, payment.Claim), payment.Booked);
     }
@@ -164,7 +171,8 @@ Paper monthRecord(const Employer &employer, const Case &theCase, const MonthSpli
 {
     const CaseMonth &month = monthOf(theCase, split);
     Paper paper;
-    paper.title = QStringLiteral("Monatsnachweis Lohnpfändung, %1").arg(utf8(periodTitle(split.Period)));
+    paper.title =
+        QStringLiteral("Monatsnachweis Lohnpfändung, %1").arg(utf8(periodTitle(split.Period)));
     paper.line(QStringLiteral("Arbeitgeber (Drittschuldner): %1").arg(employerLine(employer)));
     paper.line(QStringLiteral("Arbeitnehmer (Schuldner): %1").arg(employeeLine(theCase)));
     paper.line(QStringLiteral("Abrechnungszeitraum: %1, fällig am %2, ausgezahlt am %3")

@@ -16,8 +16,8 @@ bool isReservedStem(const QString &stem)
     for (const char *device : {"CON", "PRN", "AUX", "NUL"})
         if (upper == QLatin1String(device))
             return true;
-    return upper.size() == 4 && (upper.startsWith(QLatin1String("COM")) ||
-                                 upper.startsWith(QLatin1String("LPT"))) &&
+    return upper.size() == 4 &&
+           (upper.startsWith(QLatin1String("COM")) || upper.startsWith(QLatin1String("LPT"))) &&
            upper[3] >= u'1' && upper[3] <= u'9';
 }
 
@@ -92,8 +92,8 @@ QString transferListFileName(const PeriodKey &period, const QString &suffix)
 QString declarationFileName(const Case &theCase, const Claim &claim)
 {
     const QString month =
-        claim.Served ? QString::fromStdString(periodName(
-                           monthPeriod(claim.Served->Day.Year, claim.Served->Day.Month)))
+        claim.Served ? QString::fromStdString(
+                           periodName(monthPeriod(claim.Served->Day.Year, claim.Served->Day.Month)))
                      : QString();
     return named({QStringLiteral("Drittschuldnererklärung"), month, casePart(theCase),
                   QString::fromStdString(claim.FileReference)},

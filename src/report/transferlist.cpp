@@ -44,8 +44,9 @@ qsizetype characters(const QString &text)
 std::string transferReference(const Case &theCase, const Claim &claim, const PeriodKey &period)
 {
     const QString month = QStringLiteral(", ") + utf8(periodTitle(period));
-    QString reference =
-        claim.FileReference.empty() ? QString() : QStringLiteral("Az. ") + oneLine(claim.FileReference);
+    QString reference = claim.FileReference.empty()
+                            ? QString()
+                            : QStringLiteral("Az. ") + oneLine(claim.FileReference);
     const QString debtor = oneLine(theCase.Debtor);
     if (!debtor.isEmpty())
         reference += (reference.isEmpty() ? QString() : QStringLiteral(", ")) + debtor;
@@ -107,15 +108,19 @@ Paper transferListPaper(const PeriodKey &period, const std::vector<TransferRow> 
                         const Separators &separators)
 {
     Paper paper;
-    paper.title = QStringLiteral("Überweisungen aus Lohnpfändungen, %1").arg(utf8(periodTitle(period)));
+    paper.title =
+        QStringLiteral("Überweisungen aus Lohnpfändungen, %1").arg(utf8(periodTitle(period)));
     Money total;
     int number = 0;
     for (const TransferRow &row : rows) {
         total += row.amount;
-        QString who = utf8(row.creditor);
+        QString who = row.creditor.empty() ? QStringLiteral("(Gläubiger nicht angegeben)")
+                                           : utf8(row.creditor);
         if (!row.fileReference.empty())
             who += QStringLiteral(" (Az. %1)").arg(utf8(row.fileReference));
-        paper.heading(QStringLiteral("%1. %2: %3").arg(++number).arg(who, amountText(row.amount, separators)));
+        paper.heading(QStringLiteral("%1. %2: %3")
+                          .arg(++number)
+                          .arg(who, amountText(row.amount, separators)));
         paper.line(QStringLiteral("Personalnummer %1").arg(utf8(row.staffNumber)), 1);
         paper.line(QStringLiteral("Verwendungszweck: %1").arg(utf8(row.reference)), 1);
     }

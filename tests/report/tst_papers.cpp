@@ -106,8 +106,7 @@ void TestPapers::monthRecordGivesThePayslipsWay()
 {
     const Case theCase = twoClaims();
     const CaseMonth &december = theCase.Months[1];
-    const QStringList way =
-        netIncomeLines(payslipNetIncome(*december.Payslip, december), German);
+    const QStringList way = netIncomeLines(payslipNetIncome(*december.Payslip, december), German);
     QVERIFY(way.size() >= 3);
     const QString text = recordText(theCase, 1);
     qsizetype from = 0;
@@ -153,7 +152,8 @@ void TestPapers::transferCsvBytes()
                         "Verwendungszweck\r\n"
                         "4711;Sparkasse Nord;1 M 100/26;31,18;"
                         "Az. 1 M 100/26, Anna M\xC3\xBCller, Monat 2026-12\r\n"
-                        "4711;Inkasso S\xC3\xBC" "d GmbH;3 M 55/26;257,64;"
+                        "4711;Inkasso S\xC3\xBC"
+                        "d GmbH;3 M 55/26;257,64;"
                         "Az. 3 M 55/26, Anna M\xC3\xBCller, Monat 2026-12\r\n"));
     QCOMPARE(transferListCsv({}),
              QByteArray("\xEF\xBB\xBFPersonalnummer;Gl\xC3\xA4ubiger;Aktenzeichen;Betrag;"
@@ -164,18 +164,30 @@ void TestPapers::csvTextFieldGuardsFormulas_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
-    QTest::newRow("equals") << "=HYPERLINK(\"http://x\")" << "\"'=HYPERLINK(\"\"http://x\"\")\"";
-    QTest::newRow("plus") << "+49 30 1234" << "'+49 30 1234";
-    QTest::newRow("minus") << "-2+3" << "'-2+3";
-    QTest::newRow("at") << "@SUM(A1:A9)" << "'@SUM(A1:A9)";
-    QTest::newRow("tab") << "\t=1" << "'\t=1";
-    QTest::newRow("carriage return") << "\r=1" << "\"'\r=1\"";
-    QTest::newRow("semicolon quoted") << "Müller; Meier" << "\"Müller; Meier\"";
-    QTest::newRow("guarded and quoted") << "=1;2" << "\"'=1;2\"";
-    QTest::newRow("line break") << "Zeile 1\nZeile 2" << "\"Zeile 1\nZeile 2\"";
-    QTest::newRow("inside is harmless") << "Bank = Geld" << "Bank = Geld";
-    QTest::newRow("plain") << "Inkasso Süd GmbH" << "Inkasso Süd GmbH";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("equals") << "=HYPERLINK(\"http://x\")"
+                            << "\"'=HYPERLINK(\"\"http://x\"\")\"";
+    QTest::newRow("plus") << "+49 30 1234"
+                          << "'+49 30 1234";
+    QTest::newRow("minus") << "-2+3"
+                           << "'-2+3";
+    QTest::newRow("at") << "@SUM(A1:A9)"
+                        << "'@SUM(A1:A9)";
+    QTest::newRow("tab") << "\t=1"
+                         << "'\t=1";
+    QTest::newRow("carriage return") << "\r=1"
+                                     << "\"'\r=1\"";
+    QTest::newRow("semicolon quoted") << "Müller; Meier"
+                                      << "\"Müller; Meier\"";
+    QTest::newRow("guarded and quoted") << "=1;2"
+                                        << "\"'=1;2\"";
+    QTest::newRow("line break") << "Zeile 1\nZeile 2"
+                                << "\"Zeile 1\nZeile 2\"";
+    QTest::newRow("inside is harmless") << "Bank = Geld"
+                                        << "Bank = Geld";
+    QTest::newRow("plain") << "Inkasso Süd GmbH"
+                           << "Inkasso Süd GmbH";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPapers::csvTextFieldGuardsFormulas()
@@ -212,12 +224,18 @@ void TestPapers::referenceWithinTheSepaLimit_data()
     QTest::addColumn<QString>("debtor");
     QTest::addColumn<QString>("fileReference");
     QTest::addColumn<QString>("reference");
-    QTest::newRow("whole") << "Anna Müller" << "1 M 100/26"
+    QTest::newRow("whole") << "Anna Müller"
+                           << "1 M 100/26"
                            << "Az. 1 M 100/26, Anna Müller, Monat 2026-12";
-    QTest::newRow("no file reference") << "Anna Müller" << "" << "Anna Müller, Monat 2026-12";
-    QTest::newRow("neither") << "" << "" << "Monat 2026-12";
-    QTest::newRow("line break in the name")
-        << "Anna\nMüller" << "1 M 1/26" << "Az. 1 M 1/26, Anna Müller, Monat 2026-12";
+    QTest::newRow("no file reference") << "Anna Müller"
+                                       << ""
+                                       << "Anna Müller, Monat 2026-12";
+    QTest::newRow("neither") << ""
+                             << ""
+                             << "Monat 2026-12";
+    QTest::newRow("line break in the name") << "Anna\nMüller"
+                                            << "1 M 1/26"
+                                            << "Az. 1 M 1/26, Anna Müller, Monat 2026-12";
     const QString longName = QString(200, QLatin1Char('x'));
     QTest::newRow("a long name is cut, not the month")
         << longName << "1 M 100/26"
@@ -249,10 +267,10 @@ void TestPapers::referenceWithinTheSepaLimit()
 void TestPapers::transferPaperHasTheTotal()
 {
     const Case theCase = twoClaims();
-    const QString text = transferListPaper(monthPeriod(2026, 12),
-                                           monthTransfers(theCase, splitMonthOf(theCase, 1)),
-                                           German)
-                             .text();
+    const QString text =
+        transferListPaper(monthPeriod(2026, 12), monthTransfers(theCase, splitMonthOf(theCase, 1)),
+                          German)
+            .text();
     for (const char *line : {"Überweisungen aus Lohnpfändungen, Monat 2026-12",
                              "1. Sparkasse Nord (Az. 1 M 100/26): 31,18 €",
                              "2. Inkasso Süd GmbH (Az. 3 M 55/26): 257,64 €",
@@ -298,7 +316,8 @@ void TestPapers::declarationDraftFollowsTheTemplate()
              "8. Ort, Datum, Unterschrift",
              "Feiertage nur eines Landes berücksichtigt das Programm nicht",
          })
-        QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(QString::fromUtf8(line) + "\n" + text));
+        QVERIFY2(text.contains(QString::fromUtf8(line)),
+                 qPrintable(QString::fromUtf8(line) + "\n" + text));
 }
 
 void TestPapers::declarationDraftNamesPriorGarnishments()
@@ -308,11 +327,13 @@ void TestPapers::declarationDraftNamesPriorGarnishments()
     const QString second = declarationDraft(TheEmployer, theCase, 1, {2026, 11, 6}, German).text();
     const QString prior = QStringLiteral("vorrangig: Sparkasse Nord, Gericht");
     QVERIFY(!first.contains(prior));
-    QVERIFY(first.contains(QStringLiteral("5. Vorrangige Pfändungen (§ 840 Abs. 1 Nr. 3 ZPO)\n  Keine")));
+    QVERIFY(first.contains(
+        QStringLiteral("5. Vorrangige Pfändungen (§ 840 Abs. 1 Nr. 3 ZPO)\n  Keine")));
     QVERIFY2(second.contains(prior), qPrintable(second));
-    QVERIFY(second.contains(QStringLiteral("Aktenzeichen 1 M 100/26, zugestellt am 2.11.2026 09:00, "
-                                           "Forderung Hauptforderung 200,00 €, Zinsen 20,00 €, "
-                                           "Kosten 100,00 €")));
+    QVERIFY(
+        second.contains(QStringLiteral("Aktenzeichen 1 M 100/26, zugestellt am 2.11.2026 09:00, "
+                                       "Forderung Hauptforderung 200,00 €, Zinsen 20,00 €, "
+                                       "Kosten 100,00 €")));
     QVERIFY(second.contains(QStringLiteral("bis 19.11.2026, noch 13 Tage\n")));
     QVERIFY(second.contains(QStringLiteral("mit dem Arbeitseinkommen für 2026-12")));
 }
@@ -351,10 +372,11 @@ void TestPapers::fileNames_data()
     Case theCase = twoClaims();
     QTest::newRow("monthly record") << monthRecordFileName(theCase, monthPeriod(2026, 11))
                                     << "Monatsnachweis 2026-11 Anna Müller 4711.pdf";
-    QTest::newRow("declaration") << declarationFileName(theCase, theCase.Claims[0])
-                                 << "Drittschuldnererklärung 2026-11 Anna Müller 4711 1 M 100-26.pdf";
-    QTest::newRow("transfer list") << transferListFileName(monthPeriod(2026, 11), "csv")
-                                   << "Überweisungen 2026-11.csv";
+    QTest::newRow("declaration")
+        << declarationFileName(theCase, theCase.Claims[0])
+        << "Drittschuldnererklärung 2026-11 Anna Müller 4711 1 M 100-26.pdf";
+    QTest::newRow("transfer list")
+        << transferListFileName(monthPeriod(2026, 11), "csv") << "Überweisungen 2026-11.csv";
     Case staffOnly = theCase;
     staffOnly.Debtor.clear();
     QTest::newRow("staff number only") << monthRecordFileName(staffOnly, monthPeriod(2026, 11))
@@ -366,8 +388,8 @@ void TestPapers::fileNames_data()
         << monthRecordFileName(odd, monthPeriod(2026, 11))
         << "Monatsnachweis 2026-11 A-B-C-D-E-F-G-H-I-J-K.pdf";
     QTest::newRow("trailing dots and spaces") << safeFileName("Müller Jr. . ") << "Müller Jr";
-    QTest::newRow("trailing dot before the suffix") << safeFileName("Müller Jr..pdf")
-                                                    << "Müller Jr.pdf";
+    QTest::newRow("trailing dot before the suffix")
+        << safeFileName("Müller Jr..pdf") << "Müller Jr.pdf";
     QTest::newRow("device name") << safeFileName("con.pdf") << "_con.pdf";
     QTest::newRow("device name with number") << safeFileName("LPT1") << "_LPT1";
     QTest::newRow("not a device name") << safeFileName("COM10.pdf") << "COM10.pdf";

@@ -5,8 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPagedPaintDevice>
 #include <QPageRanges>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -50,10 +50,9 @@ public:
                            : heightOf(paperFont(BodySize, true), page.width(), paper.mark) + Gap;
         m_footHeight = lineHeight + Gap;
         for (const PaperLine &line : paper.lines)
-            m_heights << (line.text.isEmpty()
-                              ? lineHeight / 2
-                              : heightOf(paperFont(BodySize, line.heading), width(line),
-                                         line.text));
+            m_heights << (line.text.isEmpty() ? lineHeight / 2
+                                              : heightOf(paperFont(BodySize, line.heading),
+                                                         width(line), line.text));
         double top = m_titleHeight + m_markHeight;
         const double bottom = page.height() - m_footHeight;
         m_starts << 0;

@@ -103,8 +103,8 @@ void TestPaperPrint::everyPageIsNumbered()
     Money total;
     for (const TransferRow &row : rows)
         total += row.amount;
-    QVERIFY(pdfText(path, pages).contains(
-        QStringLiteral("Summe: %1").arg(displayAmountText(total, German))));
+    QVERIFY(pdfText(path, pages)
+                .contains(QStringLiteral("Summe: %1").arg(displayAmountText(total, German))));
 }
 
 void TestPaperPrint::theDraftIsMarkedOnEveryPage()
@@ -121,8 +121,9 @@ void TestPaperPrint::theDraftIsMarkedOnEveryPage()
         QVERIFY(pdfText(path, page).contains(QStringLiteral("ENTWURF")));
     QVERIFY(pdfText(path, 1).contains(QStringLiteral("bis 19.11.2026")));
 
-    const QString record = write(monthRecord(TheEmployer, theCase, splitMonthOf(theCase, 1), German),
-                                 QStringLiteral("record.pdf"));
+    const QString record =
+        write(monthRecord(TheEmployer, theCase, splitMonthOf(theCase, 1), German),
+              QStringLiteral("record.pdf"));
     const QString text = pdfText(record);
     for (const char *shown : {"Anna Müller, Personalnummer 4711", "Muster GmbH", "2026-12",
                               "Seite 1 von 1", "Rest: 4.742,36 €"})
