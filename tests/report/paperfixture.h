@@ -45,6 +45,7 @@ Brutto=3.000,00
 Abzüge=1.000,00
 )";
 
+// The fixture, or another case text read the same way.
 inline Case twoClaims(std::string_view text = TwoClaims)
 {
     auto read = readCaseText(text);

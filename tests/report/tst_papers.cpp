@@ -11,6 +11,7 @@
 #include "report/papernames.h"
 #include "report/transferlist.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace trevalo;
@@ -34,6 +35,8 @@ class TestPapers : public QObject
 private slots:
     void monthRecordSaysWhatTheFileNeeds_data();
     void monthRecordSaysWhatTheFileNeeds();
+    void monthRecordBooksByTheClaimsRule_data();
+    void monthRecordBooksByTheClaimsRule();
     void monthRecordGivesThePayslipsWay();
     void monthRecordNamesTheRulesReliedOn();
     void transferRows();
@@ -99,6 +102,43 @@ void TestPapers::monthRecordSaysWhatTheFileNeeds()
     const QString text = recordText(twoClaims(), std::size_t(month));
     for (const QString &line : lines)
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\nnot in\n") + text));
+}
+
+void TestPapers::monthRecordBooksByTheClaimsRule_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("§ 367 BGB") << "own-367-below-costs.txt" << 1
+                               << QStringList{"Verrechnet (§ 367 Abs. 1 BGB): Kosten 11,18 €, "
+                                              "Zinsen 50,00 €, Hauptforderung 227,64 €"}
+                               << "§ 497";
+    QTest::newRow("consumer loan, § 497 Abs. 3 BGB")
+        << "own-497-consumer-loan.txt" << 1
+        << QStringList{"Verrechnet (§ 497 Abs. 3 BGB): Kosten 11,18 €, Hauptforderung 277,64 €"}
+        << "§ 367";
+    QTest::newRow("maintenance, from a payslip")
+        << "own-payslip.txt" << 0
+        << QStringList{"Verrechnet: laufender Unterhalt 350,00 €, Rückstand 350,00 €",
+                       "Für Unterhalt offen (§ 850d Abs. 1 S. 2 ZPO): 100,00 €",
+                       "Bereich: Vorrecht", "Dem Arbeitnehmer verbleiben: 2.200,00 €"}
+        << "§ 367";
+}
+
+void TestPapers::monthRecordBooksByTheClaimsRule()
+{
+    QFETCH(QString, file);
+    QFETCH(int, month);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, absent);
+    QFile caseFile(QStringLiteral(TREVALO_CASES "/") + file);
+    QVERIFY(caseFile.open(QIODevice::ReadOnly));
+    const Case theCase = twoClaims(caseFile.readAll().toStdString());
+    const QString text = recordText(theCase, std::size_t(month));
+    for (const QString &line : shown)
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\nnot in\n") + text));
+    QVERIFY(!text.contains(absent));
 }
 
 // The way from the payslip is the net income window's, line by line in its order.
