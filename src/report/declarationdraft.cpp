@@ -194,20 +194,24 @@ void DraftWriter::priorGarnishments(Paper &paper) const
         prior = true;
         const QString standing = order == MomentOrder::Earlier ? QStringLiteral("vorrangig")
                                                                : QStringLiteral("gleichrangig");
-        const bool onlyPreliminary =
-            other.PreliminaryServed && (!other.Served || other.Served->Day > served);
-        preliminary = preliminary || other.PreliminaryServed.has_value();
-        paper.line(QStringLiteral("%1: %2, Gericht %3, Aktenzeichen %4, %5 am %6, Forderung %7")
+        const bool byPreliminary = other.PreliminaryServed && *rank == *other.PreliminaryServed;
+        preliminary = preliminary || byPreliminary;
+        QString when = byPreliminary
+                           ? QStringLiteral("vorgepfändet am %1").arg(utf8(germanMoment(*rank)))
+                           : QStringLiteral("zugestellt am %1").arg(utf8(germanMoment(*rank)));
+        if (byPreliminary && other.Served)
+            when += QStringLiteral(", Pfändungsbeschluss zugestellt am %1")
+                        .arg(utf8(germanMoment(*other.Served)));
+        paper.line(QStringLiteral("%1: %2, Gericht %3, Aktenzeichen %4, %5, Forderung %6")
                        .arg(standing, other.Creditor.empty() ? Blank : utf8(other.Creditor), Blank,
-                            other.FileReference.empty() ? Blank : utf8(other.FileReference),
-                            onlyPreliminary ? QStringLiteral("vorgepfändet")
-                                            : QStringLiteral("zugestellt"),
-                            utf8(germanMoment(*rank)), claimAmounts(other, m_separators)),
+                            other.FileReference.empty() ? Blank : utf8(other.FileReference), when,
+                            claimAmounts(other, m_separators)),
                    1);
     }
     if (!prior)
         paper.line(QStringLiteral("Keine"), 1);
-    paper.line(preliminary ? QStringLiteral("Vorpfändungen (§ 845 ZPO): wie oben angegeben")
+    paper.line(preliminary ? QStringLiteral("Vorpfändungen (§ 845 ZPO): wie oben angegeben, Rang "
+                                            "ab der Vorpfändung (§ 845 Abs. 2 ZPO)")
                            : QStringLiteral("Vorpfändungen (§ 845 ZPO): keine"),
                1);
 }

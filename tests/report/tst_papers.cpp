@@ -376,6 +376,20 @@ void TestPapers::declarationDraftNamesPriorGarnishments()
                                        "Kosten 100,00 €")));
     QVERIFY(second.contains(QStringLiteral("bis 19.11.2026, noch 13 Tage\n")));
     QVERIFY(second.contains(QStringLiteral("mit dem Arbeitseinkommen für 2026-12")));
+    QVERIFY(second.contains(QStringLiteral("Vorpfändungen (§ 845 ZPO): keine")));
+
+    // A Vorpfändung of the second, served before the first garnishment and followed in time by
+    // its own (§ 845 Abs. 2 ZPO), ranks it first.
+    std::string text(TwoClaims);
+    text.insert(text.find("Zugestellt=5.11.2026"), "Vorpfändung zugestellt=30.10.2026 08:00\n");
+    const QString overtaken =
+        declarationDraft(TheEmployer, twoClaims(text), 0, {2026, 11, 3}, German).text();
+    QVERIFY2(overtaken.contains(QStringLiteral(
+                 "vorrangig: Inkasso Süd GmbH, Gericht ______________________, Aktenzeichen 3 M "
+                 "55/26, vorgepfändet am 30.10.2026 08:00, Pfändungsbeschluss zugestellt am "
+                 "5.11.2026 10:00, Forderung Hauptforderung 5.000,00 €")),
+             qPrintable(overtaken));
+    QVERIFY(overtaken.contains(QStringLiteral("Vorpfändungen (§ 845 ZPO): wie oben angegeben")));
 }
 
 void TestPapers::declarationDueText_data()
