@@ -1,7 +1,5 @@
 #include "papernames.h"
 
-#include "case/casetext.h"
-
 #include <QStringList>
 
 namespace trevalo {
@@ -30,6 +28,26 @@ QString casePart(const Case &theCase)
     if (!theCase.StaffNumber.empty())
         parts << QString::fromStdString(theCase.StaffNumber);
     return parts.join(QLatin1Char(' '));
+}
+
+// "2026-11", "Woche 2026-07-06", "Tag 2026-07-06": ISO days, which sort and have no dot for a
+// dialog to take for a suffix.
+QString periodPart(const PeriodKey &period)
+{
+    const CalendarDate first = period.First;
+    const QString day = QStringLiteral("%1-%2-%3")
+                            .arg(first.Year, 4, 10, QLatin1Char('0'))
+                            .arg(first.Month, 2, 10, QLatin1Char('0'))
+                            .arg(first.Day, 2, 10, QLatin1Char('0'));
+    switch (period.Length) {
+    case PayPeriod::Week:
+        return QStringLiteral("Woche ") + day;
+    case PayPeriod::Day:
+        return QStringLiteral("Tag ") + day;
+    case PayPeriod::Month:
+        break;
+    }
+    return day.left(7);
 }
 
 QString named(const QStringList &parts, const QString &suffix)
@@ -78,22 +96,19 @@ QString safeFileName(const QString &name)
 
 QString monthRecordFileName(const Case &theCase, const PeriodKey &period)
 {
-    return named({QStringLiteral("Monatsnachweis"), QString::fromStdString(periodName(period)),
-                  casePart(theCase)},
+    return named({QStringLiteral("Monatsnachweis"), periodPart(period), casePart(theCase)},
                  QStringLiteral("pdf"));
 }
 
 QString transferListFileName(const PeriodKey &period, const QString &suffix)
 {
-    return named({QStringLiteral("Überweisungen"), QString::fromStdString(periodName(period))},
-                 suffix);
+    return named({QStringLiteral("Überweisungen"), periodPart(period)}, suffix);
 }
 
 QString declarationFileName(const Case &theCase, const Claim &claim)
 {
     const QString month =
-        claim.Served ? QString::fromStdString(
-                           periodName(monthPeriod(claim.Served->Day.Year, claim.Served->Day.Month)))
+        claim.Served ? periodPart(monthPeriod(claim.Served->Day.Year, claim.Served->Day.Month))
                      : QString();
     return named({QStringLiteral("Drittschuldnererklärung"), month, casePart(theCase),
                   QString::fromStdString(claim.FileReference)},

@@ -1,5 +1,6 @@
 // The file names the save dialogs propose for the papers of a case: what it is, the month and the
-// case, "Monatsnachweis 2026-11 Anna Müller 4711.pdf", valid on Windows and Linux alike.
+// case, "Monatsnachweis 2026-11 Anna Müller 4711.pdf" (by the week "Monatsnachweis Woche 2026-07-06
+// …", the week's first day), valid on Windows and Linux alike.
 #pragma once
 
 #include "case/casemodel.h"

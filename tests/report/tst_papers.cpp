@@ -431,6 +431,12 @@ void TestPapers::fileNames_data()
         << "Drittschuldnererklärung 2026-11 Anna Müller 4711 1 M 100-26.pdf";
     QTest::newRow("transfer list")
         << transferListFileName(monthPeriod(2026, 11), "csv") << "Überweisungen 2026-11.csv";
+    QTest::newRow("by the week") << monthRecordFileName(theCase,
+                                                        PeriodKey{{2026, 7, 6}, PayPeriod::Week})
+                                 << "Monatsnachweis Woche 2026-07-06 Anna Müller 4711.pdf";
+    QTest::newRow("by the day") << transferListFileName(PeriodKey{{2026, 7, 6}, PayPeriod::Day},
+                                                        "pdf")
+                                << "Überweisungen Tag 2026-07-06.pdf";
     Case staffOnly = theCase;
     staffOnly.Debtor.clear();
     QTest::newRow("staff number only") << monthRecordFileName(staffOnly, monthPeriod(2026, 11))
