@@ -35,11 +35,12 @@ class TestPapers : public QObject
 private slots:
     void monthRecordSaysWhatTheFileNeeds_data();
     void monthRecordSaysWhatTheFileNeeds();
-    void monthRecordBooksByTheClaimsRule_data();
-    void monthRecordBooksByTheClaimsRule();
+    void monthRecordOfTheProgramsCases_data();
+    void monthRecordOfTheProgramsCases();
     void monthRecordGivesThePayslipsWay();
     void monthRecordNamesTheRulesReliedOn();
     void transferRows();
+    void transfersOfAmountsKeptBack();
     void transferCsvBytes();
     void csvTextFieldGuardsFormulas_data();
     void csvTextFieldGuardsFormulas();
@@ -104,7 +105,7 @@ void TestPapers::monthRecordSaysWhatTheFileNeeds()
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\nnot in\n") + text));
 }
 
-void TestPapers::monthRecordBooksByTheClaimsRule_data()
+void TestPapers::monthRecordOfTheProgramsCases_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("month");
@@ -124,9 +125,21 @@ void TestPapers::monthRecordBooksByTheClaimsRule_data()
                        "Für Unterhalt offen (§ 850d Abs. 1 S. 2 ZPO): 100,00 €",
                        "Bereich: Vorrecht", "Dem Arbeitnehmer verbleiben: 2.200,00 €"}
         << "§ 367";
+    QTest::newRow("kept back under a Vorpfändung")
+        << "own-preliminary-sunday-in-time.txt" << 0
+        << QStringList{"  1. G1 (9 M 4/26), Pfändung\n"
+                       "    Einbehalten (Vorpfändung, § 845 Abs. 2 ZPO): 1.011,50 €\n"
+                       "    Rest: 3.000,00 €"}
+        << "Anteil: 1.011,50";
+    QTest::newRow("paid on from the month before")
+        << "own-preliminary-sunday-in-time.txt" << 1
+        << QStringList{"Aus früheren Monaten\n"
+                       "  Einbehalt aus 2026-06: 1.011,50 € an G1 (9 M 4/26)\n"
+                       "    Verrechnet (§ 367 Abs. 1 BGB): Hauptforderung 1.011,50 €"}
+        << "Einbehalten (Vorpfändung";
 }
 
-void TestPapers::monthRecordBooksByTheClaimsRule()
+void TestPapers::monthRecordOfTheProgramsCases()
 {
     QFETCH(QString, file);
     QFETCH(int, month);
@@ -182,6 +195,20 @@ void TestPapers::transferRows()
     const std::vector<TransferRow> december = monthTransfers(theCase, splitMonthOf(theCase, 1));
     QCOMPARE(december.size(), std::size_t(2));
     QCOMPARE(december[0].amount + december[1].amount, Money::fromCents(28882));
+}
+
+// Kept back under a Vorpfändung, nothing is transferred; paid on once the garnishment came in
+// time, in one transfer with the month's own share.
+void TestPapers::transfersOfAmountsKeptBack()
+{
+    QFile caseFile(QStringLiteral(TREVALO_CASES "/own-preliminary-sunday-in-time.txt"));
+    QVERIFY(caseFile.open(QIODevice::ReadOnly));
+    const Case theCase = twoClaims(caseFile.readAll().toStdString());
+    QVERIFY(monthTransfers(theCase, splitMonthOf(theCase, 0)).empty());
+    const std::vector<TransferRow> july = monthTransfers(theCase, splitMonthOf(theCase, 1));
+    QCOMPARE(july.size(), std::size_t(1));
+    QCOMPARE(july[0].creditor, std::string("G1"));
+    QCOMPARE(july[0].amount, Money::fromCents(98882 + 101150));
 }
 
 void TestPapers::transferCsvBytes()
