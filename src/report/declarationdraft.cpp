@@ -126,20 +126,22 @@ void DraftWriter::acknowledgement(Paper &paper) const
                        "dem Rang der Pfändungen an den Gläubiger gezahlt."),
         1);
     if (m_splits.empty()) {
+        // No month entered yet, as is usual within the two weeks.
         paper.line(QStringLiteral("Berechnungsgrundlage: %1").arg(Blank), 1);
-    } else {
-        const MonthSplit &last = m_splits.back();
-        paper.line(QStringLiteral("Berechnungsgrundlage (%1): Nettoeinkommen %2, %3 "
-                                  "Unterhaltspflichten, pfändbar nach der Tabelle %4")
-                       .arg(utf8(periodName(last.Period)), amount(last.NetIncome))
-                       .arg(last.Persons)
-                       .arg(amount(last.TableBand)),
-                   1);
-        const ClaimShare *share = shareIn(last);
-        paper.line(QStringLiteral("Davon für diesen Gläubiger: %1")
-                       .arg(share ? amount(share->share()) : amount(Money())),
-                   1);
+        paper.line(QStringLiteral("Voraussichtlicher Zahlungsbeginn: %1").arg(Blank), 1);
+        return;
     }
+    const MonthSplit &last = m_splits.back();
+    paper.line(QStringLiteral("Berechnungsgrundlage (%1): Nettoeinkommen %2, %3 "
+                              "Unterhaltspflichten, pfändbar nach der Tabelle %4")
+                   .arg(utf8(periodName(last.Period)), amount(last.NetIncome))
+                   .arg(last.Persons)
+                   .arg(amount(last.TableBand)),
+               1);
+    const ClaimShare *lastShare = shareIn(last);
+    paper.line(QStringLiteral("Davon für diesen Gläubiger: %1")
+                   .arg(amount(lastShare ? lastShare->share() : Money())),
+               1);
     for (const MonthSplit &split : m_splits)
         if (const ClaimShare *share = shareIn(split); share && !share->share().isZero()) {
             paper.line(QStringLiteral("Voraussichtlicher Zahlungsbeginn: mit dem Arbeitseinkommen "

@@ -50,6 +50,7 @@ private slots:
     void referenceWithinTheSepaLimit();
     void transferPaperHasTheTotal();
     void declarationDraftFollowsTheTemplate();
+    void declarationDraftBeforeTheFirstMonth();
     void declarationDraftNamesPriorGarnishments();
     void declarationDueText_data();
     void declarationDueText();
@@ -385,6 +386,18 @@ void TestPapers::declarationDraftFollowsTheTemplate()
          })
         QVERIFY2(text.contains(QString::fromUtf8(line)),
                  qPrintable(QString::fromUtf8(line) + "\n" + text));
+}
+
+// Within the two weeks no month is usually entered yet: the basis is left to fill in.
+void TestPapers::declarationDraftBeforeTheFirstMonth()
+{
+    Case theCase = twoClaims();
+    theCase.Months.clear();
+    const QString text = declarationDraft(TheEmployer, theCase, 1, {2026, 11, 6}, German).text();
+    QVERIFY(text.contains(QStringLiteral("Berechnungsgrundlage: ______________________\n")));
+    QVERIFY(text.contains(
+        QStringLiteral("Voraussichtlicher Zahlungsbeginn: ______________________\n")));
+    QVERIFY(text.contains(QStringLiteral("vorrangig: Sparkasse Nord")));
 }
 
 void TestPapers::declarationDraftNamesPriorGarnishments()
