@@ -45,6 +45,7 @@ private slots:
     void everyPageIsNumbered_data();
     void everyPageIsNumbered();
     void theDraftIsMarkedOnEveryPage();
+    void aHeadingGoesOverWithItsLine();
     void onlyTheChosenPages();
     void aFolderThatCannotBeWritten();
 
@@ -129,6 +130,30 @@ void TestPaperPrint::theDraftIsMarkedOnEveryPage()
                               "Seite 1 von 1", "Rest: 4.742,36 €"})
         QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
     QVERIFY(!text.contains(QStringLiteral("ENTWURF")));
+}
+
+void TestPaperPrint::aHeadingGoesOverWithItsLine()
+{
+    auto filled = [](int lines) {
+        Paper paper;
+        paper.title = QStringLiteral("Titel");
+        for (int line = 1; line <= lines; ++line)
+            paper.line(QStringLiteral("Füllzeile %1").arg(line));
+        return paper;
+    };
+    // How many lines the first page takes.
+    const QString probe = write(filled(200), QStringLiteral("probe.pdf"));
+    const int onFirstPage = int(pdfText(probe, 1).count(QStringLiteral("Füllzeile")));
+    QVERIFY(onFirstPage > 10 && onFirstPage < 200);
+    // A heading in the first page's last line would stand alone there.
+    Paper paper = filled(onFirstPage - 1);
+    paper.heading(QStringLiteral("Überschrift"));
+    paper.line(QStringLiteral("Zeile darunter"));
+    const QString path = write(paper, QStringLiteral("heading.pdf"));
+    QCOMPARE(pdfPageCount(path), 2);
+    QVERIFY(!pdfText(path, 1).contains(QStringLiteral("Überschrift")));
+    QVERIFY(pdfText(path, 2).contains(QStringLiteral("Überschrift")));
+    QVERIFY(pdfText(path, 2).contains(QStringLiteral("Zeile darunter")));
 }
 
 // Printed through the print dialog's printer into a file, with one page chosen.
