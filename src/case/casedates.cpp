@@ -100,15 +100,45 @@ bool isNationwideHoliday(CalendarDate day)
     return offset == -2 || offset == 1 || offset == 39 || offset == 50;
 }
 
+namespace {
+
+// § 222 Abs. 2 ZPO: an end on a Saturday, Sunday or holiday moves to the next working day.
+CalendarDate toWorkingDay(CalendarDate end)
+{
+    while (weekday(end) >= 5 || isNationwideHoliday(end))
+        end = nextDay(end);
+    return end;
+}
+
+} // namespace
+
+long daysBetween(CalendarDate from, CalendarDate to)
+{
+    return daysFromCivil(to) - daysFromCivil(from);
+}
+
+CalendarDate declarationDeadline(CalendarDate served)
+{
+    return toWorkingDay(civilFromDays(daysFromCivil(served) + 14));
+}
+
+DeclarationDue declarationDue(CalendarDate served, CalendarDate today)
+{
+    DeclarationDue due;
+    due.deadline = declarationDeadline(served);
+    due.daysLeft = daysBetween(today, due.deadline);
+    due.passed = due.daysLeft < 0;
+    due.near = !due.passed && due.daysLeft <= DeclarationNearDays;
+    return due;
+}
+
 CalendarDate preliminaryDeadline(CalendarDate served)
 {
     CalendarDate end{served.Year + (served.Month == 12 ? 1 : 0),
                      served.Month == 12 ? 1 : served.Month + 1, served.Day};
     if (end.Day > daysInMonth(end.Year, end.Month))
         end.Day = daysInMonth(end.Year, end.Month);
-    while (weekday(end) >= 5 || isNationwideHoliday(end))
-        end = nextDay(end);
-    return end;
+    return toWorkingDay(end);
 }
 
 MomentOrder compareMoments(const Moment &a, const Moment &b)

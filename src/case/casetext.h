@@ -5,6 +5,8 @@
 
 #include "casemodel.h"
 
+#include "calc/netincome.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,11 @@ std::string describeCaseTextError(std::string_view fileName, const CaseTextError
 
 // The text of a case, as readCaseText reads it back to the same case.
 std::string writeCaseText(const Case &theCase);
+
+// The net income of a month that gives its payslip, with its way, as the reader worked it out:
+// by the table of the due day (§ 20 Abs. 1 S. 1, Abs. 3 EGZPO), the Christmas bonus by the day
+// paid.
+NetIncome payslipNetIncome(const PayslipFigures &slip, const CaseMonth &month);
 
 // An amount in German notation: digits with a decimal comma and at most two decimals, groups of
 // three after dots, an optional € or EUR; nothing where it is no such amount.

@@ -16,16 +16,7 @@ namespace {
 // The net income from a payslip, or the fault of the payslip's figures.
 NetIncome netIncomeOf(const Section &section, const PayslipFigures &slip, const CaseMonth &month)
 {
-    Payslip payslip;
-    for (const PayslipKey &key : PayslipKeys)
-        payslip.*key.Cents = (slip.*key.Figure).cents();
-    // The day decides the wording of § 850a Nr. 4 only within the table period 7.21-6.22; the
-    // newest table goes on after its last day without covering it.
-    const int table = TableInForceOn(month.Due);
-    if (TableCoversDay(table, month.Paid))
-        payslip.ChristmasBonusPaidOn = month.Paid;
-    const NetIncome net =
-        CalcNetIncome(static_cast<std::int16_t>(table), month.Period.Length, payslip);
+    const NetIncome net = payslipNetIncome(slip, month);
     switch (net.Status) {
     case NetIncomeStatus::Ok:
         return net;
@@ -181,3 +172,20 @@ CaseMonth readMonthSection(const Section &section)
 }
 
 } // namespace trevalo::casefile
+
+namespace trevalo {
+
+NetIncome payslipNetIncome(const PayslipFigures &slip, const CaseMonth &month)
+{
+    Payslip payslip;
+    for (const casefile::PayslipKey &key : casefile::PayslipKeys)
+        payslip.*key.Cents = (slip.*key.Figure).cents();
+    // The day decides the wording of § 850a Nr. 4 only within the table period 7.21-6.22; the
+    // newest table goes on after its last day without covering it.
+    const int table = TableInForceOn(month.Due);
+    if (TableCoversDay(table, month.Paid))
+        payslip.ChristmasBonusPaidOn = month.Paid;
+    return CalcNetIncome(static_cast<std::int16_t>(table), month.Period.Length, payslip);
+}
+
+} // namespace trevalo

@@ -1,6 +1,7 @@
 #include "casemonthreport.h"
 
 #include "casemonthreport_p.h"
+#include "csvfield.h"
 
 #include "case/casetext.h"
 
@@ -74,17 +75,6 @@ QString laterText(const LaterPayment &payment)
                : QStringLiteral("Einbehalt aus %1").arg(utf8(periodName(payment.Period)));
 }
 
-} // namespace casereport
-
-using namespace casereport;
-
-namespace {
-
-QString kindText(ClaimKind kind)
-{
-    return QString::fromUtf8(claimKindName(kind));
-}
-
 QString bandText(const ClaimShare &share)
 {
     if (share.Status == ClaimStatus::KeptBack)
@@ -98,6 +88,17 @@ QString bandText(const ClaimShare &share)
     return {};
 }
 
+} // namespace casereport
+
+using namespace casereport;
+
+namespace {
+
+QString kindText(ClaimKind kind)
+{
+    return QString::fromUtf8(claimKindName(kind));
+}
+
 QString monthHeading(const CaseMonth &month, const MonthSplit &split)
 {
     return QStringLiteral("%1 (fällig %2, ausgezahlt %3; Tabelle %4, %5 Unterhaltspflichten)")
@@ -105,16 +106,6 @@ QString monthHeading(const CaseMonth &month, const MonthSplit &split)
              utf8(germanDay(month.Paid)),
              QString::fromStdString(findTablePeriod(split.Table)->ItemCaption))
         .arg(split.Persons);
-}
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace
@@ -200,23 +191,22 @@ QByteArray caseMonthsCsv(const Case &theCase, const std::vector<MonthSplit> &spl
                        "Hauptforderung;Laufender Unterhalt;Rückstand;Einbehalten;Rest")};
     auto row = [&](const QString &month, const Claim *claim, Money amount, const QString &band,
                    const Booking &booking, Money kept, const QString &rest) {
-        const QStringList fields{month,
-                                 claim ? utf8(claim->Creditor) : QStringLiteral("Schuldner"),
-                                 claim ? utf8(claim->FileReference) : QString(),
-                                 claim ? kindText(claim->Kind) : QString(),
-                                 number(amount),
-                                 band,
-                                 number(booking.Costs),
-                                 number(booking.Interest),
-                                 number(booking.Principal),
-                                 number(booking.CurrentMaintenance),
-                                 number(booking.OrdinaryArrears),
-                                 number(kept),
-                                 rest};
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted << csvField(field);
-        rows << quoted.join(QLatin1Char(';'));
+        // The text fields guarded against formulas; the amounts are numbers as they stand.
+        const QStringList fields{
+            csvTextField(month),
+            csvTextField(claim ? utf8(claim->Creditor) : QStringLiteral("Schuldner")),
+            csvTextField(claim ? utf8(claim->FileReference) : QString()),
+            csvTextField(claim ? kindText(claim->Kind) : QString()),
+            number(amount),
+            csvTextField(band),
+            number(booking.Costs),
+            number(booking.Interest),
+            number(booking.Principal),
+            number(booking.CurrentMaintenance),
+            number(booking.OrdinaryArrears),
+            number(kept),
+            rest};
+        rows << fields.join(QLatin1Char(';'));
     };
     for (const MonthSplit &split : splits) {
         const QString month = utf8(periodName(split.Period));

@@ -21,6 +21,8 @@ QString bookingText(const Booking &booking, const Separators &separators);
 // A maintenance claim's privileged arrears are its "principal" in the booking; shown as arrears.
 Booking shownBooking(const Claim &claim, Booking booking);
 const CaseMonth &monthOf(const Case &theCase, const MonthSplit &split);
+// The band a share came from: "Tabelle", "Vorrecht", "Vorrecht und Tabelle", "einbehalten".
+QString bandText(const ClaimShare &share);
 // "Nachzahlung für 2026-05", "Einbehalt aus 2026-06"
 QString laterText(const LaterPayment &payment);
 

@@ -65,6 +65,10 @@ private slots:
     void caseFilesGiveTheirFigures();
     void preliminaryDeadline_data();
     void preliminaryDeadline();
+    void declarationDeadline_data();
+    void declarationDeadline();
+    void declarationDue_data();
+    void declarationDue();
     void monthsNameTheRulesTheyRelyOn_data();
     void monthsNameTheRulesTheyRelyOn();
     void oneMonthAloneEqualsTheFold();
@@ -118,6 +122,66 @@ void TestCaseSplit::preliminaryDeadline()
     QCOMPARE(computed.Year, deadline.Year);
     QCOMPARE(computed.Month, deadline.Month);
     QCOMPARE(computed.Day, deadline.Day);
+}
+
+void TestCaseSplit::declarationDeadline_data()
+{
+    QTest::addColumn<CalendarDate>("served");
+    QTest::addColumn<CalendarDate>("deadline");
+    // § 187 Abs. 1, § 188 Abs. 2 BGB: the same weekday two weeks on.
+    QTest::newRow("Monday to Monday") << CalendarDate{2026, 11, 2} << CalendarDate{2026, 11, 16};
+    QTest::newRow("ends on a Saturday") << CalendarDate{2026, 11, 7} << CalendarDate{2026, 11, 23};
+    // 25.12.2026 is a Friday: both days of Christmas, then the weekend.
+    QTest::newRow("ends at Christmas") << CalendarDate{2026, 12, 11} << CalendarDate{2026, 12, 28};
+    // Karfreitag 3.4.2026, the weekend, Ostermontag 6.4.2026.
+    QTest::newRow("ends at Easter") << CalendarDate{2026, 3, 20} << CalendarDate{2026, 4, 7};
+    QTest::newRow("3 October") << CalendarDate{2025, 9, 19} << CalendarDate{2025, 10, 6};
+    QTest::newRow("New Year's Day") << CalendarDate{2026, 12, 18} << CalendarDate{2027, 1, 4};
+    QTest::newRow("New Year's Eve is a working day")
+        << CalendarDate{2026, 12, 17} << CalendarDate{2026, 12, 31};
+    QTest::newRow("across the year") << CalendarDate{2026, 12, 24} << CalendarDate{2027, 1, 7};
+    QTest::newRow("29 February") << CalendarDate{2028, 2, 15} << CalendarDate{2028, 2, 29};
+    // 6.1. is a holiday in three states only: the stated rule keeps the deadline.
+    QTest::newRow("a state's holiday does not move it")
+        << CalendarDate{2026, 12, 23} << CalendarDate{2027, 1, 6};
+}
+
+void TestCaseSplit::declarationDeadline()
+{
+    QFETCH(CalendarDate, served);
+    QFETCH(CalendarDate, deadline);
+    const CalendarDate computed = trevalo::declarationDeadline(served);
+    QCOMPARE(computed.Year, deadline.Year);
+    QCOMPARE(computed.Month, deadline.Month);
+    QCOMPARE(computed.Day, deadline.Day);
+}
+
+void TestCaseSplit::declarationDue_data()
+{
+    QTest::addColumn<CalendarDate>("today");
+    QTest::addColumn<int>("daysLeft");
+    QTest::addColumn<bool>("near");
+    QTest::addColumn<bool>("passed");
+    // Served 2.11.2026: deadline Monday 16.11.2026.
+    QTest::newRow("the day of service") << CalendarDate{2026, 11, 2} << 14 << false << false;
+    QTest::newRow("four days left") << CalendarDate{2026, 11, 12} << 4 << false << false;
+    QTest::newRow("three days left") << CalendarDate{2026, 11, 13} << 3 << true << false;
+    QTest::newRow("the last day") << CalendarDate{2026, 11, 16} << 0 << true << false;
+    QTest::newRow("a day late") << CalendarDate{2026, 11, 17} << -1 << false << true;
+    QTest::newRow("a month late") << CalendarDate{2026, 12, 16} << -30 << false << true;
+}
+
+void TestCaseSplit::declarationDue()
+{
+    QFETCH(CalendarDate, today);
+    QFETCH(int, daysLeft);
+    QFETCH(bool, near);
+    QFETCH(bool, passed);
+    const DeclarationDue due = trevalo::declarationDue(CalendarDate{2026, 11, 2}, today);
+    QCOMPARE(due.deadline.Day, 16);
+    QCOMPARE(due.daysLeft, long(daysLeft));
+    QCOMPARE(due.near, near);
+    QCOMPARE(due.passed, passed);
 }
 
 void TestCaseSplit::monthsNameTheRulesTheyRelyOn_data()
