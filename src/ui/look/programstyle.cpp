@@ -83,7 +83,9 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption *optio
         if (button != nullptr && !button->text.isEmpty())
             framed |= option->fontMetrics.boundingRect(
                 contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, button->text);
-        return visualRect(option->direction, all, framed.adjusted(-1, -1, 1, 1) & all);
+        const int margin = int(std::lround(windowScale(widget)));
+        return visualRect(option->direction, all,
+                          framed.adjusted(-margin, -margin, margin, margin) & all);
     }
     }
 }
