@@ -28,7 +28,6 @@ using namespace trevalo;
 using namespace trevalo::test;
 using namespace Qt::Literals::StringLiterals;
 
-
 namespace {
 
 // Dark palettes as desktops hand them out: Fusion's common dark one, Breeze Dark and Adwaita's
@@ -158,6 +157,7 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<THauptForm> m_form;
+    bool m_styleChanged = false;
 };
 
 void TestPalettes::initTestCase()
@@ -177,6 +177,9 @@ void TestPalettes::cleanup()
     m_form.reset();
     m_dir.reset();
     QApplication::setPalette(QPalette());
+    if (m_styleChanged)
+        QApplication::setStyle(new ProgramStyle(QStyleFactory::create(u"Fusion"_s)));
+    m_styleChanged = false;
 }
 
 // main() named the Windows style as QT_STYLE_OVERRIDE; the desktop's default here is Fusion.
@@ -235,22 +238,40 @@ void TestPalettes::lightPaletteKeepsTheDesignColours()
 
 void TestPalettes::everyTextReadableOnADarkPalette_data()
 {
+    QTest::addColumn<QString>("style");
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("Fusion dark") << darkPalette(QColor(53, 53, 53), Qt::white, QColor(35, 35, 35),
+    const QString fusion = u"Fusion"_s;
+    QTest::newRow("Fusion dark") << fusion
+                                 << darkPalette(QColor(53, 53, 53), Qt::white, QColor(35, 35, 35),
                                                 QColor(53, 53, 53));
-    QTest::newRow("Breeze Dark") << darkPalette(QColor(0x2a, 0x2e, 0x32), QColor(0xfc, 0xfc, 0xfc),
+    QTest::newRow("Breeze Dark") << fusion
+                                 << darkPalette(QColor(0x2a, 0x2e, 0x32), QColor(0xfc, 0xfc, 0xfc),
                                                 QColor(0x1b, 0x1e, 0x20), QColor(0x31, 0x36, 0x3b));
     QTest::newRow("Fusion dark, few roles")
+        << fusion
         << darkPalette(QColor(53, 53, 53), Qt::white, QColor(35, 35, 35), QColor(53, 53, 53), true);
-    QTest::newRow("Adwaita dark") << darkPalette(QColor(0x24, 0x24, 0x24), QColor(0xee, 0xee, 0xec),
+    QTest::newRow("Adwaita dark") << fusion
+                                  << darkPalette(QColor(0x24, 0x24, 0x24), QColor(0xee, 0xee, 0xec),
                                                  QColor(0x1e, 0x1e, 0x1e),
                                                  QColor(0x30, 0x30, 0x30));
+    // As -style Adwaita-Dark draws: its own panels and circles, in its own palette.
+    const std::unique_ptr<QStyle> adwaitaDark(QStyleFactory::create(u"Adwaita-Dark"_s));
+    QTest::newRow("Adwaita-Dark style")
+        << u"Adwaita-Dark"_s << (adwaitaDark ? adwaitaDark->standardPalette() : QPalette());
 }
 
 // Each page of the panel in turn, and the explanations window.
 void TestPalettes::everyTextReadableOnADarkPalette()
 {
+    QFETCH(QString, style);
     QFETCH(QPalette, palette);
+    if (style != u"Fusion"_s) {
+        QStyle *base = QStyleFactory::create(style);
+        if (base == nullptr)
+            QSKIP(qPrintable(u"The style %1 is not installed"_s.arg(style)));
+        QApplication::setStyle(new ProgramStyle(base));
+        m_styleChanged = true;
+    }
     QApplication::setPalette(palette);
     showMainWindow(m_form);
     m_form->FormActivate();
