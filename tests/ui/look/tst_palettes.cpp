@@ -406,6 +406,15 @@ void TestPalettes::amountsReadableWhileAnotherWindowIsActive()
         if (contrast < ReadableContrast)
             unreadable << u"%1: %2"_s.arg(field->objectName()).arg(contrast, 0, 'f', 2);
     }
+    // The labels keep their colours too; under a light palette they are the design's.
+    const QPalette shown = QApplication::palette();
+    if (relativeLuminance(shown.color(QPalette::WindowText)) >
+        relativeLuminance(shown.color(QPalette::Window))) {
+        for (const Text &text : textsOf(m_form.get()))
+            if (const double contrast = measuredContrast(shot, text.area);
+                contrast < ReadableContrast)
+                unreadable << u"%1: %2"_s.arg(text.name).arg(contrast, 0, 'f', 2);
+    }
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u"; "_s)));
 }
 
