@@ -75,6 +75,8 @@ private slots:
     void boxesAndOtherProgramsKeepTheCurrentState();
 
     void closeStoresTheSettings();
+    void closeBeforeTheFirstActivationKeepsTheFile_data();
+    void closeBeforeTheFirstActivationKeepsTheFile();
     void closeCreatesTheMissingFolder();
     void closeKeepsForeignLines();
     void closeIntoAReadOnlyFileKeepsTheWindowOpen();
@@ -87,6 +89,7 @@ private slots:
 
 private:
     void writeSettings(const QByteArray &content);
+    void create();
     void start();
     void activate(QWidget *window);
     void returnFromAnotherWindow();
@@ -139,9 +142,9 @@ void TestStartup::writeSettings(const QByteArray &content)
     file.write(content);
 }
 
-// As the program starts: the window is created hidden at its design place, then shown, which
-// gives it the focus and so runs the first activation.
-void TestStartup::start()
+// As the program starts: the window is created hidden at its design place with the record of
+// its activations.
+void TestStartup::create()
 {
     m_form = std::make_unique<THauptForm>();
     m_form->setToday([this] { return m_today; });
@@ -150,6 +153,12 @@ void TestStartup::start()
         ++m_activations;
         m_form->FormActivate();
     });
+}
+
+// Then shown, which gives it the focus and so runs the first activation.
+void TestStartup::start()
+{
+    create();
     m_form->show();
     activate(m_form.get());
 }
@@ -711,6 +720,46 @@ void TestStartup::closeStoresTheSettings()
     const QByteArray expected = "[Tab]\r\nZeitraum=1\r\nGeltung=5\r\nPersonen=4\r\n[Lage]\r\n"
                                 "links=123\r\noben=45\r\n";
     QCOMPARE(readBytes(m_file), expected);
+}
+
+// A window closed before its first activation never showed the stored choices: its selectors
+// still hold the design's state, which must not replace the user's.
+void TestStartup::closeBeforeTheFirstActivationKeepsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("allWindows");
+
+    const QByteArray choices = "[Tab]\r\nZeitraum=0\r\nGeltung=11\r\nPersonen=3\r\n[Lage]\r\n"
+                               "links=123\r\noben=45\r\n";
+    QTest::newRow("closed before it shows") << choices << false << false;
+    QTest::newRow("closed while it waits for the focus") << choices << true << false;
+    // What quitting the application does to its windows.
+    QTest::newRow("application closes its windows") << choices << true << true;
+    QTest::newRow("no file yet") << QByteArray() << true << false;
+}
+
+void TestStartup::closeBeforeTheFirstActivationKeepsTheFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, shown);
+    QFETCH(bool, allWindows);
+    if (!before.isEmpty())
+        writeSettings(before);
+    create();
+    if (shown)
+        m_form->show();
+    if (allWindows) {
+        QApplication::closeAllWindows();
+        QVERIFY(!m_form->isVisible());
+    } else {
+        QVERIFY(m_form->close());
+    }
+    QCOMPARE(m_activations, 0);
+    if (before.isEmpty())
+        QVERIFY(!QFile::exists(m_file));
+    else
+        QCOMPARE(readBytes(m_file), before);
 }
 
 void TestStartup::closeCreatesTheMissingFolder()

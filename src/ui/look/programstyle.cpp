@@ -63,6 +63,8 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption *optio
     const bool radioPart = element == SE_RadioButtonIndicator ||
                            element == SE_RadioButtonContents ||
                            element == SE_RadioButtonFocusRect || element == SE_RadioButtonClickRect;
+    if (element == SE_TabWidgetTabContents)
+        return tabPage(option, widget);
     const int side = radioPart ? reducedRadioIndicator(option, widget) : 0;
     if (side == 0)
         return QProxyStyle::subElementRect(element, option, widget);
@@ -88,6 +90,15 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption *optio
                           framed.adjusted(-margin, -margin, margin, margin) & all);
     }
     }
+}
+
+QRect ProgramStyle::tabPage(const QStyleOption *option, const QWidget *widget) const
+{
+    const QRect page = QProxyStyle::subElementRect(SE_TabWidgetTabContents, option, widget);
+    const int frame = int(std::lround(ClassicPageFrame * windowScale(widget)));
+    const QRect classic = QProxyStyle::subElementRect(SE_TabWidgetTabPane, option, widget)
+                              .adjusted(frame, frame, -frame, -frame);
+    return page.united(classic);
 }
 
 QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *option,

@@ -16,6 +16,10 @@ namespace trevalo {
 // larger one (Adwaita 22) has it drawn as it would draw it, scaled down whole to
 // LargestRadioIndicator, and the caption follows at the style's label spacing: the items keep
 // their captions' size and nothing overlaps. This too doubles with the window.
+//
+// The panel's pages were laid out for the room inside a classic tab frame (Fusion's, Windows'):
+// a style that pads its pages more (Adwaita 4 pixels a side) would cut off what lies at their
+// edges, so a page takes at least that room, within the style's frame.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -47,10 +51,16 @@ private:
     // The width of the circle and the spacing before the caption, as the base style lays out a
     // radio button's contents.
     int baseRadioContentsOffset(const QStyleOption *option, const QWidget *widget) const;
+    // A tab widget's page: the base style's, or the room within ClassicPageFrame of the frame's
+    // edge where that is larger.
+    QRect tabPage(const QStyleOption *option, const QWidget *widget) const;
 };
 
 // The largest radio circle drawn at normal size (Fusion's).
 inline constexpr int LargestRadioIndicator = 14;
+
+// The classic tab frame's width at normal size, which a page keeps free of its edge.
+inline constexpr int ClassicPageFrame = 2;
 
 // How long a hint stays up.
 inline constexpr int HintShowMilliseconds = 2500;

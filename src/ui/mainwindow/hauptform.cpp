@@ -74,6 +74,7 @@ void THauptForm::FormActivate()
     setTableTag(shownTable());
     m_ui.RadioGroup1->setItemIndex(stored.persons);
     CurrentPersons = std::int16_t(m_ui.RadioGroup1->ItemIndex());
+    m_settingsShown = true;
     // Moving the focus leaves the income field, also when the keyboard is only now coming back
     // to this window. An income that cannot be read keeps the focus there, with the error shown:
     // that ends the sequence here, as any failure ends its handler.
@@ -92,6 +93,12 @@ void THauptForm::PlaceWindow(std::int16_t left, std::int16_t top)
 
 void THauptForm::closeEvent(QCloseEvent *event)
 {
+    // Closed before it ever showed them (the program quit at once), the window would write the
+    // design's state over the user's stored choices.
+    if (!m_settingsShown) {
+        event->accept();
+        return;
+    }
     // The outer position; a minimised window keeps its restored one here.
     const SettingsRecord values{shownTable(), shownPeriod(), m_ui.RadioGroup1->ItemIndex(),
                                 pos().x(), pos().y()};

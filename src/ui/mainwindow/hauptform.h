@@ -74,7 +74,8 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // FormClose: stores the settings; the window stays open when that fails.
+    // FormClose: stores the settings; the window stays open when that fails. A window closed
+    // before its first activation put the stored ones in force stores nothing.
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -134,6 +135,9 @@ private:
         int tableTag = 0;
     } m_unmadePanel;
     SideWindows *m_sideWindows;
+    // Whether an activation has put the stored settings in force: until then the selectors hold
+    // the design's state, not the user's choices.
+    bool m_settingsShown = false;
     TodaySource m_today = [] { return QDate::currentDate(); };
     // The payslip last adopted, for the table and pay period it was worked out for.
     NetIncome m_adoptedNetIncome;

@@ -98,6 +98,7 @@ CalcEdit::CalcEdit(QWidget *parent)
     // neither.
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    keepActiveColours();
 
     connect(this, &QLineEdit::textChanged, this, &CalcEdit::readText);
     connect(m_button, &QToolButton::clicked, this, &CalcEdit::openCalculator);
@@ -282,9 +283,26 @@ void CalcEdit::resizeEvent(QResizeEvent *event)
     setTextMargins(0, 0, side, 0);
 }
 
+void CalcEdit::keepActiveColours()
+{
+    QPalette shown = palette();
+    bool differs = false;
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
+        const QColor active = shown.color(QPalette::Active, role);
+        if (shown.color(QPalette::Inactive, role) != active) {
+            shown.setColor(QPalette::Inactive, role, active);
+            differs = true;
+        }
+    }
+    if (differs)
+        setPalette(shown); // its change comes back here and finds the colours the same
+}
+
 void CalcEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        keepActiveColours();
     // The glyph is drawn in the colours the field has where it is made, or where it joins its
     // window when made without one.
     if (event->type() == QEvent::ParentChange)

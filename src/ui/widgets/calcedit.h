@@ -106,6 +106,9 @@ private:
     void guardPaste(const std::function<void()> &paste);
     void refuse();
     void openCalculator();
+    // Some styles' palettes (Adwaita's) dim the text of an inactive window below a readable
+    // contrast: an amount keeps the colours it has while its window is active.
+    void keepActiveColours();
     // Draws the calculator glyph in the field's colours, unless it has them already.
     void drawGlyph();
 

@@ -8,6 +8,7 @@
 #include "ui/mainwindow/hauptform.h"
 #include "ui/mainwindow/sidewindows.h"
 #include "ui/sidewindows/erl.h"
+#include "ui/widgets/calcedit.h"
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/radiogroup.h"
 
@@ -153,6 +154,8 @@ private slots:
     void everyTextReadableOnADarkPalette_data();
     void everyTextReadableOnADarkPalette();
     void aPaletteChangedLaterIsFollowed();
+    void amountsReadableWhileAnotherWindowIsActive_data();
+    void amountsReadableWhileAnotherWindowIsActive();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -331,6 +334,88 @@ void TestPalettes::aPaletteChangedLaterIsFollowed()
     const QImage light = m_form->grab().toImage();
     QVERIFY(shows(light, inWindow(m_form->controls().Label2, m_form->controls().Label2->rect()),
                   Qt::red));
+}
+
+void TestPalettes::amountsReadableWhileAnotherWindowIsActive_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<bool>("changedFromDark"); // the desktop left its dark theme meanwhile
+    for (const char *name : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
+        const QString style = QString::fromLatin1(name);
+        const std::unique_ptr<QStyle> made(QStyleFactory::create(style));
+        const QPalette palette = made ? made->standardPalette() : QPalette();
+        QTest::addRow("%s", name) << style << palette << false << false;
+        QTest::addRow("%s, income being typed", name) << style << palette << true << false;
+    }
+    QTest::newRow("Fusion dark") << u"Fusion"_s
+                                 << darkPalette(QColor(53, 53, 53), Qt::white, QColor(35, 35, 35),
+                                                QColor(53, 53, 53))
+                                 << false << false;
+    const std::unique_ptr<QStyle> adwaita(QStyleFactory::create(u"Adwaita"_s));
+    QTest::newRow("Adwaita, after a dark palette")
+        << u"Adwaita"_s << (adwaita ? adwaita->standardPalette() : QPalette()) << false << true;
+}
+
+// With the explanations or the calculation window in front, the main window is inactive; some
+// styles' palettes dim the inactive text (Adwaita's), which the amounts must not follow below
+// the readable contrast.
+void TestPalettes::amountsReadableWhileAnotherWindowIsActive()
+{
+    QFETCH(QString, style);
+    QFETCH(QPalette, palette);
+    QFETCH(bool, editing);
+    QFETCH(bool, changedFromDark);
+    QStyle *base = QStyleFactory::create(style);
+    if (base == nullptr)
+        QSKIP(qPrintable(u"The style %1 is not installed"_s.arg(style)));
+    QApplication::setStyle(new ProgramStyle(base));
+    m_styleChanged = true;
+    QApplication::setPalette(changedFromDark ? darkPalette(QColor(53, 53, 53), Qt::white,
+                                                           QColor(35, 35, 35), QColor(53, 53, 53))
+                                             : palette);
+    showMainWindow(m_form);
+    m_form->FormActivate();
+    if (changedFromDark) {
+        // As aPaletteChangedLaterIsFollowed tells the window.
+        QApplication::setPalette(palette);
+        QEvent changed(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(m_form.get(), &changed);
+    }
+    CalcEdit *income = m_form->controls().Edit1;
+    income->setText(u"3000"_s);
+    if (editing) {
+        income->setFocus();
+        QVERIFY(income->isEditing());
+    }
+    const_cast<SideWindows &>(m_form->sideWindows()).showExplanations();
+    QApplication::setActiveWindow(m_form->sideWindows().erl());
+    QVERIFY(QTest::qWaitForWindowActive(m_form->sideWindows().erl()));
+    QVERIFY(!m_form->isActiveWindow());
+    QCOMPARE(income->isEditing(), editing);
+
+    const QImage shot = m_form->grab().toImage();
+    QStringList unreadable;
+    for (const CalcEdit *field : {income, m_form->controls().Edit4}) {
+        // Inside the frame, without the calculator's button.
+        QRegion value(inWindow(field, field->rect().adjusted(3, 3, -3, -3)));
+        for (const QWidget *button : field->findChildren<QToolButton *>())
+            value -= inWindow(button, button->rect());
+        const double contrast = measuredContrast(shot, value);
+        if (contrast < ReadableContrast)
+            unreadable << u"%1: %2"_s.arg(field->objectName()).arg(contrast, 0, 'f', 2);
+    }
+    // The labels keep their colours too; under a light palette they are the design's.
+    const QPalette shown = QApplication::palette();
+    if (relativeLuminance(shown.color(QPalette::WindowText)) >
+        relativeLuminance(shown.color(QPalette::Window))) {
+        for (const Text &text : textsOf(m_form.get()))
+            if (const double contrast = measuredContrast(shot, text.area);
+                contrast < ReadableContrast)
+                unreadable << u"%1: %2"_s.arg(text.name).arg(contrast, 0, 'f', 2);
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u"; "_s)));
 }
 
 int main(int argc, char *argv[])

@@ -71,6 +71,8 @@ private slots:
     void itemsStandInTheirRoom();
     void circleDrawnWholeWithItsMark_data();
     void circleDrawnWholeWithItsMark();
+    void tablePageHoldsItsGroups_data();
+    void tablePageHoldsItsGroups();
 
 private:
     // The program's style around the named one; false where that is not installed.
@@ -172,6 +174,48 @@ void TestRadioIndicators::itemsStandInTheirRoom()
                     faults << what + u": the circle reaches into the caption's gap"_s;
             }
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    }
+}
+
+void TestRadioIndicators::tablePageHoldsItsGroups_data()
+{
+    itemsStandInTheirRoom_data();
+}
+
+// A style that pads its pages more than the design's (Adwaita) would cut off the bottom of the
+// table period's frame and of its last row. Its frame and every item of the page's groups lie
+// within the page, at normal and double size. (The pay period's group stands a pixel above the
+// page by design, so that its frame's upper edge is hidden.)
+void TestRadioIndicators::tablePageHoldsItsGroups()
+{
+    QFETCH(QString, style);
+    if (!useStyle(style))
+        QSKIP(qPrintable(u"The style %1 is not installed"_s.arg(style)));
+    showMainWindow(m_form);
+    m_form->FormActivate();
+    m_form->controls().SpeedButton1->click();
+    const QWidget *page = m_form->controls().TabSheet1;
+    for (const int factor : {1, 2}) {
+        if (factor == 2)
+            m_form->controls().gross->trigger();
+        QStringList faults;
+        const auto within = [&](const QWidget *part, const QString &what) {
+            const QRect placed(part->mapTo(page, QPoint(0, 0)), part->size());
+            if (!page->rect().contains(placed))
+                faults << u"%1 at %2x: %3,%4 %5x%6 in a page of %7x%8"_s.arg(what)
+                              .arg(factor)
+                              .arg(placed.x())
+                              .arg(placed.y())
+                              .arg(placed.width())
+                              .arg(placed.height())
+                              .arg(page->width())
+                              .arg(page->height());
+        };
+        within(m_form->controls().Tabart, u"Tabart"_s);
+        for (const RadioGroup *group : {m_form->controls().Zeitrahmen, m_form->controls().Tabart})
+            for (const QRadioButton *item : group->findChildren<QRadioButton *>())
+                within(item, group->objectName() + u" "_s + item->text());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     }
 }
