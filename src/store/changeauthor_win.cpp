@@ -1,0 +1,18 @@
+#include "changeauthor.h"
+
+#include <iterator>
+
+#include <windows.h>
+
+namespace trevalo {
+
+QString systemUserName()
+{
+    wchar_t name[256 + 1];
+    DWORD length = DWORD(std::size(name));
+    if (GetUserNameW(name, &length) && length > 1)
+        return QString::fromWCharArray(name, int(length - 1));
+    return QStringLiteral("unbekannt");
+}
+
+} // namespace trevalo
