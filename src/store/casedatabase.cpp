@@ -1,6 +1,6 @@
 #include "casedatabase.h"
 
-#include "changeauthor.h"
+#include "storesystem.h"
 #include "schema.h"
 #include "sqlitesetup.h"
 
@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
-#include <QStandardPaths>
 
 namespace trevalo {
 
@@ -28,6 +27,10 @@ QString newConnectionName()
 // empty, as SQLite would make it readable by all (0644); its log takes the file's mode.
 std::optional<StoreError> prepareFile(const QString &path)
 {
+    if (path.isEmpty())
+        return StoreError{QStringLiteral(
+            "Für die Pfändungsfälle ist kein Datenordner bekannt: weder XDG_DATA_HOME noch HOME "
+            "nennt einen.")};
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return StoreError{
@@ -53,8 +56,8 @@ std::optional<StoreError> prepareFile(const QString &path)
 
 QString CaseDatabase::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/faelle.sqlite");
+    const QString folder = programDataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/faelle.sqlite");
 }
 
 CaseDatabase::CaseDatabase(const QString &path, QSqlDatabase db, ChangeSource source)
@@ -97,7 +100,7 @@ StoreResult<std::unique_ptr<CaseDatabase>> CaseDatabase::openFile(const QString 
     db.setDatabaseName(path);
     db.setConnectOptions(connectOptions(db));
     // Owned from here, so that every way out closes and removes the connection.
-    std::unique_ptr<CaseDatabase> opened(new CaseDatabase(path, db, std::move(source)));
+    std::unique_ptr<CaseDatabase> opened(new CaseDatabase(path, std::move(db), std::move(source)));
     if (!opened->m_db.open())
         return StoreError{QStringLiteral("Die Falldatei '%1' lässt sich nicht öffnen: %2.")
                               .arg(path, opened->m_db.lastError().text())};

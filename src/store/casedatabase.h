@@ -30,7 +30,7 @@ struct StoreFailure {
 class CaseDatabase
 {
 public:
-    // The file in the user's data folder (QStandardPaths::AppDataLocation), "faelle.sqlite".
+    // "faelle.sqlite" in the program's data folder (storesystem.h); empty where there is none.
     static QString defaultPath();
 
     // Opens or makes the file at path: its folder made owner-only (0700), the file 0600, the

@@ -1,4 +1,6 @@
-#include "changeauthor.h"
+#include "storesystem.h"
+
+#include "settings/settings.h"
 
 #include <iterator>
 
@@ -13,6 +15,12 @@ QString systemUserName()
     if (GetUserNameW(name, &length) && length > 1)
         return QString::fromWCharArray(name, int(length - 1));
     return QStringLiteral("unbekannt");
+}
+
+QString programDataFolder()
+{
+    const QString appData = GetSpecialFolderPath(); // %APPDATA%, as for the settings
+    return appData.isEmpty() ? QString() : appData + QStringLiteral("/Valdorin-Software/trevalo");
 }
 
 } // namespace trevalo

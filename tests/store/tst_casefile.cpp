@@ -1,0 +1,336 @@
+// The case file as a file: its place and modes, the schema's migrations, a second program on
+// the same file, and kills of a booking at its file events.
+#include "filebytes.h"
+#include "filecallkill.h"
+#include "storefixture.h"
+
+#include "store/casedatabase.h"
+#include "store/schema.h"
+#include "store/sqlitesetup.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using namespace trevalo;
+using namespace trevalo::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A connection of the test's own beside the store's, for what the store does not offer.
+class RawConnection
+{
+public:
+    explicit RawConnection(const QString &path)
+    {
+        m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"raw"_s);
+        m_db.setDatabaseName(path);
+        m_db.open();
+    }
+    ~RawConnection()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"raw"_s);
+    }
+    QVariant value(const QString &sql)
+    {
+        QSqlQuery query(m_db);
+        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    }
+    bool exec(const QString &sql) { return QSqlQuery(m_db).exec(sql); }
+
+private:
+    QSqlDatabase m_db;
+};
+
+QString integrityOf(CaseStore &store)
+{
+    QSqlQuery query(store.database().connection());
+    return query.exec(u"PRAGMA integrity_check"_s) && query.next() ? query.value(0).toString()
+                                                                   : query.lastError().text();
+}
+
+qint64 countOf(CaseStore &store, const QString &sql)
+{
+    QSqlQuery query(store.database().connection());
+    return query.exec(sql) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+} // namespace
+
+class TestCaseFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void defaultPlaceIsTheDataFolder();
+    void migratesFromEveryEarlierVersion_data();
+    void migratesFromEveryEarlierVersion();
+    void refusesFileOfNewerProgram();
+#ifndef _WIN32
+    void filesAreOwnerOnly_data();
+    void filesAreOwnerOnly();
+    void secondProgramWaitsThenRefuses_data();
+    void secondProgramWaitsThenRefuses();
+    void killedBookingLeavesMonthWholeOrNot();
+#endif
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_path;
+};
+
+void TestCaseFile::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_path = m_folder->filePath(u"Valdorin-Software/trevalo/faelle.sqlite"_s);
+}
+
+void TestCaseFile::cleanup()
+{
+    m_folder.reset();
+}
+
+void TestCaseFile::defaultPlaceIsTheDataFolder()
+{
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty())
+        QSKIP("XDG_DATA_HOME is set by CTest");
+    QCOMPARE(CaseDatabase::defaultPath(),
+             QDir::cleanPath(dataHome) + u"/Valdorin-Software/trevalo/faelle.sqlite"_s);
+}
+
+void TestCaseFile::migratesFromEveryEarlierVersion_data()
+{
+    QTest::addColumn<int>("from");
+    for (int version = 0; version < currentSchemaVersion(); ++version)
+        QTest::addRow("from version %d", version) << version;
+}
+
+// A file left at each earlier version is brought up to this one's and takes a booked case; the
+// cases it held stay.
+void TestCaseFile::migratesFromEveryEarlierVersion()
+{
+    QFETCH(int, from);
+    {
+        auto old = CaseDatabase::openAtVersion(m_path, from);
+        QVERIFY(std::holds_alternative<std::unique_ptr<CaseDatabase>>(old));
+        QString error;
+        QCOMPARE(schemaVersion(std::get<0>(old)->connection(), &error), std::optional(from));
+        if (from > 0) {
+            CaseStore oldStore(std::get<std::unique_ptr<CaseDatabase>>(std::move(old)));
+            Case earlier = sampleCase();
+            earlier.StaffNumber = "alt";
+            STORE_VALUE(oldStore.importCaseText(QByteArray::fromStdString(writeCaseText(earlier)),
+                                                u"alt.txt"_s));
+        }
+    }
+    auto store = openedStore(m_path);
+    QVERIFY(store);
+    QString error;
+    QCOMPARE(schemaVersion(store->database().connection(), &error),
+             std::optional(currentSchemaVersion()));
+    const qint64 caseId = STORE_VALUE(store->importCaseText(SampleCaseText, u"fall.txt"_s));
+    QVERIFY(STORE_VALUE(store->loadCase(caseId)).months.back().booked());
+    QCOMPARE(STORE_VALUE(store->listCases()).size(), from > 0 ? 2u : 1u);
+}
+
+// A file of a newer program is refused, in German, and left as it is.
+void TestCaseFile::refusesFileOfNewerProgram()
+{
+    {
+        auto store = openedStore(m_path);
+        QVERIFY(store);
+        STORE_VALUE(store->importCaseText(SampleCaseText, u"fall.txt"_s));
+    }
+    {
+        RawConnection raw(m_path);
+        QVERIFY(raw.exec(u"UPDATE schemaversion SET version = %1"_s.arg(currentSchemaVersion() + 1)));
+    }
+    const QByteArray before = readBytes(m_path);
+    auto opened = CaseStore::open(m_path, fixedSource());
+    QVERIFY(std::holds_alternative<StoreError>(opened));
+    QCOMPARE(std::get<StoreError>(opened).message,
+             u"Die Falldatei '%1' stammt von einer neueren Trevalo-Version (Stand %2; diese "
+             "Version kennt bis Stand %3). Öffnen Sie sie mit der neueren Version; diese hier "
+             "ändert sie nicht."_s.arg(m_path)
+                 .arg(currentSchemaVersion() + 1)
+                 .arg(currentSchemaVersion()));
+    QCOMPARE(readBytes(m_path), before);
+}
+
+#ifndef _WIN32
+void TestCaseFile::filesAreOwnerOnly_data()
+{
+    QTest::addColumn<int>("existingMode"); // -1: no file yet
+    QTest::newRow("new file") << -1;
+    QTest::newRow("file readable by all") << 0644;
+}
+
+// The cases are personal data: the folder 0700, the file and its log 0600, also where the
+// user's umask would let others read.
+void TestCaseFile::filesAreOwnerOnly()
+{
+    QFETCH(int, existingMode);
+    const mode_t umaskBefore = ::umask(022);
+    const auto restore = qScopeGuard([&] { ::umask(umaskBefore); });
+    if (existingMode >= 0) {
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+        {
+            auto store = openedStore(m_path);
+            QVERIFY(store);
+        }
+        QVERIFY(::chmod(QFile::encodeName(m_path).constData(), mode_t(existingMode)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
+                        0755) == 0);
+    }
+    auto store = openedStore(m_path);
+    QVERIFY(store);
+    STORE_VALUE(store->importCaseText(SampleCaseText, u"fall.txt"_s));
+    QCOMPARE(modeOf(QFileInfo(m_path).absolutePath()), 0700);
+    QCOMPARE(modeOf(m_path), 0600);
+    QVERIFY(QFile::exists(m_path + u"-wal"_s)); // while open, the log holds the booking
+    QCOMPARE(modeOf(m_path + u"-wal"_s), 0600);
+    if (QFile::exists(m_path + u"-shm"_s))
+        QCOMPARE(modeOf(m_path + u"-shm"_s), 0600);
+}
+
+void TestCaseFile::secondProgramWaitsThenRefuses_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("first program ends") << false;
+    QTest::newRow("first program killed") << true;
+}
+
+// A second program on the same file waits, then says plainly that the cases are open elsewhere
+// and writes nothing; once the first has ended (or been killed) the file opens whole, with what
+// the first booked.
+void TestCaseFile::secondProgramWaitsThenRefuses()
+{
+    QFETCH(bool, killed);
+    {
+        auto store = openedStore(m_path);
+        QVERIFY(store);
+        STORE_VALUE(store->addCase(sampleCase()));
+    }
+    int opened[2];
+    int go[2];
+    QVERIFY(::pipe(opened) == 0 && ::pipe(go) == 0);
+    const pid_t first = ::fork();
+    if (first == 0) {
+        auto store = openedStore(m_path);
+        char byte = store ? '1' : '0';
+        if (::write(opened[1], &byte, 1) != 1 || !store || ::read(go[0], &byte, 1) != 1)
+            ::_exit(2);
+        const qint64 caseId = *std::get<std::optional<qint64>>(store->findCase(u"4711"_s));
+        ::_exit(store->bookMonth(caseId, month(2026, 7)) ? 1 : 0);
+    }
+    QVERIFY(first > 0);
+    char byte = 0;
+    QVERIFY(::read(opened[0], &byte, 1) == 1 && byte == '1');
+    const QByteArray before = readBytes(m_path);
+
+    auto second = CaseStore::open(m_path, fixedSource());
+    QVERIFY(std::holds_alternative<StoreError>(second));
+    QCOMPARE(std::get<StoreError>(second).message, openElsewhereMessage(m_path));
+    QCOMPARE(readBytes(m_path), before);
+
+    int status = 0;
+    if (killed)
+        QVERIFY(::kill(first, SIGKILL) == 0);
+    else
+        QVERIFY(::write(go[1], "g", 1) == 1);
+    QVERIFY(::waitpid(first, &status, 0) == first);
+    for (int end : {opened[0], opened[1], go[0], go[1]})
+        ::close(end);
+    QVERIFY(killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    auto store = openedStore(m_path);
+    QVERIFY(store);
+    QCOMPARE(integrityOf(*store), u"ok"_s);
+    const StoredCase stored = STORE_VALUE(store->loadCase(
+        *STORE_VALUE(store->findCase(u"4711"_s))));
+    QCOMPARE(stored.months[0].booked(), !killed);
+}
+
+// "Buchen" killed at each of its file calls in turn (opening the file included): after each
+// kill the file opens, its integrity check passes, and the month is booked wholly (every line,
+// its record of the change) or not at all; booking it then gives the same as an unkilled
+// booking.
+void TestCaseFile::killedBookingLeavesMonthWholeOrNot()
+{
+    const QString templatePath = m_folder->filePath(u"vorlage.sqlite"_s);
+    qint64 caseId = 0;
+    qint64 wholeLines = 0;
+    {
+        auto store = openedStore(templatePath);
+        QVERIFY(store);
+        caseId = STORE_VALUE(store->addCase(sampleCase()));
+    }
+    {
+        const QString reference = m_folder->filePath(u"ungestoert.sqlite"_s);
+        QVERIFY(QFile::copy(templatePath, reference));
+        auto store = openedStore(reference);
+        QVERIFY(store);
+        STORE_OK(store->bookMonth(caseId, month(2026, 7)));
+        wholeLines = countOf(*store, u"SELECT COUNT(*) FROM bookinglines"_s);
+        QVERIFY(wholeLines > 0);
+    }
+    const QString folder = QFileInfo(m_path).absolutePath();
+    int kills = 0;
+    int bookedAfterKill = 0;
+    for (int at = 0;; ++at) {
+        QVERIFY2(at < 5000, "the booking never ended");
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(templatePath, m_path));
+        const Ending ending = killedAtFileCall(at, [&] {
+            auto store = openedStore(m_path);
+            return store && !store->bookMonth(caseId, month(2026, 7));
+        });
+        QVERIFY2(ending != Ending::Failed, qPrintable(u"file call %1"_s.arg(at)));
+        auto store = openedStore(m_path);
+        QVERIFY2(store, qPrintable(u"killed at file call %1"_s.arg(at)));
+        QCOMPARE(integrityOf(*store), u"ok"_s);
+        const StoredCase stored = STORE_VALUE(store->loadCase(caseId));
+        const qint64 lines = countOf(*store, u"SELECT COUNT(*) FROM bookinglines"_s);
+        const qint64 records =
+            countOf(*store, u"SELECT COUNT(*) FROM changes WHERE what = 'Monat 2026-07 gebucht'"_s);
+        const bool booked = stored.months[0].booked();
+        QVERIFY2(booked ? lines == wholeLines && records == 1 : lines == 0 && records == 0,
+                 qPrintable(u"killed at file call %1: %2 lines, %3 records"_s.arg(at)
+                                .arg(lines)
+                                .arg(records)));
+        if (ending == Ending::Finished) {
+            QVERIFY(booked);
+            break;
+        }
+        ++kills;
+        bookedAfterKill += booked ? 1 : 0;
+        if (!booked)
+            STORE_OK(store->bookMonth(caseId, month(2026, 7)));
+        QCOMPARE(countOf(*store, u"SELECT COUNT(*) FROM bookinglines"_s), wholeLines);
+    }
+    qInfo("%d kills, %d of them after the commit", kills, bookedAfterKill);
+    // Fewer would mean the kills no longer reach into the booking's writes.
+    QVERIFY(kills >= 30);
+    QVERIFY(bookedAfterKill > 0);
+}
+#endif
+
+QTEST_GUILESS_MAIN(TestCaseFile)
+#include "tst_casefile.moc"
