@@ -96,11 +96,16 @@ StoreResult<std::unique_ptr<CaseDatabase>> CaseDatabase::openFile(const QString 
             "Paket libqt6sql6-sqlite).")};
     if (auto error = prepareFile(path))
         return *error;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), newConnectionName());
-    db.setDatabaseName(path);
-    db.setConnectOptions(connectOptions(db));
-    // Owned from here, so that every way out closes and removes the connection.
-    std::unique_ptr<CaseDatabase> opened(new CaseDatabase(path, std::move(db), std::move(source)));
+    // Owned from here, so that every way out closes and removes the connection; no other copy
+    // of the handle stays, or the removal would find the connection still in use.
+    std::unique_ptr<CaseDatabase> opened;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), newConnectionName());
+        db.setDatabaseName(path);
+        db.setConnectOptions(connectOptions(db));
+        opened.reset(new CaseDatabase(path, db, std::move(source)));
+    }
     if (!opened->m_db.open())
         return StoreError{QStringLiteral("Die Falldatei '%1' lässt sich nicht öffnen: %2.")
                               .arg(path, opened->m_db.lastError().text())};
