@@ -430,6 +430,16 @@ StoreResult<T> resultOf(CaseDatabase &db, const QString &action, const std::func
 
 } // namespace
 
+std::optional<StoreError> checkWholeCase(const Case &theCase)
+{
+    try {
+        Store::checkCase(theCase);
+    } catch (const StoreFailure &failure) {
+        return StoreError{failure.message};
+    }
+    return std::nullopt;
+}
+
 StoreResult<std::unique_ptr<CaseStore>> CaseStore::open(const QString &path, ChangeSource source)
 {
     auto opened = CaseDatabase::open(path, std::move(source));

@@ -74,6 +74,10 @@ struct PayrollEntry {
     CaseMonth month;
 };
 
+// Whether a case holds together as the case text demands (months in order, none overlapping, a
+// rank for every claim, ...), with a staff number; the cause where it does not.
+std::optional<StoreError> checkWholeCase(const Case &theCase);
+
 class CaseStore
 {
 public:
