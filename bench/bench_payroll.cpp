@@ -104,7 +104,7 @@ public:
         return std::get<std::unique_ptr<CaseStore>>(CaseStore::open(path));
     }
 
-    const std::vector<NetIncomeLine> &lines() const { return m_lines; }
+    const std::vector<PayrollLine> &lines() const { return m_lines; }
 
 private:
     int m_argc = 1;
@@ -113,7 +113,7 @@ private:
     std::unique_ptr<QCoreApplication> m_application;
     QTemporaryDir m_folder;
     QString m_template;
-    std::vector<NetIncomeLine> m_lines;
+    std::vector<PayrollLine> m_lines;
 };
 
 PayrollFile &payrollFile()

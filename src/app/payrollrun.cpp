@@ -53,7 +53,7 @@ QString utf8(const std::string &text)
 
 } // namespace
 
-std::variant<std::vector<NetIncomeLine>, QStringList> readNetIncomeCsv(const QByteArray &bytes)
+std::variant<std::vector<PayrollLine>, QStringList> readNetIncomeCsv(const QByteArray &bytes)
 {
     QByteArray text = bytes;
     if (text.startsWith("\xEF\xBB\xBF"))
@@ -67,7 +67,7 @@ std::variant<std::vector<NetIncomeLine>, QStringList> readNetIncomeCsv(const QBy
                               QStringLiteral("Fällig")})
         return QStringList{lineFault(
             1, QStringLiteral("Erwartet ist die Kopfzeile 'Personalnummer;Nettoeinkommen;Fällig'."))};
-    std::vector<NetIncomeLine> read;
+    std::vector<PayrollLine> read;
     for (qsizetype index = 1; index < lines.size(); ++index) {
         const QString line = lines[index].trimmed();
         const int number = int(index + 1);
@@ -80,7 +80,7 @@ std::variant<std::vector<NetIncomeLine>, QStringList> readNetIncomeCsv(const QBy
                                             .arg(fields.size()));
             continue;
         }
-        NetIncomeLine entry{number, fields[0].toStdString(), Money(), std::nullopt};
+        PayrollLine entry{number, fields[0].toStdString(), Money(), std::nullopt};
         if (entry.staffNumber.empty())
             faults << lineFault(number, QStringLiteral("Die Personalnummer fehlt."));
         const auto amount = readGermanAmount(fields[1].toStdString());
@@ -104,7 +104,7 @@ std::variant<std::vector<NetIncomeLine>, QStringList> readNetIncomeCsv(const QBy
 }
 
 std::variant<PayrollRun, QStringList> computePayroll(CaseStore &store, const PeriodKey &month,
-                                                     const std::vector<NetIncomeLine> &lines)
+                                                     const std::vector<PayrollLine> &lines)
 {
     auto listed = store.listCases();
     if (const auto *error = std::get_if<StoreError>(&listed))
@@ -115,7 +115,7 @@ std::variant<PayrollRun, QStringList> computePayroll(CaseStore &store, const Per
     PayrollRun run;
     QStringList faults;
     std::map<std::string, int> seen;
-    for (const NetIncomeLine &line : lines) {
+    for (const PayrollLine &line : lines) {
         const QString staffNumber = utf8(line.staffNumber);
         if (const auto before = seen.find(line.staffNumber); before != seen.end()) {
             faults << lineFault(line.line, QStringLiteral("Die Personalnummer %1 steht schon in "

@@ -19,7 +19,7 @@
 namespace trevalo {
 
 // A line of "Personalnummer;Nettoeinkommen;Fällig".
-struct NetIncomeLine {
+struct PayrollLine {
     int line = 0; // 1 for the header
     std::string staffNumber;
     Money netIncome;
@@ -28,7 +28,7 @@ struct NetIncomeLine {
 
 // The lines of the file (UTF-8, its mark optional, semicolons, a header line, amounts with a
 // decimal comma, days as T.M.JJJJ), or every bad line named with its number.
-std::variant<std::vector<NetIncomeLine>, QStringList> readNetIncomeCsv(const QByteArray &bytes);
+std::variant<std::vector<PayrollLine>, QStringList> readNetIncomeCsv(const QByteArray &bytes);
 
 struct PayrollCase {
     Case theCase; // with the month as the run puts it
@@ -45,7 +45,7 @@ struct PayrollRun {
 // already booked or a month that does not fit its case is named with its line, and then the run
 // gives no months at all.
 std::variant<PayrollRun, QStringList> computePayroll(CaseStore &store, const PeriodKey &month,
-                                                     const std::vector<NetIncomeLine> &lines);
+                                                     const std::vector<PayrollLine> &lines);
 
 std::vector<TransferRow> payrollTransfers(const PayrollRun &run);
 QString payrollSummary(const PayrollRun &run, const PeriodKey &month, bool booked,

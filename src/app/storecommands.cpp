@@ -154,7 +154,7 @@ CommandLineAnswer answerPayrollRun(const CommandLine &line, CalendarDate,
     if (const QString *error = std::get_if<QString>(&store))
         return CommandLine::refused(*error);
     auto &opened = std::get<std::unique_ptr<CaseStore>>(store);
-    auto computed = computePayroll(*opened, *month, std::get<std::vector<NetIncomeLine>>(read));
+    auto computed = computePayroll(*opened, *month, std::get<std::vector<PayrollLine>>(read));
     if (const auto *faults = std::get_if<QStringList>(&computed))
         return listFaults(*faults);
     const PayrollRun &run = std::get<PayrollRun>(computed);
