@@ -503,6 +503,41 @@ StoreResult<StoredCase> CaseStore::loadCase(qint64 caseId)
             month.liveBooking = booking.reversalOf ? std::nullopt : std::optional(booking.id);
             month.bookings.push_back(booking);
         }
+        std::map<qint64, std::size_t> claimIndex;
+        for (std::size_t index = 0; index < loaded.claimIds.size(); ++index)
+            claimIndex[loaded.claimIds[index]] = index;
+        std::map<qint64, std::vector<BookedLine>> linesOfBooking;
+        for (const auto &[bookingId, lines] : store.bookedLines(caseId))
+            for (const Line &line : lines) {
+                BookedLine booked;
+                booked.claim = int(claimIndex.at(line.claimId));
+                if (line.origin != ShareOrigin)
+                    booked.paidOnFrom = PeriodKey{dayFromIso(line.fromPeriod).value_or(CalendarDate{}),
+                                                  PayPeriod(line.fromLength)};
+                booked.status = ClaimStatus(line.status);
+                booked.rankPlace = line.rankPlace;
+                booked.fromTable = Money::fromCents(line.fromTable);
+                booked.fromPrivileged = Money::fromCents(line.fromPrivileged);
+                booked.keptBack = Money::fromCents(line.keptBack);
+                booked.booked = {Money::fromCents(line.costs), Money::fromCents(line.interest),
+                                 Money::fromCents(line.principal), Money::fromCents(line.current),
+                                 Money::fromCents(line.ordinaryArrears)};
+                booked.balance = Money::fromCents(line.balance);
+                linesOfBooking[bookingId].push_back(booked);
+            }
+        for (MonthState &month : stored.months)
+            for (BookingRecord &booking : month.bookings) {
+                auto &lines = linesOfBooking[booking.reversalOf.value_or(booking.id)];
+                booking.lines = lines;
+                // In the order of the split: by rank, the month's shares before amounts paid on.
+                std::stable_sort(booking.lines.begin(), booking.lines.end(),
+                                 [](const BookedLine &a, const BookedLine &b) {
+                                     return std::tuple(a.paidOnFrom.has_value(), a.rankPlace,
+                                                       a.claim) <
+                                            std::tuple(b.paidOnFrom.has_value(), b.rankPlace,
+                                                       b.claim);
+                                 });
+            }
         QSqlQuery changes = m_db->run(
             QStringLiteral("SELECT changedat, changedby, what FROM changes WHERE caseid = ? "
                            "ORDER BY id"),

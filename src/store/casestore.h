@@ -29,7 +29,23 @@ struct CaseSummary {
     int bookedMonths = 0;
 };
 
-// A month's booking, or its reversal (reversalOf set, with the reason).
+// A claim's line of a booking: its share of the month's pay, or an amount paid on from an
+// earlier period (kept back under a Vorpfändung, or back pay), with what it paid off.
+struct BookedLine {
+    int claim = 0;                       // index in Case::Claims
+    std::optional<PeriodKey> paidOnFrom; // set for an amount paid on: the period it belongs to
+    ClaimStatus status = ClaimStatus::Acting;
+    int rankPlace = 0;
+    Money fromTable;
+    Money fromPrivileged;
+    Money keptBack;
+    Booking booked;
+    Money balance; // after the month; for an amount paid on, nothing
+    Money share() const { return fromTable + fromPrivileged; }
+};
+
+// A month's booking, or its reversal (reversalOf set, with the reason; its lines are those of
+// the booking it reverses).
 struct BookingRecord {
     qint64 id = 0;
     std::optional<qint64> reversalOf;
@@ -37,6 +53,7 @@ struct BookingRecord {
     QString bookedAt; // UTC, ISO
     QString bookedBy;
     Money debtorReceives;
+    std::vector<BookedLine> lines;
 };
 
 struct MonthState {

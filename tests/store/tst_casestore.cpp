@@ -141,8 +141,21 @@ void TestCaseStore::bookingKeepsTheCoresSplit()
     const StoredCase stored = STORE_VALUE(m_store->loadCase(caseId));
     for (std::size_t index = 0; index < expected.size(); ++index) {
         QVERIFY(stored.months[index].booked());
-        QCOMPARE(stored.months[index].bookings.back().debtorReceives,
-                 expected[index].debtorReceives());
+        const BookingRecord &booking = stored.months[index].bookings.back();
+        QCOMPARE(booking.debtorReceives, expected[index].debtorReceives());
+        const std::vector<ClaimShare> &shares = expected[index].Shares;
+        QCOMPARE(booking.lines.size(), shares.size());
+        for (std::size_t at = 0; at < shares.size(); ++at) {
+            const BookedLine &line = booking.lines[at];
+            QCOMPARE(line.claim, shares[at].Claim);
+            QCOMPARE(line.fromTable, shares[at].FromTable);
+            QCOMPARE(line.fromPrivileged, shares[at].FromPrivileged);
+            QCOMPARE(line.booked.Costs, shares[at].Booked.Costs);
+            QCOMPARE(line.booked.Interest, shares[at].Booked.Interest);
+            QCOMPARE(line.booked.Principal, shares[at].Booked.Principal);
+            QCOMPARE(line.booked.CurrentMaintenance, shares[at].Booked.CurrentMaintenance);
+            QCOMPARE(line.balance, shares[at].Balance);
+        }
     }
     QSqlQuery lines(m_store->database().connection());
     QVERIFY(lines.exec(u"SELECT SUM(fromtable + fromprivileged) FROM bookinglines"_s));
@@ -369,8 +382,19 @@ void TestCaseStore::importBooksAndExportGivesTheCaseBack()
     const std::vector<MonthSplit> splits = splitCase(theCase);
     for (std::size_t index = 0; index < splits.size(); ++index) {
         QVERIFY(stored.months[index].booked());
-        QCOMPARE(stored.months[index].bookings.back().debtorReceives,
-                 splits[index].debtorReceives());
+        const BookingRecord &booking = stored.months[index].bookings.back();
+        QCOMPARE(booking.debtorReceives, splits[index].debtorReceives());
+        // What each claim got, its month's share and what was paid on to it from earlier months.
+        std::vector<Money> booked(theCase.Claims.size()), expected(theCase.Claims.size());
+        for (const BookedLine &line : booking.lines)
+            booked[std::size_t(line.claim)] = booked[std::size_t(line.claim)] + line.share();
+        for (const ClaimShare &share : splits[index].Shares)
+            expected[std::size_t(share.Claim)] = expected[std::size_t(share.Claim)] + share.share();
+        for (const LaterPayment &later : splits[index].Later)
+            if (later.Claim >= 0)
+                expected[std::size_t(later.Claim)] =
+                    expected[std::size_t(later.Claim)] + later.Amount;
+        QVERIFY2(booked == expected, qPrintable(u"month %1"_s.arg(index)));
     }
     const std::string exported = STORE_VALUE(m_store->exportCaseText(caseId));
     QCOMPARE(exported, writeCaseText(theCase));
