@@ -38,7 +38,8 @@ std::optional<StoreError> prepareFile(const QString &path)
                 .arg(folder)};
     if (!QFile::setPermissions(folder, OwnerOnlyFolder))
         return StoreError{
-            QStringLiteral("Der Ordner '%1' lässt sich nicht vor anderen Benutzern schützen.")
+            QStringLiteral("Der Ordner '%1' lässt sich nicht vor anderen Benutzern schützen: er "
+                           "gehört einem anderen Benutzer oder ist schreibgeschützt.")
                 .arg(folder)};
     QFile file(path);
     if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnlyFile))

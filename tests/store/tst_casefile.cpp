@@ -83,6 +83,8 @@ private slots:
 #ifndef _WIN32
     void filesAreOwnerOnly_data();
     void filesAreOwnerOnly();
+    void folderThatCannotBeWrittenIsNamed_data();
+    void folderThatCannotBeWrittenIsNamed();
     void secondProgramWaitsThenRefuses_data();
     void secondProgramWaitsThenRefuses();
     void killedBookingLeavesMonthWholeOrNot();
@@ -207,6 +209,60 @@ void TestCaseFile::filesAreOwnerOnly()
     QCOMPARE(modeOf(m_path + u"-wal"_s), 0600);
     if (QFile::exists(m_path + u"-shm"_s))
         QCOMPARE(modeOf(m_path + u"-shm"_s), 0600);
+}
+
+void TestCaseFile::folderThatCannotBeWrittenIsNamed_data()
+{
+    QTest::addColumn<QString>("place"); // below the read-only folder of another user
+    QTest::addColumn<QString>("named"); // what the message names, below that folder
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file in the folder")
+        << u"faelle.sqlite"_s << QString()
+        << u"Der Ordner '%1' lässt sich nicht vor anderen Benutzern schützen"_s;
+    QTest::newRow("folder below it")
+        << u"trevalo/faelle.sqlite"_s << u"/trevalo"_s
+        << u"Der Ordner '%1' für die Pfändungsfälle lässt sich nicht anlegen."_s;
+}
+
+// A read-only folder of another user: the open is refused with the folder named, and nothing
+// is left behind. Run as another user where the test runs as root, who may write anywhere.
+void TestCaseFile::folderThatCannotBeWrittenIsNamed()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, named);
+    QFETCH(QString, message);
+    const QString readOnly = m_folder->filePath(u"schreibgeschuetzt"_s);
+    QVERIFY(QDir().mkpath(readOnly));
+    QVERIFY(::chmod(QFile::encodeName(m_folder->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(readOnly).constData(), 0555) == 0);
+    const QString path = readOnly + u"/"_s + place;
+    const QString expected = message.arg(readOnly + named);
+    int refused[2];
+    QVERIFY(::pipe(refused) == 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(2);
+        auto opened = CaseStore::open(path, fixedSource());
+        const QByteArray said = std::holds_alternative<StoreError>(opened)
+                                    ? std::get<StoreError>(opened).message.toUtf8()
+                                    : QByteArray("opened");
+        ::_exit(::write(refused[1], said.constData(), size_t(said.size())) == said.size() ? 0
+                                                                                          : 3);
+    }
+    QVERIFY(child > 0);
+    ::close(refused[1]);
+    int status = 0;
+    QVERIFY(::waitpid(child, &status, 0) == child && WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QByteArray said(4096, '\0');
+    const ssize_t length = ::read(refused[0], said.data(), size_t(said.size()));
+    ::close(refused[0]);
+    said.truncate(length < 0 ? 0 : qsizetype(length));
+    QVERIFY2(QString::fromUtf8(said).startsWith(expected), said.constData());
+    QCOMPARE(QDir(readOnly).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 void TestCaseFile::secondProgramWaitsThenRefuses_data()
