@@ -91,8 +91,8 @@ public:
             if (auto error = store.bookAll(monthEntries(ids, month)))
                 qFatal("%s", qPrintable(error->message));
         for (int number = 0; number < Employees; ++number)
-            m_lines.push_back({number + 2, employeeCase(number).StaffNumber,
-                               netIncomeOf(number, 9), CalendarDate{2026, 9, 28}});
+            m_lines.push_back({number + 2, employeeCase(number).StaffNumber, netIncomeOf(number, 9),
+                               CalendarDate{2026, 9, 28}});
     }
 
     // A fresh copy of the file, opened.

@@ -66,7 +66,8 @@ std::variant<std::vector<PayrollLine>, QStringList> readNetIncomeCsv(const QByte
     if (header != QStringList{QStringLiteral("Personalnummer"), QStringLiteral("Nettoeinkommen"),
                               QStringLiteral("Fällig")})
         return QStringList{lineFault(
-            1, QStringLiteral("Erwartet ist die Kopfzeile 'Personalnummer;Nettoeinkommen;Fällig'."))};
+            1,
+            QStringLiteral("Erwartet ist die Kopfzeile 'Personalnummer;Nettoeinkommen;Fällig'."))};
     std::vector<PayrollLine> read;
     for (qsizetype index = 1; index < lines.size(); ++index) {
         const QString line = lines[index].trimmed();
@@ -85,16 +86,16 @@ std::variant<std::vector<PayrollLine>, QStringList> readNetIncomeCsv(const QByte
             faults << lineFault(number, QStringLiteral("Die Personalnummer fehlt."));
         const auto amount = readGermanAmount(fields[1].toStdString());
         if (!amount || amount->isNegative())
-            faults << lineFault(number,
-                                QStringLiteral("'%1' ist kein Nettoeinkommen wie 2.345,67.")
-                                    .arg(fields[1]));
+            faults << lineFault(
+                number,
+                QStringLiteral("'%1' ist kein Nettoeinkommen wie 2.345,67.").arg(fields[1]));
         else
             entry.netIncome = *amount;
         if (!fields[2].isEmpty()) {
             entry.due = casefile::readDay(fields[2].toStdString());
             if (!entry.due)
-                faults << lineFault(number, QStringLiteral("'%1' ist kein Tag wie 31.7.2026.")
-                                                .arg(fields[2]));
+                faults << lineFault(
+                    number, QStringLiteral("'%1' ist kein Tag wie 31.7.2026.").arg(fields[2]));
         }
         read.push_back(entry);
     }
@@ -162,14 +163,14 @@ std::variant<PayrollRun, QStringList> computePayroll(CaseStore &store, const Per
         std::sort(months.begin(), months.end(),
                   [](const CaseMonth &a, const CaseMonth &b) { return a.Period < b.Period; });
         if (auto error = checkWholeCase(stored.theCase)) {
-            faults << lineFault(line.line, QStringLiteral("Fall %1: %2")
-                                               .arg(staffNumber, error->message));
+            faults << lineFault(line.line,
+                                QStringLiteral("Fall %1: %2").arg(staffNumber, error->message));
             continue;
         }
-        const auto index = std::size_t(
-            std::find_if(months.begin(), months.end(),
-                         [&](const CaseMonth &m) { return m.Period == month; }) -
-            months.begin());
+        const auto index =
+            std::size_t(std::find_if(months.begin(), months.end(),
+                                     [&](const CaseMonth &m) { return m.Period == month; }) -
+                        months.begin());
         run.entries.push_back({stored.id, entered});
         MonthSplit split = splitMonthOf(stored.theCase, index);
         run.cases.push_back({std::move(stored.theCase), std::move(split)});

@@ -25,9 +25,9 @@ std::vector<TransferRow> monthTransfers(const Case &theCase, const MonthSplit &s
         if (paid[index] <= Money())
             continue;
         const Claim &claim = theCase.Claims[index];
-        rows.push_back({theCase.StaffNumber, claim.Creditor, claim.FileReference, paid[index],
-                        claim.FileReference + " " + theCase.Debtor + " Lohn " +
-                            periodName(split.Period)});
+        rows.push_back(
+            {theCase.StaffNumber, claim.Creditor, claim.FileReference, paid[index],
+             claim.FileReference + " " + theCase.Debtor + " Lohn " + periodName(split.Period)});
     }
     return rows;
 }
@@ -51,7 +51,8 @@ QByteArray transferListCsv(const std::vector<TransferRow> &rows)
     // As the program's other CSV files: UTF-8 with its mark, semicolons, a decimal comma without
     // grouping, lines ended by CR LF.
     const Separators german{QLatin1Char(','), QChar()};
-    QString text = QStringLiteral("Personalnummer;Gläubiger;Aktenzeichen;Betrag;Verwendungszweck\r\n");
+    QString text =
+        QStringLiteral("Personalnummer;Gläubiger;Aktenzeichen;Betrag;Verwendungszweck\r\n");
     for (const TransferRow &row : rows)
         text += QStringList{csvField(QString::fromStdString(row.staffNumber)),
                             csvField(QString::fromStdString(row.creditor)),

@@ -1,8 +1,8 @@
 #include "casedatabase.h"
 
-#include "storesystem.h"
 #include "schema.h"
 #include "sqlitesetup.h"
+#include "storesystem.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -64,9 +64,9 @@ QString CaseDatabase::defaultPath()
 CaseDatabase::CaseDatabase(const QString &path, QSqlDatabase db, ChangeSource source)
     : m_path(path), m_db(std::move(db)),
       m_user(source.user.isEmpty() ? systemUserName() : source.user),
-      m_clock(source.clock ? std::move(source.clock) : [] { return QDateTime::currentDateTimeUtc(); })
-{
-}
+      m_clock(source.clock ? std::move(source.clock)
+                           : [] { return QDateTime::currentDateTimeUtc(); })
+{}
 
 CaseDatabase::~CaseDatabase()
 {
@@ -101,8 +101,7 @@ StoreResult<std::unique_ptr<CaseDatabase>> CaseDatabase::openFile(const QString 
     // of the handle stays, or the removal would find the connection still in use.
     std::unique_ptr<CaseDatabase> opened;
     {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), newConnectionName());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), newConnectionName());
         db.setDatabaseName(path);
         db.setConnectOptions(connectOptions(db));
         opened.reset(new CaseDatabase(path, db, std::move(source)));
@@ -121,13 +120,13 @@ std::optional<StoreError> CaseDatabase::inTransaction(const QString &action,
                                                       const std::function<void()> &work)
 {
     if (!m_db.transaction())
-        return StoreError{QStringLiteral("%1 ist nicht gelungen: %2.")
-                              .arg(action, m_db.lastError().text())};
+        return StoreError{
+            QStringLiteral("%1 ist nicht gelungen: %2.").arg(action, m_db.lastError().text())};
     try {
         work();
         if (!m_db.commit())
-            throw StoreFailure{QStringLiteral("%1 ist nicht gelungen: %2.")
-                                   .arg(action, m_db.lastError().text())};
+            throw StoreFailure{
+                QStringLiteral("%1 ist nicht gelungen: %2.").arg(action, m_db.lastError().text())};
     } catch (const StoreFailure &failure) {
         m_db.rollback();
         return StoreError{failure.message};

@@ -38,8 +38,7 @@ public:
     // to this version's (or up to upTo, for the tests of the migrations).
     static StoreResult<std::unique_ptr<CaseDatabase>> open(const QString &path,
                                                            ChangeSource source = {});
-    static StoreResult<std::unique_ptr<CaseDatabase>> openAtVersion(const QString &path,
-                                                                    int upTo);
+    static StoreResult<std::unique_ptr<CaseDatabase>> openAtVersion(const QString &path, int upTo);
     ~CaseDatabase();
     CaseDatabase(const CaseDatabase &) = delete;
     CaseDatabase &operator=(const CaseDatabase &) = delete;

@@ -52,8 +52,7 @@ public:
     std::optional<Money> optionalMoney()
     {
         const QVariant value = next();
-        return value.isNull() ? std::nullopt
-                              : std::optional(Money::fromCents(value.toLongLong()));
+        return value.isNull() ? std::nullopt : std::optional(Money::fromCents(value.toLongLong()));
     }
     std::optional<int> optionalInteger()
     {
@@ -121,21 +120,36 @@ std::optional<CalendarDate> dayFromIso(const QString &text)
 const QStringList &claimColumns()
 {
     static const QStringList columns{
-        QStringLiteral("number"),          QStringLiteral("kind"),
-        QStringLiteral("creditor"),        QStringLiteral("filereference"),
-        QStringLiteral("servedday"),       QStringLiteral("servedminute"),
-        QStringLiteral("preliminaryday"),  QStringLiteral("preliminaryminute"),
-        QStringLiteral("agreed"),          QStringLiteral("knownsince"),
-        QStringLiteral("costs"),           QStringLiteral("interest"),
-        QStringLiteral("interestuntil"),   QStringLiteral("principal"),
-        QStringLiteral("consumerloan"),    QStringLiteral("secures"),
-        QStringLiteral("maintenancerank"), QStringLiteral("currentmaintenance"),
-        QStringLiteral("privilegedarrears"), QStringLiteral("ordinaryarrears"),
-        QStringLiteral("exemptamount"),    QStringLiteral("excessnumerator"),
-        QStringLiteral("excessdenominator"), QStringLiteral("monthlylimit"),
-        QStringLiteral("personsform"),     QStringLiteral("personscount"),
-        QStringLiteral("personspercent"),  QStringLiteral("personsamount"),
-        QStringLiteral("addedincomefromthispay"), QStringLiteral("extraexempt"),
+        QStringLiteral("number"),
+        QStringLiteral("kind"),
+        QStringLiteral("creditor"),
+        QStringLiteral("filereference"),
+        QStringLiteral("servedday"),
+        QStringLiteral("servedminute"),
+        QStringLiteral("preliminaryday"),
+        QStringLiteral("preliminaryminute"),
+        QStringLiteral("agreed"),
+        QStringLiteral("knownsince"),
+        QStringLiteral("costs"),
+        QStringLiteral("interest"),
+        QStringLiteral("interestuntil"),
+        QStringLiteral("principal"),
+        QStringLiteral("consumerloan"),
+        QStringLiteral("secures"),
+        QStringLiteral("maintenancerank"),
+        QStringLiteral("currentmaintenance"),
+        QStringLiteral("privilegedarrears"),
+        QStringLiteral("ordinaryarrears"),
+        QStringLiteral("exemptamount"),
+        QStringLiteral("excessnumerator"),
+        QStringLiteral("excessdenominator"),
+        QStringLiteral("monthlylimit"),
+        QStringLiteral("personsform"),
+        QStringLiteral("personscount"),
+        QStringLiteral("personspercent"),
+        QStringLiteral("personsamount"),
+        QStringLiteral("addedincomefromthispay"),
+        QStringLiteral("extraexempt"),
     };
     return columns;
 }
@@ -207,17 +221,28 @@ Claim claimFromQuery(const QSqlQuery &query, int first)
 const QStringList &monthColumns()
 {
     static const QStringList columns{
-        QStringLiteral("periodfirst"),     QStringLiteral("periodlength"),
-        QStringLiteral("netincome"),       QStringLiteral("christmasbonus"),
-        QStringLiteral("overtime"),        QStringLiteral("holidaypay"),
-        QStringLiteral("otherexempt"),     QStringLiteral("inkind"),
-        QStringLiteral("payslip"),         QStringLiteral("slipgross"),
-        QStringLiteral("slipovertime"),    QStringLiteral("slipholidayandloyalty"),
-        QStringLiteral("slipallowances"),  QStringLiteral("slipchristmasbonus"),
-        QStringLiteral("slipfullyexempt"), QStringLiteral("slipdeductions"),
-        QStringLiteral("slipprivateinsurance"), QStringLiteral("slipbenefitsinkind"),
-        QStringLiteral("due"),             QStringLiteral("paid"),
-        QStringLiteral("persons"),         QStringLiteral("otherincome"),
+        QStringLiteral("periodfirst"),
+        QStringLiteral("periodlength"),
+        QStringLiteral("netincome"),
+        QStringLiteral("christmasbonus"),
+        QStringLiteral("overtime"),
+        QStringLiteral("holidaypay"),
+        QStringLiteral("otherexempt"),
+        QStringLiteral("inkind"),
+        QStringLiteral("payslip"),
+        QStringLiteral("slipgross"),
+        QStringLiteral("slipovertime"),
+        QStringLiteral("slipholidayandloyalty"),
+        QStringLiteral("slipallowances"),
+        QStringLiteral("slipchristmasbonus"),
+        QStringLiteral("slipfullyexempt"),
+        QStringLiteral("slipdeductions"),
+        QStringLiteral("slipprivateinsurance"),
+        QStringLiteral("slipbenefitsinkind"),
+        QStringLiteral("due"),
+        QStringLiteral("paid"),
+        QStringLiteral("persons"),
+        QStringLiteral("otherincome"),
     };
     return columns;
 }

@@ -130,18 +130,18 @@ public:
             loaded.monthIds.push_back(months.value(0).toLongLong());
             loaded.theCase.Months.push_back(monthFromQuery(months, 1));
         }
-        QSqlQuery backPays = m_db.run(
-            QStringLiteral("SELECT p.monthid, p.periodfirst, p.periodlength, p.amount "
-                           "FROM backpays p JOIN months m ON m.id = p.monthid "
-                           "WHERE m.caseid = ? ORDER BY p.monthid, p.position"),
-            {caseId});
+        QSqlQuery backPays =
+            m_db.run(QStringLiteral("SELECT p.monthid, p.periodfirst, p.periodlength, p.amount "
+                                    "FROM backpays p JOIN months m ON m.id = p.monthid "
+                                    "WHERE m.caseid = ? ORDER BY p.monthid, p.position"),
+                     {caseId});
         while (backPays.next()) {
             BackPay pay;
             pay.Period.First = dayFromIso(backPays.value(1).toString()).value_or(CalendarDate{});
             pay.Period.Length = PayPeriod(backPays.value(2).toInt());
             pay.Amount = Money::fromCents(backPays.value(3).toLongLong());
-            loaded.theCase.Months[monthIndex.at(backPays.value(0).toLongLong())]
-                .BackPays.push_back(pay);
+            loaded.theCase.Months[monthIndex.at(backPays.value(0).toLongLong())].BackPays.push_back(
+                pay);
         }
         return loaded;
     }
@@ -149,11 +149,11 @@ public:
     // The bookings that stand (not reversed), by month id.
     std::map<qint64, qint64> liveBookings(qint64 caseId)
     {
-        QSqlQuery query = m_db.run(
-            QStringLiteral("SELECT b.monthid, b.id FROM bookings b WHERE b.caseid = ? AND "
-                           "b.reverses IS NULL AND NOT EXISTS "
-                           "(SELECT 1 FROM bookings r WHERE r.reverses = b.id)"),
-            {caseId});
+        QSqlQuery query =
+            m_db.run(QStringLiteral("SELECT b.monthid, b.id FROM bookings b WHERE b.caseid = ? AND "
+                                    "b.reverses IS NULL AND NOT EXISTS "
+                                    "(SELECT 1 FROM bookings r WHERE r.reverses = b.id)"),
+                     {caseId});
         std::map<qint64, qint64> live;
         while (query.next())
             live[query.value(0).toLongLong()] = query.value(1).toLongLong();
@@ -196,12 +196,11 @@ public:
 
     // The splits of months 0 .. upTo, each booked one checked against its booking: a change of
     // the claims or the months that would alter a booked month is refused.
-    std::vector<MonthSplit> checkedSplits(qint64 caseId, const LoadedCase &loaded,
-                                          std::size_t upTo)
+    std::vector<MonthSplit> checkedSplits(qint64 caseId, const LoadedCase &loaded, std::size_t upTo)
     {
         const auto live = liveBookings(caseId);
-        const auto lines = live.empty() ? std::map<qint64, std::vector<Line>>{}
-                                        : bookedLines(caseId);
+        const auto lines =
+            live.empty() ? std::map<qint64, std::vector<Line>>{} : bookedLines(caseId);
         CaseState state = initialState(loaded.theCase);
         std::vector<MonthSplit> splits;
         for (std::size_t month = 0; month <= upTo && month < loaded.theCase.Months.size();
@@ -318,9 +317,9 @@ public:
         const auto found = std::find_if(months.begin(), months.end(),
                                         [&](const CaseMonth &m) { return m.Period == period; });
         if (found == months.end())
-            throw StoreFailure{QStringLiteral("Den Monat %1 gibt es im Fall %2 nicht.")
-                                   .arg(periodText(period),
-                                        QString::fromStdString(loaded.theCase.StaffNumber))};
+            throw StoreFailure{
+                QStringLiteral("Den Monat %1 gibt es im Fall %2 nicht.")
+                    .arg(periodText(period), QString::fromStdString(loaded.theCase.StaffNumber))};
         return std::size_t(found - months.begin());
     }
 
@@ -398,19 +397,18 @@ public:
             auto optionalText = [](const QString &text) {
                 return text.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
             };
-            m_db.run(
-                QStringLiteral(
-                    "INSERT INTO bookinglines (bookingid, claimid, origin, fromperiod, "
-                    "fromlength, status, rankplace, fromtable, fromprivileged, keptback, "
-                    "bookedcosts, bookedinterest, bookedprincipal, bookedcurrent, "
-                    "bookedordinaryarrears, balance) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {bookingId, line.claimId, line.origin, optionalText(line.fromPeriod),
-                 line.fromLength < 0 ? QVariant(QMetaType::fromType<int>())
-                                     : QVariant(line.fromLength),
-                 line.status, line.rankPlace, line.fromTable, line.fromPrivileged, line.keptBack,
-                 line.costs, line.interest, line.principal, line.current, line.ordinaryArrears,
-                 line.balance});
+            m_db.run(QStringLiteral(
+                         "INSERT INTO bookinglines (bookingid, claimid, origin, fromperiod, "
+                         "fromlength, status, rankplace, fromtable, fromprivileged, keptback, "
+                         "bookedcosts, bookedinterest, bookedprincipal, bookedcurrent, "
+                         "bookedordinaryarrears, balance) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {bookingId, line.claimId, line.origin, optionalText(line.fromPeriod),
+                      line.fromLength < 0 ? QVariant(QMetaType::fromType<int>())
+                                          : QVariant(line.fromLength),
+                      line.status, line.rankPlace, line.fromTable, line.fromPrivileged,
+                      line.keptBack, line.costs, line.interest, line.principal, line.current,
+                      line.ordinaryArrears, line.balance});
         }
         record(caseId, QStringLiteral("Monat %1 gebucht").arg(periodText(period)));
     }
@@ -448,32 +446,32 @@ StoreResult<std::unique_ptr<CaseStore>> CaseStore::open(const QString &path, Cha
     return std::make_unique<CaseStore>(std::get<std::unique_ptr<CaseDatabase>>(std::move(opened)));
 }
 
-CaseStore::CaseStore(std::unique_ptr<CaseDatabase> database) : m_db(std::move(database)) {}
+CaseStore::CaseStore(std::unique_ptr<CaseDatabase> database) : m_db(std::move(database))
+{}
 
 StoreResult<std::vector<CaseSummary>> CaseStore::listCases(const QString &search)
 {
-    return resultOf<std::vector<CaseSummary>>(
-        *m_db, QStringLiteral("Das Lesen der Fälle"), [&] {
-            QSqlQuery query = m_db->run(QStringLiteral(
-                "SELECT c.id, c.debtor, c.staffnumber, "
-                "(SELECT COUNT(*) FROM claims WHERE caseid = c.id), "
-                "(SELECT COUNT(*) FROM months WHERE caseid = c.id), "
-                "(SELECT COUNT(*) FROM bookings b WHERE b.caseid = c.id AND b.reverses IS NULL "
-                "AND NOT EXISTS (SELECT 1 FROM bookings r WHERE r.reverses = b.id)) "
-                "FROM cases c ORDER BY c.debtor, c.staffnumber"));
-            std::vector<CaseSummary> cases;
-            const QString wanted = search.trimmed();
-            while (query.next()) {
-                CaseSummary summary{query.value(0).toLongLong(), query.value(1).toString(),
-                                    query.value(2).toString(), query.value(3).toInt(),
-                                    query.value(4).toInt(), query.value(5).toInt()};
-                // Compared here, not by LIKE: SQLite folds the case of ASCII letters only.
-                if (wanted.isEmpty() || summary.debtor.contains(wanted, Qt::CaseInsensitive) ||
-                    summary.staffNumber.contains(wanted, Qt::CaseInsensitive))
-                    cases.push_back(summary);
-            }
-            return cases;
-        });
+    return resultOf<std::vector<CaseSummary>>(*m_db, QStringLiteral("Das Lesen der Fälle"), [&] {
+        QSqlQuery query = m_db->run(QStringLiteral(
+            "SELECT c.id, c.debtor, c.staffnumber, "
+            "(SELECT COUNT(*) FROM claims WHERE caseid = c.id), "
+            "(SELECT COUNT(*) FROM months WHERE caseid = c.id), "
+            "(SELECT COUNT(*) FROM bookings b WHERE b.caseid = c.id AND b.reverses IS NULL "
+            "AND NOT EXISTS (SELECT 1 FROM bookings r WHERE r.reverses = b.id)) "
+            "FROM cases c ORDER BY c.debtor, c.staffnumber"));
+        std::vector<CaseSummary> cases;
+        const QString wanted = search.trimmed();
+        while (query.next()) {
+            CaseSummary summary{query.value(0).toLongLong(), query.value(1).toString(),
+                                query.value(2).toString(),   query.value(3).toInt(),
+                                query.value(4).toInt(),      query.value(5).toInt()};
+            // Compared here, not by LIKE: SQLite folds the case of ASCII letters only.
+            if (wanted.isEmpty() || summary.debtor.contains(wanted, Qt::CaseInsensitive) ||
+                summary.staffNumber.contains(wanted, Qt::CaseInsensitive))
+                cases.push_back(summary);
+        }
+        return cases;
+    });
 }
 
 StoreResult<StoredCase> CaseStore::loadCase(qint64 caseId)
@@ -486,10 +484,10 @@ StoreResult<StoredCase> CaseStore::loadCase(qint64 caseId)
         std::map<qint64, std::size_t> monthIndex;
         for (std::size_t index = 0; index < loaded.monthIds.size(); ++index)
             monthIndex[loaded.monthIds[index]] = index;
-        QSqlQuery bookings = m_db->run(
-            QStringLiteral("SELECT id, monthid, reverses, reason, bookedat, bookedby, "
-                           "debtorreceives FROM bookings WHERE caseid = ? ORDER BY id"),
-            {caseId});
+        QSqlQuery bookings =
+            m_db->run(QStringLiteral("SELECT id, monthid, reverses, reason, bookedat, bookedby, "
+                                     "debtorreceives FROM bookings WHERE caseid = ? ORDER BY id"),
+                      {caseId});
         while (bookings.next()) {
             BookingRecord booking;
             booking.id = bookings.value(0).toLongLong();
@@ -512,8 +510,9 @@ StoreResult<StoredCase> CaseStore::loadCase(qint64 caseId)
                 BookedLine booked;
                 booked.claim = int(claimIndex.at(line.claimId));
                 if (line.origin != ShareOrigin)
-                    booked.paidOnFrom = PeriodKey{dayFromIso(line.fromPeriod).value_or(CalendarDate{}),
-                                                  PayPeriod(line.fromLength)};
+                    booked.paidOnFrom =
+                        PeriodKey{dayFromIso(line.fromPeriod).value_or(CalendarDate{}),
+                                  PayPeriod(line.fromLength)};
                 booked.status = ClaimStatus(line.status);
                 booked.rankPlace = line.rankPlace;
                 booked.fromTable = Money::fromCents(line.fromTable);
@@ -530,13 +529,12 @@ StoreResult<StoredCase> CaseStore::loadCase(qint64 caseId)
                 auto &lines = linesOfBooking[booking.reversalOf.value_or(booking.id)];
                 booking.lines = lines;
                 // In the order of the split: by rank, the month's shares before amounts paid on.
-                std::stable_sort(booking.lines.begin(), booking.lines.end(),
-                                 [](const BookedLine &a, const BookedLine &b) {
-                                     return std::tuple(a.paidOnFrom.has_value(), a.rankPlace,
-                                                       a.claim) <
-                                            std::tuple(b.paidOnFrom.has_value(), b.rankPlace,
-                                                       b.claim);
-                                 });
+                std::stable_sort(
+                    booking.lines.begin(), booking.lines.end(),
+                    [](const BookedLine &a, const BookedLine &b) {
+                        return std::tuple(a.paidOnFrom.has_value(), a.rankPlace, a.claim) <
+                               std::tuple(b.paidOnFrom.has_value(), b.rankPlace, b.claim);
+                    });
             }
         QSqlQuery changes = m_db->run(
             QStringLiteral("SELECT changedat, changedby, what FROM changes WHERE caseid = ? "
@@ -659,8 +657,7 @@ std::optional<StoreError> CaseStore::removeMonth(qint64 caseId, const PeriodKey 
         Store store(*m_db);
         const LoadedCase loaded = store.readCase(caseId);
         const qint64 monthId = loaded.monthIds[store.monthIndexOf(loaded, period)];
-        if (m_db->run(QStringLiteral("SELECT 1 FROM bookings WHERE monthid = ?"), {monthId})
-                .next())
+        if (m_db->run(QStringLiteral("SELECT 1 FROM bookings WHERE monthid = ?"), {monthId}).next())
             throw StoreFailure{QStringLiteral("Der Monat %1 hat Buchungen; sie bleiben mit ihm "
                                               "im Fall.")
                                    .arg(periodText(period))};
@@ -704,8 +701,7 @@ std::optional<StoreError> CaseStore::reverseMonth(qint64 caseId, const PeriodKey
                 throw StoreFailure{
                     QStringLiteral("Nach dem Monat %1 ist der Monat %2 gebucht; stornieren Sie "
                                    "zuerst ihn.")
-                        .arg(periodText(period),
-                             periodText(loaded.theCase.Months[later].Period))};
+                        .arg(periodText(period), periodText(loaded.theCase.Months[later].Period))};
         m_db->run(
             QStringLiteral(
                 "INSERT INTO bookings (caseid, monthid, reverses, reason, tableindex, persons, "

@@ -18,12 +18,11 @@ const std::vector<Migration> &migrations()
          {
              QStringLiteral("CREATE TABLE schemaversion (version INTEGER NOT NULL)"),
              QStringLiteral("INSERT INTO schemaversion (version) VALUES (0)"),
-             QStringLiteral(
-                 "CREATE TABLE cases (id %KEY%, debtor TEXT NOT NULL, "
-                 "staffnumber TEXT NOT NULL UNIQUE, persons INTEGER NOT NULL, "
-                 "payperiod INTEGER NOT NULL, notes TEXT NOT NULL, "
-                 "createdat TEXT NOT NULL, createdby TEXT NOT NULL, "
-                 "changedat TEXT NOT NULL, changedby TEXT NOT NULL)"),
+             QStringLiteral("CREATE TABLE cases (id %KEY%, debtor TEXT NOT NULL, "
+                            "staffnumber TEXT NOT NULL UNIQUE, persons INTEGER NOT NULL, "
+                            "payperiod INTEGER NOT NULL, notes TEXT NOT NULL, "
+                            "createdat TEXT NOT NULL, createdby TEXT NOT NULL, "
+                            "changedat TEXT NOT NULL, changedby TEXT NOT NULL)"),
              QStringLiteral(
                  "CREATE TABLE claims (id %KEY%, "
                  "caseid BIGINT NOT NULL REFERENCES cases (id) ON DELETE CASCADE, "
@@ -57,37 +56,34 @@ const std::vector<Migration> &migrations()
                  "otherincome BIGINT NOT NULL, "
                  "changedat TEXT NOT NULL, changedby TEXT NOT NULL, "
                  "UNIQUE (caseid, periodfirst, periodlength))"),
-             QStringLiteral(
-                 "CREATE TABLE backpays (id %KEY%, "
-                 "monthid BIGINT NOT NULL REFERENCES months (id) ON DELETE CASCADE, "
-                 "position INTEGER NOT NULL, periodfirst TEXT NOT NULL, "
-                 "periodlength INTEGER NOT NULL, amount BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE backpays (id %KEY%, "
+                            "monthid BIGINT NOT NULL REFERENCES months (id) ON DELETE CASCADE, "
+                            "position INTEGER NOT NULL, periodfirst TEXT NOT NULL, "
+                            "periodlength INTEGER NOT NULL, amount BIGINT NOT NULL)"),
              // A booking is what a month's split gave when it was booked; a reversal is a booking
              // row of its own that names the one it reverses and why. Neither is ever updated.
-             QStringLiteral(
-                 "CREATE TABLE bookings (id %KEY%, "
-                 "caseid BIGINT NOT NULL REFERENCES cases (id) ON DELETE CASCADE, "
-                 "monthid BIGINT NOT NULL REFERENCES months (id) ON DELETE CASCADE, "
-                 "reverses BIGINT REFERENCES bookings (id) ON DELETE CASCADE, "
-                 "reason TEXT NOT NULL, "
-                 "tableindex INTEGER NOT NULL, persons INTEGER NOT NULL, "
-                 "netincome BIGINT NOT NULL, paidout BIGINT NOT NULL, "
-                 "debtorkeeps BIGINT NOT NULL, debtorreceives BIGINT NOT NULL, "
-                 "bookedat TEXT NOT NULL, bookedby TEXT NOT NULL)"),
+             QStringLiteral("CREATE TABLE bookings (id %KEY%, "
+                            "caseid BIGINT NOT NULL REFERENCES cases (id) ON DELETE CASCADE, "
+                            "monthid BIGINT NOT NULL REFERENCES months (id) ON DELETE CASCADE, "
+                            "reverses BIGINT REFERENCES bookings (id) ON DELETE CASCADE, "
+                            "reason TEXT NOT NULL, "
+                            "tableindex INTEGER NOT NULL, persons INTEGER NOT NULL, "
+                            "netincome BIGINT NOT NULL, paidout BIGINT NOT NULL, "
+                            "debtorkeeps BIGINT NOT NULL, debtorreceives BIGINT NOT NULL, "
+                            "bookedat TEXT NOT NULL, bookedby TEXT NOT NULL)"),
              // A claim's line of a booking: origin 0 is its share of the month's pay, 1 an amount
              // kept back under a Vorpfändung and paid on, 2 back pay, both from the period
              // fromperiod.
-             QStringLiteral(
-                 "CREATE TABLE bookinglines (id %KEY%, "
-                 "bookingid BIGINT NOT NULL REFERENCES bookings (id) ON DELETE CASCADE, "
-                 "claimid BIGINT NOT NULL REFERENCES claims (id) ON DELETE CASCADE, "
-                 "origin INTEGER NOT NULL, fromperiod TEXT, fromlength INTEGER, "
-                 "status INTEGER NOT NULL, rankplace INTEGER NOT NULL, "
-                 "fromtable BIGINT NOT NULL, fromprivileged BIGINT NOT NULL, "
-                 "keptback BIGINT NOT NULL, "
-                 "bookedcosts BIGINT NOT NULL, bookedinterest BIGINT NOT NULL, "
-                 "bookedprincipal BIGINT NOT NULL, bookedcurrent BIGINT NOT NULL, "
-                 "bookedordinaryarrears BIGINT NOT NULL, balance BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE bookinglines (id %KEY%, "
+                            "bookingid BIGINT NOT NULL REFERENCES bookings (id) ON DELETE CASCADE, "
+                            "claimid BIGINT NOT NULL REFERENCES claims (id) ON DELETE CASCADE, "
+                            "origin INTEGER NOT NULL, fromperiod TEXT, fromlength INTEGER, "
+                            "status INTEGER NOT NULL, rankplace INTEGER NOT NULL, "
+                            "fromtable BIGINT NOT NULL, fromprivileged BIGINT NOT NULL, "
+                            "keptback BIGINT NOT NULL, "
+                            "bookedcosts BIGINT NOT NULL, bookedinterest BIGINT NOT NULL, "
+                            "bookedprincipal BIGINT NOT NULL, bookedcurrent BIGINT NOT NULL, "
+                            "bookedordinaryarrears BIGINT NOT NULL, balance BIGINT NOT NULL)"),
              // Who changed what and when, kept with the case and erased with it.
              QStringLiteral(
                  "CREATE TABLE changes (id %KEY%, "
@@ -129,8 +125,8 @@ std::optional<StoreError> migrate(QSqlDatabase &db, const QString &path, int upT
     QString reason;
     const std::optional<int> found = schemaVersion(db, &reason);
     if (!found)
-        return StoreError{QStringLiteral("Die Falldatei '%1' lässt sich nicht lesen: %2.")
-                              .arg(path, reason)};
+        return StoreError{
+            QStringLiteral("Die Falldatei '%1' lässt sich nicht lesen: %2.").arg(path, reason)};
     if (*found > currentSchemaVersion())
         return StoreError{
             QStringLiteral("Die Falldatei '%1' stammt von einer neueren Trevalo-Version (Stand %2; "

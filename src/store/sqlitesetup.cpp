@@ -1,6 +1,7 @@
 #include "sqlitesetup.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace trevalo {
@@ -60,8 +61,7 @@ std::optional<StoreError> setUpConnection(QSqlDatabase &db, const QString &path)
     }
     // The first write takes the lock that the reads above may not have taken yet.
     QSqlQuery take(db);
-    if (!take.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
-        !take.exec(QStringLiteral("COMMIT")))
+    if (!take.exec(QStringLiteral("BEGIN IMMEDIATE")) || !take.exec(QStringLiteral("COMMIT")))
         return failure(path, take.lastError());
     return std::nullopt;
 }
@@ -106,6 +106,10 @@ std::optional<StoreError> wipeFreedContent(QSqlDatabase &db)
             return StoreError{
                 QStringLiteral("Der gelöschte Fall ließ sich nicht aus der Datei tilgen: %1.")
                     .arg(query.lastError().text())};
+        // A checkpoint answers a row whose first column is 1 where it could not finish.
+        if (query.next() && query.record().count() == 3 && query.value(0).toInt() != 0)
+            return StoreError{QStringLiteral(
+                "Der gelöschte Fall ließ sich nicht aus dem Protokoll der Falldatei tilgen.")};
     }
     return std::nullopt;
 }

@@ -13,7 +13,6 @@ struct StoreError {
 };
 
 // A value, or why there is none.
-template <typename T>
-using StoreResult = std::variant<T, StoreError>;
+template <typename T> using StoreResult = std::variant<T, StoreError>;
 
 } // namespace trevalo

@@ -66,8 +66,8 @@ void TestStoreCommands::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder->filePath(u"daten"_s)));
-    for (const Case &theCase : {caseUpToAugust("4711", "Erika Beispielfrau"),
-                                caseUpToAugust("0815", "Otto Anders")})
+    for (const Case &theCase :
+         {caseUpToAugust("4711", "Erika Beispielfrau"), caseUpToAugust("0815", "Otto Anders")})
         writeBytes(m_folder->filePath(QString::fromStdString(theCase.StaffNumber) + u".txt"_s),
                    QByteArray::fromStdString(writeCaseText(theCase)));
 }
@@ -97,8 +97,8 @@ void TestStoreCommands::importedCaseIsExportedUnchanged()
     QVERIFY(QFile::exists(m_folder->filePath(u"daten/Valdorin-Software/trevalo/faelle.sqlite"_s)));
     const CommandLineAnswer exported = answer({u"--fall-exportieren"_s, u"4711"_s});
     QCOMPARE(exported.exitStatus, 0);
-    QCOMPARE(exported.output,
-             QByteArray::fromStdString(writeCaseText(caseUpToAugust("4711", "Erika Beispielfrau"))));
+    QCOMPARE(exported.output, QByteArray::fromStdString(
+                                  writeCaseText(caseUpToAugust("4711", "Erika Beispielfrau"))));
     QCOMPARE(bookedMonths(), 2);
 
     const CommandLineAnswer again =
@@ -124,7 +124,7 @@ void TestStoreCommands::payrollRunPrintsBooksAndListsTransfers()
                            "4711;2.800,00;\r\n0815;\"2800,00\";30.9.2026\r\n");
     const QString transfers = m_folder->filePath(u"ueberweisungen.csv"_s);
     const QStringList run{u"--faelle-abrechnen"_s, u"2026-09"_s, u"--netto"_s, netIncomes,
-                          u"--ueberweisungen"_s, transfers};
+                          u"--ueberweisungen"_s,   transfers};
     const CommandLineAnswer dry = answer(run);
     QCOMPARE(dry.exitStatus, 0);
     QCOMPARE(bookedMonths(), 4);
@@ -135,8 +135,8 @@ void TestStoreCommands::payrollRunPrintsBooksAndListsTransfers()
     for (const char *number : {"4711", "0815"})
         for (const ClaimShare &share : september.Shares) {
             const Claim &claim = sample.Claims[std::size_t(share.Claim)];
-            const QString amount = QString::number(double(share.share().euros()), 'f', 2)
-                                       .replace(u'.', u',');
+            const QString amount =
+                QString::number(double(share.share().euros()), 'f', 2).replace(u'.', u',');
             expected += u"%1;%2;%3;%4;%3 %5 Lohn 2026-09\r\n"_s.arg(
                 QString::fromLatin1(number), QString::fromStdString(claim.Creditor),
                 QString::fromStdString(claim.FileReference), amount,
@@ -158,8 +158,9 @@ void TestStoreCommands::payrollRunPrintsBooksAndListsTransfers()
 
     const CommandLineAnswer twice = answer(run + QStringList{u"--buchen"_s});
     QCOMPARE(twice.exitStatus, UsageErrorStatus);
-    QVERIFY2(twice.errors.contains(u"Zeile 2: Der Monat 2026-09 von Fall 4711 ist schon gebucht."_s),
-             qPrintable(twice.errors));
+    QVERIFY2(
+        twice.errors.contains(u"Zeile 2: Der Monat 2026-09 von Fall 4711 ist schon gebucht."_s),
+        qPrintable(twice.errors));
     QCOMPARE(bookedMonths(), 6);
 }
 
@@ -204,8 +205,8 @@ void TestStoreCommands::payrollRunRefusesBadLines()
     writeBytes(netIncomes, csv);
     const QString transfers = m_folder->filePath(u"ueberweisungen.csv"_s);
     const CommandLineAnswer refused =
-        answer({u"--faelle-abrechnen"_s, u"2026-09"_s, u"--netto"_s,
-                netIncomes, u"--buchen"_s, u"--ueberweisungen"_s, transfers});
+        answer({u"--faelle-abrechnen"_s, u"2026-09"_s, u"--netto"_s, netIncomes, u"--buchen"_s,
+                u"--ueberweisungen"_s, transfers});
     QCOMPARE(refused.exitStatus, UsageErrorStatus);
     QVERIFY(refused.errors.startsWith(u"In '%1' ist nichts gebucht:\n"_s.arg(netIncomes)));
     for (const QString &fault : faults)
@@ -226,8 +227,8 @@ void TestStoreCommands::payrollRunBooksAllOrNone()
     }
     const QString netIncomes = m_folder->filePath(u"netto.csv"_s);
     writeBytes(netIncomes, "Personalnummer;Nettoeinkommen;Fällig\n4711;2800,00;\n0815;2800,00;\n");
-    const CommandLineAnswer refused = answer(
-        {u"--faelle-abrechnen"_s, u"2026-09"_s, u"--netto"_s, netIncomes, u"--buchen"_s});
+    const CommandLineAnswer refused =
+        answer({u"--faelle-abrechnen"_s, u"2026-09"_s, u"--netto"_s, netIncomes, u"--buchen"_s});
     QCOMPARE(refused.exitStatus, UsageErrorStatus);
     QVERIFY2(refused.errors.contains(u"Der Monat 2026-07 von Fall 0815 ist noch nicht gebucht"_s) &&
                  refused.errors.contains(u"Nichts ist gebucht."_s),

@@ -80,18 +80,18 @@ inline std::unique_ptr<CaseStore> openedStore(const QString &path,
 }
 
 // The value of a result, failing the test with its message where there is none.
-#define STORE_VALUE(result)                                                                      \
-    ([&] {                                                                                       \
-        auto r_ = (result);                                                                      \
-        if (const auto *error_ = std::get_if<::trevalo::StoreError>(&r_))                        \
-            qFatal("%s", qPrintable(error_->message));                                           \
-        return std::get<0>(std::move(r_));                                                       \
+#define STORE_VALUE(result)                                                                        \
+    ([&] {                                                                                         \
+        auto r_ = (result);                                                                        \
+        if (const auto *error_ = std::get_if<::trevalo::StoreError>(&r_))                          \
+            qFatal("%s", qPrintable(error_->message));                                             \
+        return std::get<0>(std::move(r_));                                                         \
     }())
 
-#define STORE_OK(call)                                                                           \
-    do {                                                                                         \
-        const auto error_ = (call);                                                              \
-        QVERIFY2(!error_, error_ ? qPrintable(error_->message) : "");                            \
+#define STORE_OK(call)                                                                             \
+    do {                                                                                           \
+        const auto error_ = (call);                                                                \
+        QVERIFY2(!error_, error_ ? qPrintable(error_->message) : "");                              \
     } while (false)
 
 inline PeriodKey month(int year, int number)

@@ -9,6 +9,8 @@
 #include "store/sqlitesetup.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -161,7 +163,8 @@ void TestCaseFile::refusesFileOfNewerProgram()
     }
     {
         RawConnection raw(m_path);
-        QVERIFY(raw.exec(u"UPDATE schemaversion SET version = %1"_s.arg(currentSchemaVersion() + 1)));
+        QVERIFY(
+            raw.exec(u"UPDATE schemaversion SET version = %1"_s.arg(currentSchemaVersion() + 1)));
     }
     const QByteArray before = readBytes(m_path);
     auto opened = CaseStore::open(m_path, fixedSource());
@@ -197,8 +200,8 @@ void TestCaseFile::filesAreOwnerOnly()
             QVERIFY(store);
         }
         QVERIFY(::chmod(QFile::encodeName(m_path).constData(), mode_t(existingMode)) == 0);
-        QVERIFY(::chmod(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
-                        0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), 0755) ==
+                0);
     }
     auto store = openedStore(m_path);
     QVERIFY(store);
@@ -248,8 +251,7 @@ void TestCaseFile::folderThatCannotBeWrittenIsNamed()
         const QByteArray said = std::holds_alternative<StoreError>(opened)
                                     ? std::get<StoreError>(opened).message.toUtf8()
                                     : QByteArray("opened");
-        ::_exit(::write(refused[1], said.constData(), size_t(said.size())) == said.size() ? 0
-                                                                                          : 3);
+        ::_exit(::write(refused[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 3);
     }
     QVERIFY(child > 0);
     ::close(refused[1]);
@@ -318,8 +320,8 @@ void TestCaseFile::secondProgramWaitsThenRefuses()
     auto store = openedStore(m_path);
     QVERIFY(store);
     QCOMPARE(integrityOf(*store), u"ok"_s);
-    const StoredCase stored = STORE_VALUE(store->loadCase(
-        *STORE_VALUE(store->findCase(u"4711"_s))));
+    const StoredCase stored =
+        STORE_VALUE(store->loadCase(*STORE_VALUE(store->findCase(u"4711"_s))));
     QCOMPARE(stored.months[0].booked(), !killed);
 }
 
@@ -367,10 +369,10 @@ void TestCaseFile::killedBookingLeavesMonthWholeOrNot()
         const qint64 records =
             countOf(*store, u"SELECT COUNT(*) FROM changes WHERE what = 'Monat 2026-07 gebucht'"_s);
         const bool booked = stored.months[0].booked();
-        QVERIFY2(booked ? lines == wholeLines && records == 1 : lines == 0 && records == 0,
-                 qPrintable(u"killed at file call %1: %2 lines, %3 records"_s.arg(at)
-                                .arg(lines)
-                                .arg(records)));
+        QVERIFY2(
+            booked ? lines == wholeLines && records == 1 : lines == 0 && records == 0,
+            qPrintable(
+                u"killed at file call %1: %2 lines, %3 records"_s.arg(at).arg(lines).arg(records)));
         if (ending == Ending::Finished) {
             QVERIFY(booked);
             break;

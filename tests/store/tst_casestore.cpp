@@ -181,20 +181,16 @@ void TestCaseStore::refusedActionsChangeNothing_data()
     QTest::newRow("booking a month the case lacks")
         << 0 << Action([](CaseStore &s, qint64 id) { return s.bookMonth(id, month(2027, 1)); })
         << u"Den Monat 2027-01 gibt es im Fall 4711 nicht."_s;
-    QTest::newRow("changing a booked month")
-        << 1 << Action([](CaseStore &s, qint64 id) {
-               CaseMonth changed = sampleCase().Months[0];
-               changed.NetIncome = Money::fromCents(100000);
-               return s.putMonth(id, changed);
-           })
-        << u"Der Monat 2026-07 ist gebucht und bleibt, wie er ist."_s;
-    QTest::newRow("a month before a booked one")
-        << 1 << Action([](CaseStore &s, qint64 id) {
-               CaseMonth june = sampleCase().Months[0];
-               june.Period = month(2026, 6);
-               return s.putMonth(id, june);
-           })
-        << u"Vor dem gebuchten Monat 2026-07 lässt sich kein Monat eintragen."_s;
+    QTest::newRow("changing a booked month") << 1 << Action([](CaseStore &s, qint64 id) {
+        CaseMonth changed = sampleCase().Months[0];
+        changed.NetIncome = Money::fromCents(100000);
+        return s.putMonth(id, changed);
+    }) << u"Der Monat 2026-07 ist gebucht und bleibt, wie er ist."_s;
+    QTest::newRow("a month before a booked one") << 1 << Action([](CaseStore &s, qint64 id) {
+        CaseMonth june = sampleCase().Months[0];
+        june.Period = month(2026, 6);
+        return s.putMonth(id, june);
+    }) << u"Vor dem gebuchten Monat 2026-07 lässt sich kein Monat eintragen."_s;
     QTest::newRow("removing a booked month")
         << 1 << Action([](CaseStore &s, qint64 id) { return s.removeMonth(id, month(2026, 7)); })
         << u"Der Monat 2026-07 hat Buchungen"_s;
@@ -227,33 +223,25 @@ void TestCaseStore::refusedActionsChangeNothing_data()
     QTest::newRow("removing a booked claim")
         << 1 << Action([](CaseStore &s, qint64 id) { return s.removeClaim(id, 0); })
         << u"Die Forderung 1 hat gebuchte Beträge und bleibt im Fall."_s;
-    QTest::newRow("reversing without a reason")
-        << 1 << Action([](CaseStore &s, qint64 id) {
-               return s.reverseMonth(id, month(2026, 7), u"  "_s);
-           })
-        << u"Eine Stornierung braucht ihren Grund."_s;
+    QTest::newRow("reversing without a reason") << 1 << Action([](CaseStore &s, qint64 id) {
+        return s.reverseMonth(id, month(2026, 7), u"  "_s);
+    }) << u"Eine Stornierung braucht ihren Grund."_s;
     QTest::newRow("reversing before the last booked month")
         << 2 << Action([](CaseStore &s, qint64 id) {
                return s.reverseMonth(id, month(2026, 7), u"Netto falsch"_s);
            })
         << u"Nach dem Monat 2026-07 ist der Monat 2026-08 gebucht"_s;
-    QTest::newRow("reversing a month not booked")
-        << 1 << Action([](CaseStore &s, qint64 id) {
-               return s.reverseMonth(id, month(2026, 8), u"Netto falsch"_s);
-           })
-        << u"Der Monat 2026-08 ist nicht gebucht."_s;
-    QTest::newRow("a staff number taken")
-        << 0 << Action([](CaseStore &s, qint64 id) {
-               return s.changeCase(id, {"Erika Beispielfrau", "0815", 1, PayPeriod::Month, {}});
-           })
-        << u"Die Personalnummer 0815 hat schon einen Fall (Otto Anders)."_s;
-    QTest::newRow("months overlapping")
-        << 0 << Action([](CaseStore &s, qint64 id) {
-               CaseMonth week = sampleCase().Months[0];
-               week.Period = {{2026, 7, 6}, PayPeriod::Week};
-               return s.putMonth(id, week);
-           })
-        << u"Der Fall ist so nicht stimmig"_s;
+    QTest::newRow("reversing a month not booked") << 1 << Action([](CaseStore &s, qint64 id) {
+        return s.reverseMonth(id, month(2026, 8), u"Netto falsch"_s);
+    }) << u"Der Monat 2026-08 ist nicht gebucht."_s;
+    QTest::newRow("a staff number taken") << 0 << Action([](CaseStore &s, qint64 id) {
+        return s.changeCase(id, {"Erika Beispielfrau", "0815", 1, PayPeriod::Month, {}});
+    }) << u"Die Personalnummer 0815 hat schon einen Fall (Otto Anders)."_s;
+    QTest::newRow("months overlapping") << 0 << Action([](CaseStore &s, qint64 id) {
+        CaseMonth week = sampleCase().Months[0];
+        week.Period = {{2026, 7, 6}, PayPeriod::Week};
+        return s.putMonth(id, week);
+    }) << u"Der Fall ist so nicht stimmig"_s;
 }
 
 // A refusal names its cause and leaves the case as it was, bookings and history alike.
@@ -342,9 +330,9 @@ void TestCaseStore::searchFindsNameAndStaffNumber()
 {
     QFETCH(QString, search);
     QFETCH(QStringList, found);
-    for (const auto &[debtor, staffNumber] :
-         {std::pair{"Erika Beispielfrau", "4711"}, {"Otto Anders", "0815"},
-          {"Jörg Müller", "A-12"}}) {
+    for (const auto &[debtor, staffNumber] : {std::pair{"Erika Beispielfrau", "4711"},
+                                              {"Otto Anders", "0815"},
+                                              {"Jörg Müller", "A-12"}}) {
         Case theCase = sampleCase();
         theCase.Debtor = debtor;
         theCase.StaffNumber = staffNumber;
@@ -443,8 +431,8 @@ void TestCaseStore::erasureLeavesNothingInTheFile()
     erased.StaffNumber = "ZX-97531";
     erased.Claims[0].Creditor = "Geheiminkasso Quandt";
     erased.Claims[0].FileReference = "77 M 9988/26";
-    const qint64 erasedId = STORE_VALUE(m_store->importCaseText(
-        QByteArray::fromStdString(writeCaseText(erased)), u"fall.txt"_s));
+    const qint64 erasedId = STORE_VALUE(
+        m_store->importCaseText(QByteArray::fromStdString(writeCaseText(erased)), u"fall.txt"_s));
     const qint64 keptId = STORE_VALUE(m_store->importCaseText(SampleCaseText, u"fall.txt"_s));
     const QList<QByteArray> traces{"Zoe Vergessenwerden", "ZX-97531", "Geheiminkasso Quandt",
                                    "77 M 9988/26"};
