@@ -156,24 +156,15 @@ std::variant<PayrollRun, QStringList> computePayroll(CaseStore &store, const Per
         entered.Due = line.due.value_or(same != months.end() ? same->Due : lastDayOf(month));
         if (same == months.end() || entered.Paid == CalendarDate{})
             entered.Paid = entered.Due;
-        if (same != months.end())
-            *same = entered;
-        else
-            months.push_back(entered);
-        std::sort(months.begin(), months.end(),
-                  [](const CaseMonth &a, const CaseMonth &b) { return a.Period < b.Period; });
-        if (auto error = checkWholeCase(stored.theCase)) {
+        auto previewed = store.previewMonth(stored.id, entered);
+        if (const auto *error = std::get_if<StoreError>(&previewed)) {
             faults << lineFault(line.line,
                                 QStringLiteral("Fall %1: %2").arg(staffNumber, error->message));
             continue;
         }
-        const auto index =
-            std::size_t(std::find_if(months.begin(), months.end(),
-                                     [&](const CaseMonth &m) { return m.Period == month; }) -
-                        months.begin());
+        MonthPreview &preview = std::get<MonthPreview>(previewed);
         run.entries.push_back({stored.id, entered});
-        MonthSplit split = splitMonthOf(stored.theCase, index);
-        run.cases.push_back({std::move(stored.theCase), std::move(split)});
+        run.cases.push_back({std::move(preview.theCase), std::move(preview.split)});
         byStaffNumber.erase(found);
     }
     if (!faults.isEmpty())

@@ -323,11 +323,18 @@ public:
         return std::size_t(found - months.begin());
     }
 
-    void putMonth(qint64 caseId, const CaseMonth &month)
+    struct MonthPut {
+        Case changed;
+        std::size_t index = 0;               // of the month in changed
+        std::optional<std::size_t> replaced; // the month of the same period it replaces
+    };
+
+    // The case with month put in, added or in place of the unbooked month of its period, and
+    // checked whole. Refused for a booked month and for one before a booked month.
+    MonthPut withMonth(const LoadedCase &loaded, const std::map<qint64, qint64> &live,
+                       const CaseMonth &month)
     {
-        LoadedCase loaded = readCase(caseId);
-        const auto live = liveBookings(caseId);
-        auto &months = loaded.theCase.Months;
+        const auto &months = loaded.theCase.Months;
         for (std::size_t index = 0; index < months.size(); ++index) {
             if (!live.contains(loaded.monthIds[index]))
                 continue;
@@ -340,20 +347,29 @@ public:
                     QStringLiteral("Vor dem gebuchten Monat %1 lässt sich kein Monat eintragen.")
                         .arg(periodText(months[index].Period))};
         }
+        MonthPut put{loaded.theCase, 0, std::nullopt};
         const auto same = std::find_if(months.begin(), months.end(), [&](const CaseMonth &m) {
             return m.Period == month.Period;
         });
-        Case changed = loaded.theCase;
         if (same != months.end()) {
-            changed.Months[std::size_t(same - months.begin())] = month;
+            put.replaced = std::size_t(same - months.begin());
+            put.changed.Months[*put.replaced] = month;
         } else {
-            changed.Months.push_back(month);
-            std::sort(changed.Months.begin(), changed.Months.end(),
+            put.changed.Months.push_back(month);
+            std::sort(put.changed.Months.begin(), put.changed.Months.end(),
                       [](const CaseMonth &a, const CaseMonth &b) { return a.Period < b.Period; });
         }
-        checkCase(changed);
-        if (same != months.end()) {
-            const qint64 monthId = loaded.monthIds[std::size_t(same - months.begin())];
+        checkCase(put.changed);
+        put.index = monthIndexOf({put.changed, {}, {}, {}}, month.Period);
+        return put;
+    }
+
+    void putMonth(qint64 caseId, const CaseMonth &month)
+    {
+        const LoadedCase loaded = readCase(caseId);
+        const MonthPut put = withMonth(loaded, liveBookings(caseId), month);
+        if (put.replaced) {
+            const qint64 monthId = loaded.monthIds[*put.replaced];
             QVariantList values = monthValues(month);
             values << m_db.now() << m_db.user() << monthId;
             m_db.run(QStringLiteral("UPDATE months SET %1, changedat = ?, changedby = ? "
@@ -367,6 +383,13 @@ public:
             insertMonth(caseId, month);
             record(caseId, QStringLiteral("Monat %1 eingetragen").arg(periodText(month.Period)));
         }
+    }
+
+    MonthPreview preview(qint64 caseId, const CaseMonth &month)
+    {
+        MonthPut put = withMonth(readCase(caseId), liveBookings(caseId), month);
+        MonthSplit split = splitMonthOf(put.changed, put.index);
+        return {std::move(put.changed), put.index, std::move(split)};
     }
 
     void book(qint64 caseId, const PeriodKey &period)
@@ -427,16 +450,6 @@ StoreResult<T> resultOf(CaseDatabase &db, const QString &action, const std::func
 }
 
 } // namespace
-
-std::optional<StoreError> checkWholeCase(const Case &theCase)
-{
-    try {
-        Store::checkCase(theCase);
-    } catch (const StoreFailure &failure) {
-        return StoreError{failure.message};
-    }
-    return std::nullopt;
-}
 
 StoreResult<std::unique_ptr<CaseStore>> CaseStore::open(const QString &path, ChangeSource source)
 {
@@ -674,6 +687,12 @@ StoreResult<MonthSplit> CaseStore::computeMonth(qint64 caseId, const PeriodKey &
         const LoadedCase loaded = store.readCase(caseId);
         return splitMonthOf(loaded.theCase, store.monthIndexOf(loaded, period));
     });
+}
+
+StoreResult<MonthPreview> CaseStore::previewMonth(qint64 caseId, const CaseMonth &month)
+{
+    return resultOf<MonthPreview>(*m_db, QStringLiteral("Das Rechnen des Monats"),
+                                  [&] { return Store(*m_db).preview(caseId, month); });
 }
 
 std::optional<StoreError> CaseStore::bookMonth(qint64 caseId, const PeriodKey &period)

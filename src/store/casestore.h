@@ -85,15 +85,18 @@ struct CaseHeader {
     QString notes;
 };
 
+// A month computed before it is stored: the case with it, its index there, its split.
+struct MonthPreview {
+    Case theCase;
+    std::size_t month = 0;
+    MonthSplit split;
+};
+
 // One month of one case for a payroll run.
 struct PayrollEntry {
     qint64 caseId = 0;
     CaseMonth month;
 };
-
-// Whether a case holds together as the case text demands (months in order, none overlapping, a
-// rank for every claim, ...), with a staff number; the cause where it does not.
-std::optional<StoreError> checkWholeCase(const Case &theCase);
 
 class CaseStore
 {
@@ -124,6 +127,9 @@ public:
 
     // The month's split as the core computes it from the case as stored.
     StoreResult<MonthSplit> computeMonth(qint64 caseId, const PeriodKey &period);
+    // The split of a month as it is being entered, the file unchanged: refused where putMonth
+    // would refuse it.
+    StoreResult<MonthPreview> previewMonth(qint64 caseId, const CaseMonth &month);
     // "Buchen": the month's split kept for every claim. Refused for a month already booked, one
     // after a month not yet booked, and where a booked month no longer comes out as booked.
     std::optional<StoreError> bookMonth(qint64 caseId, const PeriodKey &period);

@@ -61,6 +61,7 @@ private slots:
     void bookingKeepsTheCoresSplit();
     void refusedActionsChangeNothing_data();
     void refusedActionsChangeNothing();
+    void previewLeavesTheFileAsItWas();
     void correctionKeepsBothBookings();
     void everyChangeIsDatedAndSigned();
     void searchFindsNameAndStaffNumber_data();
@@ -261,6 +262,34 @@ void TestCaseStore::refusedActionsChangeNothing()
     QVERIFY(error);
     QVERIFY2(error->message.startsWith(message), qPrintable(error->message));
     QCOMPARE(dumpOf(*m_store, caseId), before);
+}
+
+// A month being entered is computed as it will be booked, and nothing of it is stored; a booked
+// month cannot be previewed as changed.
+void TestCaseStore::previewLeavesTheFileAsItWas()
+{
+    Case theCase = sampleCase();
+    const CaseMonth september = theCase.Months.back();
+    theCase.Months.pop_back();
+    const qint64 caseId = STORE_VALUE(m_store->addCase(theCase));
+    STORE_OK(bookMonths(*m_store, caseId, 1));
+    const QString before = dumpOf(*m_store, caseId);
+    CaseMonth entered = september;
+    entered.Due = entered.Paid = {2026, 9, 30};
+    const MonthPreview preview = STORE_VALUE(m_store->previewMonth(caseId, entered));
+    Case expected = theCase;
+    expected.Months.push_back(entered);
+    QCOMPARE(preview.month, 2u);
+    QVERIFY(preview.theCase == expected);
+    QCOMPARE(preview.split.debtorReceives(), splitCase(expected)[2].debtorReceives());
+    QCOMPARE(dumpOf(*m_store, caseId), before);
+
+    CaseMonth changedJuly = theCase.Months[0];
+    changedJuly.NetIncome = Money::fromCents(100);
+    const auto refused = m_store->previewMonth(caseId, changedJuly);
+    QVERIFY(std::holds_alternative<StoreError>(refused));
+    QVERIFY(std::get<StoreError>(refused).message.startsWith(
+        u"Der Monat 2026-07 ist gebucht und bleibt, wie er ist."_s));
 }
 
 // A correction: the booking reversed with its reason, the month changed and booked again; the
