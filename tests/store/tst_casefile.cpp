@@ -210,8 +210,8 @@ void TestCaseFile::filesAreOwnerOnly()
     QCOMPARE(modeOf(m_path), 0600);
     QVERIFY(QFile::exists(m_path + u"-wal"_s)); // while open, the log holds the booking
     QCOMPARE(modeOf(m_path + u"-wal"_s), 0600);
-    if (QFile::exists(m_path + u"-shm"_s))
-        QCOMPARE(modeOf(m_path + u"-shm"_s), 0600);
+    // The log's index is kept in memory while the file is held exclusively: no -shm file.
+    QVERIFY(!QFile::exists(m_path + u"-shm"_s));
 }
 
 void TestCaseFile::folderThatCannotBeWrittenIsNamed_data()
