@@ -4,7 +4,6 @@
 #include "case/casetext.h"
 #include "case/casetextvalues.h"
 
-#include <algorithm>
 #include <map>
 
 namespace trevalo {
@@ -133,37 +132,25 @@ std::variant<PayrollRun, QStringList> computePayroll(CaseStore &store, const Per
                                                .arg(staffNumber));
             continue;
         }
-        auto loaded = store.loadCase(found->second->id);
-        if (const auto *error = std::get_if<StoreError>(&loaded)) {
-            faults << lineFault(line.line, error->message);
-            continue;
-        }
-        StoredCase &stored = std::get<StoredCase>(loaded);
-        std::vector<CaseMonth> &months = stored.theCase.Months;
-        const auto same = std::find_if(months.begin(), months.end(),
-                                       [&](const CaseMonth &m) { return m.Period == month; });
-        if (same != months.end() && stored.months[std::size_t(same - months.begin())].booked()) {
-            faults << lineFault(line.line, QStringLiteral("Der Monat %1 von Fall %2 ist schon "
-                                                          "gebucht.")
-                                               .arg(utf8(periodName(month)), staffNumber));
-            continue;
-        }
+        const qint64 caseId = found->second->id;
         CaseMonth entered;
-        if (same != months.end())
-            entered = *same;
-        entered.Period = month;
-        entered.NetIncome = line.netIncome;
-        entered.Due = line.due.value_or(same != months.end() ? same->Due : lastDayOf(month));
-        if (same == months.end() || entered.Paid == CalendarDate{})
-            entered.Paid = entered.Due;
-        auto previewed = store.previewMonth(stored.id, entered);
+        auto previewed = store.previewMonth(caseId, month, [&](const CaseMonth *stored) {
+            if (stored)
+                entered = *stored;
+            entered.NetIncome = line.netIncome;
+            entered.Due = line.due.value_or(stored ? stored->Due : lastDayOf(month));
+            if (!stored || stored->Paid == stored->Due)
+                entered.Paid = entered.Due;
+            entered.Period = month;
+            return entered;
+        });
         if (const auto *error = std::get_if<StoreError>(&previewed)) {
             faults << lineFault(line.line,
                                 QStringLiteral("Fall %1: %2").arg(staffNumber, error->message));
             continue;
         }
         MonthPreview &preview = std::get<MonthPreview>(previewed);
-        run.entries.push_back({stored.id, entered});
+        run.entries.push_back({caseId, entered});
         run.cases.push_back({std::move(preview.theCase), std::move(preview.split)});
         byStaffNumber.erase(found);
     }

@@ -385,9 +385,16 @@ public:
         }
     }
 
-    MonthPreview preview(qint64 caseId, const CaseMonth &month)
+    MonthPreview preview(qint64 caseId, const PeriodKey &period,
+                         const std::function<CaseMonth(const CaseMonth *)> &enter)
     {
-        MonthPut put = withMonth(readCase(caseId), liveBookings(caseId), month);
+        const LoadedCase loaded = readCase(caseId);
+        const auto &months = loaded.theCase.Months;
+        const auto same = std::find_if(months.begin(), months.end(),
+                                       [&](const CaseMonth &m) { return m.Period == period; });
+        CaseMonth month = enter(same == months.end() ? nullptr : &*same);
+        month.Period = period;
+        MonthPut put = withMonth(loaded, liveBookings(caseId), month);
         MonthSplit split = splitMonthOf(put.changed, put.index);
         return {std::move(put.changed), put.index, std::move(split)};
     }
@@ -691,8 +698,15 @@ StoreResult<MonthSplit> CaseStore::computeMonth(qint64 caseId, const PeriodKey &
 
 StoreResult<MonthPreview> CaseStore::previewMonth(qint64 caseId, const CaseMonth &month)
 {
+    return previewMonth(caseId, month.Period, [&](const CaseMonth *) { return month; });
+}
+
+StoreResult<MonthPreview>
+CaseStore::previewMonth(qint64 caseId, const PeriodKey &period,
+                        const std::function<CaseMonth(const CaseMonth *stored)> &enter)
+{
     return resultOf<MonthPreview>(*m_db, QStringLiteral("Das Rechnen des Monats"),
-                                  [&] { return Store(*m_db).preview(caseId, month); });
+                                  [&] { return Store(*m_db).preview(caseId, period, enter); });
 }
 
 std::optional<StoreError> CaseStore::bookMonth(qint64 caseId, const PeriodKey &period)

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,11 @@ public:
     // The split of a month as it is being entered, the file unchanged: refused where putMonth
     // would refuse it.
     StoreResult<MonthPreview> previewMonth(qint64 caseId, const CaseMonth &month);
+    // The same for the month that enter makes of the stored month of period (null where the
+    // case has none yet).
+    StoreResult<MonthPreview>
+    previewMonth(qint64 caseId, const PeriodKey &period,
+                 const std::function<CaseMonth(const CaseMonth *stored)> &enter);
     // "Buchen": the month's split kept for every claim. Refused for a month already booked, one
     // after a month not yet booked, and where a booked month no longer comes out as booked.
     std::optional<StoreError> bookMonth(qint64 caseId, const PeriodKey &period);

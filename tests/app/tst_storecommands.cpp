@@ -158,9 +158,9 @@ void TestStoreCommands::payrollRunPrintsBooksAndListsTransfers()
 
     const CommandLineAnswer twice = answer(run + QStringList{u"--buchen"_s});
     QCOMPARE(twice.exitStatus, UsageErrorStatus);
-    QVERIFY2(
-        twice.errors.contains(u"Zeile 2: Der Monat 2026-09 von Fall 4711 ist schon gebucht."_s),
-        qPrintable(twice.errors));
+    QVERIFY2(twice.errors.contains(
+                 u"Zeile 2: Fall 4711: Der Monat 2026-09 ist gebucht und bleibt, wie er ist."_s),
+             qPrintable(twice.errors));
     QCOMPARE(bookedMonths(), 6);
 }
 
