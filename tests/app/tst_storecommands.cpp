@@ -65,7 +65,11 @@ void TestStoreCommands::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
+    // On Linux the data folder is the test's own; on Windows it is the test's Wine prefix's
+    // %APPDATA%, which each test function starts from empty.
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder->filePath(u"daten"_s)));
+    for (const QString &suffix : {u""_s, u"-wal"_s})
+        QFile::remove(CaseDatabase::defaultPath() + suffix);
     for (const Case &theCase :
          {caseUpToAugust("4711", "Erika Beispielfrau"), caseUpToAugust("0815", "Otto Anders")})
         writeBytes(m_folder->filePath(QString::fromStdString(theCase.StaffNumber) + u".txt"_s),
@@ -94,7 +98,11 @@ void TestStoreCommands::importedCaseIsExportedUnchanged()
         answer({u"--fall-importieren"_s, m_folder->filePath(u"4711.txt"_s)});
     QCOMPARE(imported.exitStatus, 0);
     QCOMPARE(imported.output, "Fall 4711 (Erika Beispielfrau) aufgenommen, 2 Monate gebucht.\n");
-    QVERIFY(QFile::exists(m_folder->filePath(u"daten/Valdorin-Software/trevalo/faelle.sqlite"_s)));
+    QVERIFY(QFile::exists(CaseDatabase::defaultPath()));
+#ifndef _WIN32
+    QCOMPARE(CaseDatabase::defaultPath(),
+             m_folder->filePath(u"daten/Valdorin-Software/trevalo/faelle.sqlite"_s));
+#endif
     const CommandLineAnswer exported = answer({u"--fall-exportieren"_s, u"4711"_s});
     QCOMPARE(exported.exitStatus, 0);
     QCOMPARE(exported.output, QByteArray::fromStdString(
