@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #ifndef _WIN32
 #include <csignal>
 #include <sys/stat.h>
@@ -71,6 +73,8 @@ qint64 countOf(CaseStore &store, const QString &sql)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<std::optional<StoreError>(CaseStore &)>)
+
 class TestCaseFile : public QObject
 {
     Q_OBJECT
@@ -89,6 +93,7 @@ private slots:
     void folderThatCannotBeWrittenIsNamed();
     void secondProgramWaitsThenRefuses_data();
     void secondProgramWaitsThenRefuses();
+    void killedBookingLeavesMonthWholeOrNot_data();
     void killedBookingLeavesMonthWholeOrNot();
 #endif
 
@@ -325,28 +330,61 @@ void TestCaseFile::secondProgramWaitsThenRefuses()
     QCOMPARE(stored.months[0].booked(), !killed);
 }
 
-// "Buchen" killed at each of its file calls in turn (opening the file included): after each
-// kill the file opens, its integrity check passes, and the month is booked wholly (every line,
-// its record of the change) or not at all; booking it then gives the same as an unkilled
-// booking.
+void TestCaseFile::killedBookingLeavesMonthWholeOrNot_data()
+{
+    using Action = std::function<std::optional<StoreError>(CaseStore &)>;
+    QTest::addColumn<bool>("withoutMonths"); // the cases of the file have no months yet
+    QTest::addColumn<Action>("booking");
+    auto caseOf = [](CaseStore &store, const char *staffNumber) {
+        return *std::get<std::optional<qint64>>(store.findCase(QString::fromLatin1(staffNumber)));
+    };
+    QTest::newRow("Buchen of a month") << false << Action([=](CaseStore &store) {
+        return store.bookMonth(caseOf(store, "4711"), month(2026, 7));
+    });
+    QTest::newRow("a payroll run's --buchen") << true << Action([=](CaseStore &store) {
+        const CaseMonth july = sampleCase().Months[0];
+        return store.bookAll({{caseOf(store, "4711"), july}, {caseOf(store, "0815"), july}});
+    });
+}
+
+// A booking killed at each of its file calls in turn (opening the file included): after each
+// kill the file opens, its integrity check passes, and the file holds the state before the
+// booking or the state after it, every row of it (months, bookings, their lines, the records
+// of the change); booking again from the state before gives the state after.
 void TestCaseFile::killedBookingLeavesMonthWholeOrNot()
 {
+    using Action = std::function<std::optional<StoreError>(CaseStore &)>;
+    QFETCH(bool, withoutMonths);
+    QFETCH(Action, booking);
+    auto stateOf = [](CaseStore &store) {
+        QStringList counts;
+        for (const char *table : {"months", "bookings", "bookinglines", "changes"})
+            counts << QString::number(
+                countOf(store, u"SELECT COUNT(*) FROM %1"_s.arg(QLatin1String(table))));
+        return counts.join(u' ');
+    };
     const QString templatePath = m_folder->filePath(u"vorlage.sqlite"_s);
-    qint64 caseId = 0;
-    qint64 wholeLines = 0;
+    QString before, after;
     {
         auto store = openedStore(templatePath);
         QVERIFY(store);
-        caseId = STORE_VALUE(store->addCase(sampleCase()));
+        for (const char *staffNumber : {"4711", "0815"}) {
+            Case theCase = sampleCase();
+            theCase.StaffNumber = staffNumber;
+            if (withoutMonths)
+                theCase.Months.clear();
+            STORE_VALUE(store->addCase(theCase));
+        }
+        before = stateOf(*store);
     }
     {
         const QString reference = m_folder->filePath(u"ungestoert.sqlite"_s);
         QVERIFY(QFile::copy(templatePath, reference));
         auto store = openedStore(reference);
         QVERIFY(store);
-        STORE_OK(store->bookMonth(caseId, month(2026, 7)));
-        wholeLines = countOf(*store, u"SELECT COUNT(*) FROM bookinglines"_s);
-        QVERIFY(wholeLines > 0);
+        STORE_OK(booking(*store));
+        after = stateOf(*store);
+        QVERIFY(after != before);
     }
     const QString folder = QFileInfo(m_path).absolutePath();
     int kills = 0;
@@ -358,30 +396,25 @@ void TestCaseFile::killedBookingLeavesMonthWholeOrNot()
         QVERIFY(QFile::copy(templatePath, m_path));
         const Ending ending = killedAtFileCall(at, [&] {
             auto store = openedStore(m_path);
-            return store && !store->bookMonth(caseId, month(2026, 7));
+            return store && !booking(*store);
         });
         QVERIFY2(ending != Ending::Failed, qPrintable(u"file call %1"_s.arg(at)));
         auto store = openedStore(m_path);
         QVERIFY2(store, qPrintable(u"killed at file call %1"_s.arg(at)));
         QCOMPARE(integrityOf(*store), u"ok"_s);
-        const StoredCase stored = STORE_VALUE(store->loadCase(caseId));
-        const qint64 lines = countOf(*store, u"SELECT COUNT(*) FROM bookinglines"_s);
-        const qint64 records =
-            countOf(*store, u"SELECT COUNT(*) FROM changes WHERE what = 'Monat 2026-07 gebucht'"_s);
-        const bool booked = stored.months[0].booked();
-        QVERIFY2(
-            booked ? lines == wholeLines && records == 1 : lines == 0 && records == 0,
-            qPrintable(
-                u"killed at file call %1: %2 lines, %3 records"_s.arg(at).arg(lines).arg(records)));
+        const QString state = stateOf(*store);
+        QVERIFY2(state == before || state == after,
+                 qPrintable(u"killed at file call %1: %2 (before %3, after %4)"_s.arg(at).arg(
+                     state, before, after)));
         if (ending == Ending::Finished) {
-            QVERIFY(booked);
+            QCOMPARE(state, after);
             break;
         }
         ++kills;
-        bookedAfterKill += booked ? 1 : 0;
-        if (!booked)
-            STORE_OK(store->bookMonth(caseId, month(2026, 7)));
-        QCOMPARE(countOf(*store, u"SELECT COUNT(*) FROM bookinglines"_s), wholeLines);
+        bookedAfterKill += state == after ? 1 : 0;
+        if (state == before)
+            STORE_OK(booking(*store));
+        QCOMPARE(stateOf(*store), after);
     }
     qInfo("%d kills, %d of them after the commit", kills, bookedAfterKill);
     // Fewer would mean the kills no longer reach into the booking's writes.
