@@ -6,8 +6,10 @@
 #include "app/commandline.h"
 #include "filebytes.h"
 #include "store/casedatabase.h"
+#include "store/sqlitesetup.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,7 @@ private slots:
     void payrollRunRefusesBadLines_data();
     void payrollRunRefusesBadLines();
     void payrollRunBooksAllOrNone();
+    void programRefusesCasesOpenElsewhere();
 
 private:
     // The cases booked and not, straight from the file.
@@ -246,6 +249,29 @@ void TestStoreCommands::payrollRunBooksAllOrNone()
     QVERIFY(store);
     const StoredCase first = STORE_VALUE(store->loadCase(*STORE_VALUE(store->findCase(u"4711"_s))));
     QCOMPARE(first.theCase.Months.size(), 2u); // September not even entered
+}
+
+// The program itself, started while this process has the cases open: it waits, then says so,
+// and the cases stay as they were; once they are closed, it answers.
+void TestStoreCommands::programRefusesCasesOpenElsewhere()
+{
+    QCOMPARE(answer({u"--fall-importieren"_s, m_folder->filePath(u"4711.txt"_s)}).exitStatus, 0);
+    QProcess program;
+    {
+        auto holder = openedStore(CaseDatabase::defaultPath());
+        QVERIFY(holder);
+        program.start(QStringLiteral(TREVALO_PROGRAM), {u"--fall-exportieren"_s, u"4711"_s});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), UsageErrorStatus);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 u"trevalo: "_s + openElsewhereMessage(CaseDatabase::defaultPath()) + u"\n"_s);
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+    program.start(QStringLiteral(TREVALO_PROGRAM), {u"--fall-exportieren"_s, u"4711"_s});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(),
+             QByteArray::fromStdString(writeCaseText(caseUpToAugust("4711", "Erika Beispielfrau"))));
 }
 
 QTEST_GUILESS_MAIN(TestStoreCommands)
