@@ -360,7 +360,11 @@ public:
                       [](const CaseMonth &a, const CaseMonth &b) { return a.Period < b.Period; });
         }
         checkCase(put.changed);
-        put.index = monthIndexOf({put.changed, {}, {}, {}}, month.Period);
+        const auto &changed = put.changed.Months;
+        put.index =
+            std::size_t(std::find_if(changed.begin(), changed.end(),
+                                     [&](const CaseMonth &m) { return m.Period == month.Period; }) -
+                        changed.begin());
         return put;
     }
 
