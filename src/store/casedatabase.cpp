@@ -108,7 +108,7 @@ StoreResult<std::unique_ptr<CaseDatabase>> CaseDatabase::openFile(const QString 
     }
     if (!opened->m_db.open())
         return StoreError{QStringLiteral("Die Falldatei '%1' lässt sich nicht öffnen: %2.")
-                              .arg(path, opened->m_db.lastError().text())};
+                              .arg(path, describeSqlError(opened->m_db.lastError()))};
     if (auto error = setUpConnection(opened->m_db, path))
         return *error;
     if (auto error = migrate(opened->m_db, path, upTo))
@@ -119,16 +119,20 @@ StoreResult<std::unique_ptr<CaseDatabase>> CaseDatabase::openFile(const QString 
 std::optional<StoreError> CaseDatabase::inTransaction(const QString &action,
                                                       const std::function<void()> &work)
 {
-    if (!m_db.transaction())
-        return StoreError{
-            QStringLiteral("%1 ist nicht gelungen: %2.").arg(action, m_db.lastError().text())};
+    // The statements themselves rather than QSqlDatabase::commit(), whose error lacks the
+    // database's code (a full disk would be told as a bare "disk I/O error").
+    QSqlQuery control(m_db);
+    if (!control.exec(QStringLiteral("BEGIN")))
+        return StoreError{QStringLiteral("%1 ist nicht gelungen: %2.")
+                              .arg(action, describeSqlError(control.lastError()))};
     try {
         work();
-        if (!m_db.commit())
-            throw StoreFailure{
-                QStringLiteral("%1 ist nicht gelungen: %2.").arg(action, m_db.lastError().text())};
+        if (!control.exec(QStringLiteral("COMMIT")))
+            throw StoreFailure{QStringLiteral("%1 ist nicht gelungen: %2.")
+                                   .arg(action, describeSqlError(control.lastError()))};
     } catch (const StoreFailure &failure) {
-        m_db.rollback();
+        // Where the failed commit has already ended the transaction, this finds none.
+        control.exec(QStringLiteral("ROLLBACK"));
         return StoreError{failure.message};
     }
     return std::nullopt;
@@ -140,12 +144,12 @@ QSqlQuery CaseDatabase::run(const QString &sql, const QVariantList &values)
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throw StoreFailure{QStringLiteral("Die Falldatei '%1' meldet einen Fehler: %2.")
-                               .arg(m_path, query.lastError().text())};
+                               .arg(m_path, describeSqlError(query.lastError()))};
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())
         throw StoreFailure{QStringLiteral("Die Falldatei '%1' meldet einen Fehler: %2.")
-                               .arg(m_path, query.lastError().text())};
+                               .arg(m_path, describeSqlError(query.lastError()))};
     return query;
 }
 

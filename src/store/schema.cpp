@@ -114,7 +114,7 @@ std::optional<int> schemaVersion(QSqlDatabase &db, QString *error)
         return 0;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT version FROM schemaversion")) || !query.next()) {
-        *error = query.lastError().text();
+        *error = describeSqlError(query.lastError());
         return std::nullopt;
     }
     return query.value(0).toInt();
@@ -144,7 +144,7 @@ std::optional<StoreError> migrate(QSqlDatabase &db, const QString &path, int upT
                 QStringLiteral("Die Falldatei '%1' lässt sich nicht auf Stand %2 bringen: %3.")
                     .arg(path)
                     .arg(migration.version)
-                    .arg(error.text())};
+                    .arg(describeSqlError(error))};
         };
         if (!db.transaction())
             return fail(db.lastError());

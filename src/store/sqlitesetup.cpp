@@ -22,7 +22,7 @@ std::optional<StoreError> failure(const QString &path, const QSqlError &error)
     if (isLockedElsewhere(error))
         return StoreError{openElsewhereMessage(path)};
     return StoreError{QStringLiteral("Die Falldatei '%1' lässt sich nicht einrichten: %2.")
-                          .arg(path, error.text())};
+                          .arg(path, describeSqlError(error))};
 }
 
 } // namespace
@@ -81,6 +81,36 @@ bool isLockedElsewhere(const QSqlError &error)
     return ok && ((code & 0xff) == SqliteBusy || (code & 0xff) == SqliteLocked);
 }
 
+QString describeSqlError(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    const char *cause = nullptr;
+    switch (ok ? code : -1) {
+    case 8: // SQLITE_READONLY
+        cause = "Die Datei ist schreibgeschützt";
+        break;
+    case 10: // SQLITE_IOERR
+        cause = "Die Datei ließ sich nicht lesen oder schreiben (ist der Datenträger voll?)";
+        break;
+    case 11: // SQLITE_CORRUPT
+        cause = "Die Datei ist beschädigt";
+        break;
+    case 13: // SQLITE_FULL
+        cause = "Der Datenträger ist voll";
+        break;
+    case 14: // SQLITE_CANTOPEN
+        cause = "Die Datei lässt sich nicht öffnen";
+        break;
+    case 26: // SQLITE_NOTADB
+        cause = "Die Datei ist keine Falldatei (keine SQLite-Datenbank)";
+        break;
+    default:
+        return error.text();
+    }
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cause), error.text());
+}
+
 QString openElsewhereMessage(const QString &path)
 {
     return QStringLiteral("Die Pfändungsfälle sind schon in einem anderen Trevalo geöffnet "
@@ -105,7 +135,7 @@ std::optional<StoreError> wipeFreedContent(QSqlDatabase &db)
         if (!query.exec(QString::fromLatin1(statement)))
             return StoreError{
                 QStringLiteral("Der gelöschte Fall ließ sich nicht aus der Datei tilgen: %1.")
-                    .arg(query.lastError().text())};
+                    .arg(describeSqlError(query.lastError()))};
         // A checkpoint answers a row whose first column is 1 where it could not finish.
         if (query.next() && query.record().count() == 3 && query.value(0).toInt() != 0)
             return StoreError{QStringLiteral(

@@ -30,6 +30,10 @@ QString generatedKeyType(const QSqlDatabase &db);
 // Whether error says that another connection holds the file.
 bool isLockedElsewhere(const QSqlError &error);
 
+// The cause of a failed statement as a message gives it: in German where SQLite's code says what
+// it was (the disk full, the file read-only, damaged or no database), with the driver's own text.
+QString describeSqlError(const QSqlError &error);
+
 // The message for that, naming the file.
 QString openElsewhereMessage(const QString &path);
 

@@ -20,6 +20,7 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,11 +87,13 @@ private slots:
     void migratesFromEveryEarlierVersion_data();
     void migratesFromEveryEarlierVersion();
     void refusesFileOfNewerProgram();
+    void refusesFileThatIsNoCaseFile();
 #ifndef _WIN32
     void filesAreOwnerOnly_data();
     void filesAreOwnerOnly();
     void folderThatCannotBeWrittenIsNamed_data();
     void folderThatCannotBeWrittenIsNamed();
+    void fullDiskKeepsWhatWasBooked();
     void secondProgramWaitsThenRefuses_data();
     void secondProgramWaitsThenRefuses();
     void killedBookingLeavesMonthWholeOrNot_data();
@@ -183,6 +186,21 @@ void TestCaseFile::refusesFileOfNewerProgram()
     QCOMPARE(readBytes(m_path), before);
 }
 
+// Something else at the file's place (a text saved there by mistake) is refused and left as it is.
+void TestCaseFile::refusesFileThatIsNoCaseFile()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    const QByteArray text = QByteArray("[Fall]\nSchuldner=Nicht hier\n").repeated(200);
+    writeBytes(m_path, text);
+    auto opened = CaseStore::open(m_path, fixedSource());
+    QVERIFY(std::holds_alternative<StoreError>(opened));
+    const QString message = std::get<StoreError>(opened).message;
+    QVERIFY2(message.startsWith(u"Die Falldatei '%1' lässt sich nicht einrichten: Die Datei ist "
+                                "keine Falldatei (keine SQLite-Datenbank)"_s.arg(m_path)),
+             qPrintable(message));
+    QCOMPARE(readBytes(m_path), text);
+}
+
 #ifndef _WIN32
 void TestCaseFile::filesAreOwnerOnly_data()
 {
@@ -270,6 +288,66 @@ void TestCaseFile::folderThatCannotBeWrittenIsNamed()
     QVERIFY2(QString::fromUtf8(said).startsWith(expected), said.constData());
     QCOMPARE(QDir(readOnly).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
+}
+
+// A disk that fills up (a file size limit, as a full disk refuses a write): the case that no
+// longer fits is refused with the cause named, and the file keeps every case stored before it.
+void TestCaseFile::fullDiskKeepsWhatWasBooked()
+{
+    {
+        auto store = openedStore(m_path);
+        QVERIFY(store);
+    }
+    int told[2];
+    QVERIFY(::pipe(told) == 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fileSize{256 * 1024, 256 * 1024};
+        auto store = ::setrlimit(RLIMIT_FSIZE, &fileSize) == 0 ? openedStore(m_path) : nullptr;
+        if (!store)
+            ::_exit(2);
+        QByteArray said;
+        for (int number = 0; number < 100000; ++number) {
+            Case theCase = sampleCase();
+            theCase.StaffNumber = std::to_string(number);
+            auto added = store->importCaseText(QByteArray::fromStdString(writeCaseText(theCase)),
+                                               u"fall.txt"_s);
+            if (const auto *error = std::get_if<StoreError>(&added)) {
+                said = QByteArray::number(number) + ' ' + error->message.toUtf8();
+                break;
+            }
+        }
+        ::_exit(::write(told[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 3);
+    }
+    QVERIFY(child > 0);
+    ::close(told[1]);
+    int status = 0;
+    QVERIFY(::waitpid(child, &status, 0) == child && WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QByteArray said(4096, '\0');
+    const ssize_t length = ::read(told[0], said.data(), size_t(said.size()));
+    ::close(told[0]);
+    said.truncate(length < 0 ? 0 : qsizetype(length));
+    const qsizetype blank = said.indexOf(' ');
+    QVERIFY2(blank > 0, said.constData());
+    const int stored = said.left(blank).toInt();
+    const QString message = QString::fromUtf8(said.mid(blank + 1));
+    // Where the limit falls, the write of the log or its commit fails.
+    QVERIFY2((message.startsWith(u"Das Einlesen des Falls ist nicht gelungen: "_s) ||
+              message.startsWith(u"Die Falldatei '%1' meldet einen Fehler: "_s.arg(m_path))) &&
+                 (message.contains(u"ist der Datenträger voll?"_s) ||
+                  message.contains(u"Der Datenträger ist voll"_s)),
+             qPrintable(message));
+    QVERIFY(stored > 0);
+
+    auto store = openedStore(m_path);
+    QVERIFY(store);
+    QCOMPARE(integrityOf(*store), u"ok"_s);
+    const auto cases = STORE_VALUE(store->listCases());
+    QCOMPARE(int(cases.size()), stored);
+    for (const CaseSummary &summary : cases)
+        QCOMPARE(summary.bookedMonths, 3);
 }
 
 void TestCaseFile::secondProgramWaitsThenRefuses_data()
