@@ -4,6 +4,7 @@
 #include "casecommand.h"
 #include "commandvalues.h"
 #include "report/casereports.h"
+#include "storecommands.h"
 #include "tablecommands.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ std::vector<OptionRow> reportRows()
 {
     using enum Report;
     const TableCommands tableFiles = tableCommands();
+    const StoreCommands cases = storeCommands();
     return {
         // Our own rather than addHelpOption(), which would add --help-all with Qt's options.
         {option({QStringLiteral("h"), OptionNames::Help},
@@ -109,6 +111,12 @@ std::vector<OptionRow> reportRows()
         {caseFileOption(), std::nullopt, {}},
         {tableFiles.print, PrintTableFile, {}},
         {tableFiles.add, AddTableFile, {}},
+        cases.importCase,
+        cases.exportCase,
+        cases.payrollRun,
+        cases.netIncomes,
+        cases.book,
+        cases.transfers,
     };
 }
 

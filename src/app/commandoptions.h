@@ -32,10 +32,26 @@ inline constexpr QLatin1String PrintTableFile("tabelle-ausgeben");
 inline constexpr QLatin1String AddTableFile("tabelle-hinzufuegen");
 inline constexpr QLatin1String BonusDay("weihnachtsgeld-am");
 inline constexpr QLatin1String MonthlyIncome("monatseinkommen");
+inline constexpr QLatin1String ImportCase("fall-importieren");
+inline constexpr QLatin1String ExportCase("fall-exportieren");
+inline constexpr QLatin1String PayrollRun("faelle-abrechnen");
+inline constexpr QLatin1String NetIncomes("netto");
+inline constexpr QLatin1String Book("buchen");
+inline constexpr QLatin1String Transfers("ueberweisungen");
 } // namespace OptionNames
 
 // What the program prints instead of opening its window, one at a time.
-enum class Report { Calculation, Annex, NetIncome, PKonto, PrintTableFile, AddTableFile };
+enum class Report {
+    Calculation,
+    Annex,
+    NetIncome,
+    PKonto,
+    PrintTableFile,
+    AddTableFile,
+    ImportCase,
+    ExportCase,
+    PayrollRun,
+};
 
 struct OptionRow {
     QCommandLineOption option;

@@ -1,5 +1,7 @@
 #include "reportcommands.h"
 
+#include "storecommands.h"
+
 #include "calc/money.h"
 #include "calc/netincome.h"
 #include "calc/pkonto.h"
@@ -305,9 +307,9 @@ CommandLineAnswer answerAddTableFile(const CommandLine &line, CalendarDate, cons
 using Answer = CommandLineAnswer (*)(const CommandLine &, CalendarDate, const Separators &);
 
 // A new report adds its row to optionTable() and its function here, in the order of Report.
-constexpr std::array<Answer, 6> Answers = {answerCalculation,    answerAnnex,
-                                           answerNetIncome,      answerPKonto,
-                                           answerPrintTableFile, answerAddTableFile};
+constexpr std::array<Answer, 9> Answers = {
+    answerCalculation,  answerAnnex,      answerNetIncome,  answerPKonto,    answerPrintTableFile,
+    answerAddTableFile, answerImportCase, answerExportCase, answerPayrollRun};
 
 } // namespace
 

@@ -15,6 +15,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 
+# What dpkg-shlibdeps cannot see: Qt's SQLite driver, a plugin loaded when the cases file opens.
+dpkg-deb -f "$deb" Depends | grep -qw 'libqt6sql6-sqlite' || fail "the package does not depend on libqt6sql6-sqlite"
+
 # The menu entry and what it names.
 desktop=$root/usr/share/applications/$app_id.desktop
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
