@@ -148,7 +148,7 @@ void TestStoreCommands::payrollRunPrintsBooksAndListsTransfers()
             const Claim &claim = sample.Claims[std::size_t(share.Claim)];
             const QString amount =
                 QString::number(double(share.share().euros()), 'f', 2).replace(u'.', u',');
-            expected += u"%1;%2;%3;%4;%3 %5 Lohn 2026-09\r\n"_s.arg(
+            expected += u"%1;%2;%3;%4;Az. %3, %5, Monat 2026-09\r\n"_s.arg(
                 QString::fromLatin1(number), QString::fromStdString(claim.Creditor),
                 QString::fromStdString(claim.FileReference), amount,
                 QString::fromLatin1(qstrcmp(number, "4711") == 0 ? "Erika Beispielfrau"
