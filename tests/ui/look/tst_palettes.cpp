@@ -388,6 +388,10 @@ void TestPalettes::amountsReadableWhileAnotherWindowIsActive()
     if (editing) {
         income->setFocus();
         QVERIFY(income->isEditing());
+        // Typed over what entering selected: the caret at the end, nothing selected, whose
+        // colours are the desktop's (Windows shows a selection also in an inactive window).
+        QTest::keyClicks(income, u"3000"_s);
+        QVERIFY(!income->hasSelectedText());
     }
     const_cast<SideWindows &>(m_form->sideWindows()).showExplanations();
     QApplication::setActiveWindow(m_form->sideWindows().erl());
