@@ -73,10 +73,10 @@ Checked readPeriod(const QString &text)
 Checked readTable(const QString &text)
 {
     QStringList captions;
-    for (std::int16_t table = 0; table < tablePeriodCount(); ++table) {
+    for (int table = 0; table < tablePeriodCount(); ++table) {
         const QString caption = QString::fromStdString(findTablePeriod(table)->ItemCaption);
         if (text == caption)
-            return table;
+            return static_cast<std::int16_t>(table);
         captions << caption;
     }
     return QStringLiteral("Die Pfändungstabelle '%1' gibt es nicht: erlaubt sind %2.")

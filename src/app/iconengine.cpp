@@ -116,7 +116,7 @@ private:
             if (width == file.width)
                 return pixmap;
         }
-        const QPixmap decoded(file.path);
+        QPixmap decoded(file.path);
         m_decoded.append({file.width, decoded});
         return decoded;
     }

@@ -26,7 +26,7 @@ public:
         // Taking off the whole part is exact, so this is std::round: half away from zero. The
         // product of a two-decimal amount and 100 lies within a few units in the last place of
         // the whole number, far from any half.
-        std::int64_t cents = static_cast<std::int64_t>(product);
+        auto cents = static_cast<std::int64_t>(product);
         const long double fraction = product - static_cast<long double>(cents);
         if (fraction >= 0.5L)
             ++cents;

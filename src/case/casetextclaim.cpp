@@ -17,6 +17,7 @@ namespace {
 std::string kindNames(std::string_view last)
 {
     std::vector<std::string_view> names;
+    names.reserve(std::size(ClaimKindNames));
     for (const auto &[name, kind] : ClaimKindNames)
         names.push_back(name);
     return joinNames(names, last);

@@ -16,7 +16,7 @@ namespace {
 // The net income from a payslip, or the fault of the payslip's figures.
 NetIncome netIncomeOf(const Section &section, const PayslipFigures &slip, const CaseMonth &month)
 {
-    const NetIncome net = payslipNetIncome(slip, month);
+    NetIncome net = payslipNetIncome(slip, month);
     switch (net.Status) {
     case NetIncomeStatus::Ok:
         return net;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include <langinfo.h>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale and locale_t are POSIX's
 
 namespace trevalo {
 

@@ -128,7 +128,7 @@ std::optional<WriteFailure> distrustFoldersOnTheWay(const QString &folder,
         if (!S_ISDIR(status.st_mode))
             return WriteFailure{};
         if (!liesAbove(next, trustedFrom))
-            if (const std::optional<WriteFailure> failure = distrust(status, next, true))
+            if (std::optional<WriteFailure> failure = distrust(status, next, true))
                 return failure;
         reached = next;
     }
@@ -149,7 +149,7 @@ TargetOrFailure targetOf(const QString &file)
             return WriteFailure{};
         target.path = QFile::decodeName(resolved);
         std::free(resolved);
-        if (const std::optional<WriteFailure> failure =
+        if (std::optional<WriteFailure> failure =
                 distrustFolder(QFileInfo(target.path).path()))
             return *failure;
         if (::stat(encoded(target.path).constData(), &status) != 0)
@@ -157,7 +157,7 @@ TargetOrFailure targetOf(const QString &file)
     }
     if (!S_ISREG(status.st_mode))
         return WriteFailure{};
-    if (const std::optional<WriteFailure> failure = distrust(status, target.path, false))
+    if (std::optional<WriteFailure> failure = distrust(status, target.path, false))
         return *failure;
     if ((status.st_mode & S_IWUSR) == 0 ||
         ::faccessat(AT_FDCWD, encoded(target.path).constData(), W_OK, AT_EACCESS) != 0)
@@ -234,7 +234,7 @@ bool makeOneFolder(const QString &folder)
 // for the owner only.
 std::optional<WriteFailure> makeTrustedFolders(const QString &folder, const QString &trustedFrom)
 {
-    if (const std::optional<WriteFailure> failure = distrustFoldersOnTheWay(folder, trustedFrom))
+    if (std::optional<WriteFailure> failure = distrustFoldersOnTheWay(folder, trustedFrom))
         return failure;
     return makeFolder(folder) ? std::nullopt : std::optional<WriteFailure>(WriteFailure{});
 }

@@ -20,7 +20,7 @@ namespace {
 // the account entry names the home, as it does for the login.
 QString homeFolder()
 {
-    const QString home = qEnvironmentVariable("HOME");
+    QString home = qEnvironmentVariable("HOME");
     if (QDir::isAbsolutePath(home))
         return home;
     const std::optional<UserAccount> account = userAccount(::getuid());

@@ -34,7 +34,7 @@ QString proposedFolder()
 QString askSaveFileName(QWidget *window, const QString &caption, const QString &fileName,
                         const QString &filter)
 {
-    const QString path = QFileDialog::getSaveFileName(
+    QString path = QFileDialog::getSaveFileName(
         window, caption, QDir(proposedFolder()).filePath(fileName), filter);
     if (!path.isEmpty())
         folders().last = QFileInfo(path).absolutePath();

@@ -11,7 +11,7 @@ AnalogClockAccessible::AnalogClockAccessible(AnalogClock *clock)
 QString AnalogClockAccessible::text(QAccessible::Text t) const
 {
     // German like every text of the program, whatever language the system speaks.
-    const QString time =
+    QString time =
         static_cast<const AnalogClock *>(widget())->time().toString(QStringLiteral("HH:mm"));
     if (t == QAccessible::Value)
         return time;
