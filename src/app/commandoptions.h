@@ -32,6 +32,7 @@ inline constexpr QLatin1String PrintTableFile("tabelle-ausgeben");
 inline constexpr QLatin1String AddTableFile("tabelle-hinzufuegen");
 inline constexpr QLatin1String BonusDay("weihnachtsgeld-am");
 inline constexpr QLatin1String MonthlyIncome("monatseinkommen");
+inline constexpr QLatin1String Cases("faelle");
 } // namespace OptionNames
 
 // What the program prints instead of opening its window, one at a time.
