@@ -433,6 +433,10 @@ std::variant<Claim, Fault> ClaimDialog::read() const
     claim.ExcessExemptNumerator = 0;
     claim.ExcessExemptDenominator = 1;
     if (privileged) {
+        // The order always states what it leaves the debtor; an empty field is not 0,00.
+        if (m_exempt->text().trimmed().isEmpty())
+            return Fault{m_exempt, QStringLiteral("Pfandfrei: Der Betrag, den der Beschluss dem "
+                                                  "Schuldner belässt, fehlt.")};
         if ((fault = readMoney(m_exempt, claim.ExemptAmount)))
             return *fault;
         claim.ExcessExemptNumerator = m_excessNumerator->value();
@@ -465,11 +469,11 @@ void ClaimDialog::accept()
     Case checked = m_case;
     Claim claim = std::get<Claim>(read);
     if (m_index < 0) {
+        // Numbered as the store numbers it, so that the case text names it.
         int number = 0;
         for (const Claim &other : checked.Claims)
             number = std::max(number, other.Number);
-        if (claim.Number == 0)
-            claim.Number = number + 1;
+        claim.Number = number + 1;
         checked.Claims.push_back(claim);
     } else {
         checked.Claims[std::size_t(m_index)] = claim;

@@ -50,6 +50,17 @@ QString monthName(const PeriodKey &period)
 
 const QString NoSuchCase = QStringLiteral("Den Fall gibt es nicht mehr.");
 
+// A claim without its number (0) gets the next after those of the case: the number only names it.
+void numberClaims(std::vector<Claim> &claims)
+{
+    int last = 0;
+    for (const Claim &claim : claims)
+        last = std::max(last, claim.Number);
+    for (Claim &claim : claims)
+        if (claim.Number == 0)
+            claim.Number = ++last;
+}
+
 } // namespace
 
 bool StoredCase::isBooked(const PeriodKey &period) const
@@ -141,8 +152,10 @@ std::optional<QString> MemoryCaseStore::staffNumberTaken(const Case &theCase, Ca
     return std::nullopt;
 }
 
-std::variant<CaseId, QString> MemoryCaseStore::addCase(const Case &theCase)
+std::variant<CaseId, QString> MemoryCaseStore::addCase(const Case &given)
 {
+    Case theCase = given;
+    numberClaims(theCase.Claims);
     if (const std::optional<QString> problem = caseProblem(theCase))
         return *problem;
     if (const std::optional<QString> taken = staffNumberTaken(theCase, 0))
@@ -192,13 +205,8 @@ StoreResult MemoryCaseStore::saveClaim(CaseId id, int index, const Claim &claim)
     return change(id, [&](StoredCase &stored) {
         std::vector<Claim> &claims = stored.data.Claims;
         if (index == -1) {
-            Claim added = claim;
-            int number = 0;
-            for (const Claim &other : claims)
-                number = std::max(number, other.Number);
-            if (added.Number == 0)
-                added.Number = number + 1;
-            claims.push_back(added);
+            claims.push_back(claim);
+            numberClaims(claims);
         } else if (index >= 0 && std::size_t(index) < claims.size()) {
             claims[std::size_t(index)] = claim;
         } else {

@@ -67,12 +67,12 @@ public:
     virtual std::optional<StoredCase> load(CaseId id) const = 0;
 
     // A new case with the claims and months it holds, none booked; its id, or why not. A staff
-    // number names one case.
+    // number names one case. Claims without a number (0) are numbered after the others.
     virtual std::variant<CaseId, QString> addCase(const Case &theCase) = 0;
     // The debtor, staff number, persons and pay period of header; its claims and months are not
     // read.
     virtual StoreResult saveCaseDetails(CaseId id, const Case &header) = 0;
-    // Replaces claim index, or adds it at the end for index -1.
+    // Replaces claim index, or adds it at the end for index -1 (numbered as addCase numbers).
     virtual StoreResult saveClaim(CaseId id, int index, const Claim &claim) = 0;
     virtual StoreResult removeClaim(CaseId id, int index) = 0;
     // Adds the month, or replaces the one of its period; a booked one is refused.

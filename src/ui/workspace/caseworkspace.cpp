@@ -230,6 +230,9 @@ void CaseWorkspace::createMenus()
     tools->addActions({a.newCase, a.importCase, a.exportCase, a.print});
     tools->addSeparator();
     tools->addActions({a.addClaim, a.addMonth, a.book, a.reverse});
+    // The shortcuts work wherever the focus is in this window, with the menus closed.
+    for (QMenu *menu : {file, edit, claims, months})
+        addActions(menu->actions());
 }
 
 void CaseWorkspace::createViews()
@@ -288,14 +291,19 @@ void CaseWorkspace::createViews()
     statusBar();
 
     connect(m_search, &QLineEdit::textChanged, m_caseFilter, &CaseFilterModel::setSearch);
-    connect(m_caseView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (!current.isValid())
-                    return;
-                const CaseId id = current.data(CaseListModel::IdRole).value<CaseId>();
-                if (!m_current || m_current->id != id)
-                    openCase(id);
-            });
+    // Queued: the row changes while the filter or the list is being rebuilt, which showing the
+    // case would rebuild again.
+    connect(
+        m_caseView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] {
+            const QModelIndex current = m_caseView->currentIndex();
+            if (!current.isValid())
+                return;
+            const CaseId id = current.data(CaseListModel::IdRole).value<CaseId>();
+            if (!m_current || m_current->id != id)
+                openCase(id);
+        },
+        Qt::QueuedConnection);
     connect(m_claimView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &CaseWorkspace::updateActions);
     connect(m_monthView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
