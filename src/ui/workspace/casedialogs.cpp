@@ -173,6 +173,7 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *inner = new QWidget;
     auto *layout = new QVBoxLayout(inner);
     scroll->setWidget(inner);
@@ -346,6 +347,8 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
     m_problem = makeProblemLine(this);
     outer->addWidget(m_problem);
     addButtons(this, outer);
+    // The kind decides which fields apply: the user starts there.
+    m_kind->setFocus(Qt::OtherFocusReason);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &ClaimDialog::showKind);
     connect(m_personOrder, &QComboBox::currentIndexChanged, this, &ClaimDialog::showKind);
     showKind();
@@ -570,8 +573,8 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     auto *netCaption = new QLabel(
         QStringLiteral("&Nettoeinkommen (§ 850e Nr. 1 ZPO, ohne die Teile des § 850a ZPO):"), this);
     netCaption->setBuddy(m_netIncome);
-    netCaption->setWordWrap(true);
     m_netIncome->setAccessibleName(QStringLiteral("Nettoeinkommen"));
+    m_netIncome->setMinimumWidth(m_netIncome->fontMetrics().averageCharWidth() * 16);
     form->addRow(netCaption, net);
     if (m_month.Payslip) {
         // The case gives the payslip: the net income follows from it.
@@ -625,6 +628,8 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     layout->addWidget(m_split, 1);
     addButtons(this, layout);
 
+    // The period comes proposed: the user starts with the pay.
+    m_netIncome->setFocus(Qt::OtherFocusReason);
     connect(m_period, &QDateEdit::dateChanged, this, [this] {
         proposeDays();
         showSplit();

@@ -1,7 +1,5 @@
 #include "ui/workspace/casestore.h"
 
-#include <QDir>
-#include <QProcessEnvironment>
 
 #include <algorithm>
 
@@ -106,12 +104,11 @@ std::optional<QString> caseProblem(const Case &theCase)
 
 QString systemUserName()
 {
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-#ifdef _WIN32
-    return environment.value(QStringLiteral("USERNAME"));
-#else
-    return environment.value(QStringLiteral("USER"));
-#endif
+    // The login's own variables first; a service started without them still names someone.
+    for (const char *name : {"USER", "LOGNAME", "USERNAME"})
+        if (const QString user = qEnvironmentVariable(name); !user.isEmpty())
+            return user;
+    return QStringLiteral("unbekannt");
 }
 
 std::vector<CaseSummary> MemoryCaseStore::cases(const QString &search) const

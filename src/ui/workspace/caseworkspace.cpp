@@ -359,7 +359,7 @@ void CaseWorkspace::showCase()
     if (m_current) {
         const Case &c = m_current->data;
         m_caseHeading->setText(
-            QStringLiteral("%1, Personalnummer %2, %3 Unterhaltspflichten, Lohn je %4")
+            QStringLiteral("%1, Personalnummer %2, Unterhaltspflichten: %3, Lohn je %4")
                 .arg(QString::fromStdString(c.Debtor),
                      c.StaffNumber.empty() ? QStringLiteral("–")
                                            : QString::fromStdString(c.StaffNumber))

@@ -91,7 +91,10 @@ QLabel *addFormRow(QFormLayout *form, const QString &label, QWidget *field)
 {
     auto *caption = new QLabel(label, form->parentWidget());
     caption->setBuddy(field);
-    caption->setWordWrap(true);
+    // A long label puts its field on the row below rather than being cut or squeezing it.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 28);
     QString spoken = label;
     spoken.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     if (spoken.endsWith(QLatin1Char(':')))
