@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -100,6 +101,7 @@ private slots:
     void deletionAsks_data();
     void deletionAsks();
     void fileNamesSayTheCase();
+    void recentCasesComeBackFirstToLast();
 
 private:
     // The case of the list's row, made the shown one as a click makes it.
@@ -602,6 +604,26 @@ void TestCaseWorkspace::fileNamesSayTheCase()
     const CaseId id = std::get<CaseId>(m_store->addCase(caseOf("Muster/Erika: \"E\"", "4711")));
     m_window->openCase(id);
     QCOMPARE(m_window->caseFileStem(), u"Fall Muster_Erika_ _E_ 4711"_s);
+}
+
+void TestCaseWorkspace::recentCasesComeBackFirstToLast()
+{
+    const CaseId first = std::get<CaseId>(m_store->addCase(caseOf("Erika Muster", "4711")));
+    const CaseId second = std::get<CaseId>(m_store->addCase(caseOf("Max Muster", "1234")));
+    const CaseId gone = std::get<CaseId>(m_store->addCase(caseOf("Zoe Zeller", "0825")));
+    m_window->openCase(gone);
+    m_window->openCase(first);
+    m_window->openCase(second);
+    QVERIFY(m_store->deleteCase(gone).ok());
+    auto *recent = m_window->findChild<QMenu *>(u"recentMenu"_s);
+    emit recent->aboutToShow();
+    QStringList items;
+    for (const QAction *item : recent->actions())
+        items << item->text();
+    // The last opened first; a case deleted since is not offered.
+    QCOMPARE(items, (QStringList{u"&1 Max Muster (1234)"_s, u"&2 Erika Muster (4711)"_s}));
+    recent->actions().at(1)->trigger();
+    QCOMPARE(m_window->currentCase()->id, first);
 }
 
 QTEST_MAIN(TestCaseWorkspace)
