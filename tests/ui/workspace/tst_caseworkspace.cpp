@@ -84,6 +84,8 @@ private slots:
     void newCaseIsListedAndShown();
     void claimsShowInTheirRank_data();
     void claimsShowInTheirRank();
+    void claimDialogKeepsEveryField_data();
+    void claimDialogKeepsEveryField();
     void claimDialogNamesWhatIsWrong_data();
     void claimDialogNamesWhatIsWrong();
     void monthIsBookedReadOnlyAndReversed();
@@ -239,6 +241,79 @@ void TestCaseWorkspace::claimsShowInTheirRank()
     // Each claim's balance: nothing paid yet.
     QCOMPARE(claimColumn(ClaimTableModel::BalanceColumn),
              QStringList(qsizetype(claims.size()), u"100,00 €"_s));
+}
+
+// A claim opened and confirmed unchanged comes back as it was, every field and court order.
+void TestCaseWorkspace::claimDialogKeepsEveryField_data()
+{
+    QTest::addColumn<Claim>("claim");
+    QTest::addColumn<int>("persons"); // of the case
+    Claim ordinaryWithOrders = ordinary("Bank", {2026, 6, 20}, Money::fromCents(123456));
+    ordinaryWithOrders.FileReference = "1 M 100/26";
+    ordinaryWithOrders.PreliminaryServed = Moment{{2026, 6, 1}, std::nullopt};
+    ordinaryWithOrders.Costs = Money::fromCents(1999);
+    ordinaryWithOrders.Interest = Money::fromCents(501);
+    ordinaryWithOrders.InterestUntil = CalendarDate{2026, 6, 30};
+    ordinaryWithOrders.ConsumerLoan = true;
+    ordinaryWithOrders.MonthlyLimit = Money::fromCents(20000);
+    ordinaryWithOrders.ExtraExempt = Money::fromCents(15000);
+    ordinaryWithOrders.AddedIncome = AddedIncomeOrder{true};
+    const std::pair<const char *, PersonOrder> orders[] = {
+        {"wholly", {PersonOrder::Form::Wholly, 1, 0, {}}},
+        {"allowances", {PersonOrder::Form::AllowancesShare, 2, 50, {}}},
+        {"difference", {PersonOrder::Form::DifferenceShare, 1, 63, {}}},
+        {"fixed", {PersonOrder::Form::FixedExempt, 1, 0, Money::fromCents(12000)}},
+    };
+    for (const auto &[name, order] : orders) {
+        Claim claim = ordinaryWithOrders;
+        claim.Persons = order;
+        QTest::addRow("garnishment, § 850c Abs. 6 %s", name) << claim << 2;
+    }
+    Claim otherIncomeFirst = ordinaryWithOrders;
+    otherIncomeFirst.AddedIncome = AddedIncomeOrder{false};
+    QTest::newRow("garnishment, § 850e Nr. 2 other income first") << otherIncomeFirst << 0;
+
+    Claim maintenance;
+    maintenance.Kind = ClaimKind::Maintenance;
+    maintenance.Creditor = "Kind";
+    maintenance.Served = Moment{{2026, 7, 2}, 9 * 60};
+    maintenance.MaintenanceRank = 2;
+    maintenance.CurrentMaintenance = Money::fromCents(35000);
+    maintenance.PrivilegedArrears = Money::fromCents(210000);
+    maintenance.OrdinaryArrears = Money::fromCents(50000);
+    maintenance.ExemptAmount = Money::fromCents(90000);
+    maintenance.ExcessExemptNumerator = 2;
+    maintenance.ExcessExemptDenominator = 3;
+    QTest::newRow("maintenance") << maintenance << 1;
+
+    Claim assignment;
+    assignment.Kind = ClaimKind::Assignment;
+    assignment.Creditor = "Hausbank";
+    assignment.Agreed = CalendarDate{2026, 3, 1};
+    assignment.KnownSince = CalendarDate{2026, 7, 15};
+    assignment.Secures = Money::fromCents(500000);
+    QTest::newRow("security assignment") << assignment << 0;
+}
+
+void TestCaseWorkspace::claimDialogKeepsEveryField()
+{
+    QFETCH(Claim, claim);
+    QFETCH(int, persons);
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Persons = persons;
+    claim.Number = 1;
+    theCase.Claims.push_back(claim);
+    QVERIFY2(!caseProblem(theCase), qPrintable(caseProblem(theCase).value_or(QString())));
+    ClaimDialog dialog(theCase, 0, m_window.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.accept();
+    QCOMPARE(control<QLabel>(&dialog, "problem")->text(), QString());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(writeCaseText({theCase.Debtor, theCase.StaffNumber, persons, PayPeriod::Month,
+                            {dialog.claim()}, {}}),
+             writeCaseText(theCase));
+    QVERIFY(dialog.claim() == claim);
 }
 
 void TestCaseWorkspace::claimDialogNamesWhatIsWrong_data()
