@@ -56,7 +56,10 @@ void ProgramStart::showCases()
     if (!m_cases) {
         // In memory until the database keeps them.
         m_store = std::make_unique<MemoryCaseStore>();
-        m_netIncome = std::make_unique<CalculatorNetIncome>(*m_hauptForm);
+        m_netIncome = std::make_unique<CalculatorNetIncome>(*m_hauptForm, [this] {
+            if (!m_hauptForm->isVisible())
+                showMainWindow();
+        });
         m_cases = std::make_unique<CaseWorkspace>(*m_store, m_netIncome.get());
     }
     m_cases->show();

@@ -23,6 +23,7 @@ std::variant<Money, QString> CalculatorNetIncome::netIncome(PayPeriod length) co
 
 void CalculatorNetIncome::open()
 {
+    m_showCalculator();
     m_calculator.openNetIncome();
 }
 

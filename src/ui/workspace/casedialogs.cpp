@@ -562,7 +562,7 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     m_netIncome = new MoneyEdit(net);
     m_netIncome->setObjectName(QStringLiteral("netIncome"));
     m_netIncome->setMoney(m_month.NetIncome);
-    m_takeNetIncome = new QPushButton(QStringLiteral("Aus F8 &übernehmen"), net);
+    m_takeNetIncome = new QPushButton(QStringLiteral("Aus F&8 übernehmen"), net);
     m_takeNetIncome->setObjectName(QStringLiteral("takeNetIncome"));
     m_takeNetIncome->setAccessibleName(
         QStringLiteral("Nettoeinkommen aus dem Fenster Nettoeinkommen aus der Lohnabrechnung übernehmen"));

@@ -591,6 +591,8 @@ void CaseWorkspace::addMonth()
     if (!m_current)
         return;
     MonthDialog dialog(m_current->data, -1, m_netIncome, this);
+    // Modal for this window only: the calculator's F8 stays open to work the net income out.
+    dialog.setWindowModality(Qt::WindowModal);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
     if (!accepted)
@@ -611,6 +613,7 @@ void CaseWorkspace::editMonth()
         return;
     const CaseMonth before = m_current->data.Months[std::size_t(index)];
     MonthDialog dialog(m_current->data, index, m_netIncome, this);
+    dialog.setWindowModality(Qt::WindowModal);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
     if (!accepted)
