@@ -95,8 +95,8 @@ std::vector<ClaimInRank> claimsInRank(const Case &theCase)
     monthsplit::rankParticipants(ranked, rules);
     std::vector<ClaimInRank> result;
     for (const monthsplit::Participant &participant : ranked)
-        result.push_back({static_cast<int>(participant.claim), participant.rank,
-                          participant.group + 1});
+        result.push_back(
+            {static_cast<int>(participant.claim), participant.rank, participant.group + 1});
     result.insert(result.end(), unranked.begin(), unranked.end());
     return result;
 }

@@ -28,9 +28,9 @@ namespace trevalo {
 // A claim's place in rank as its dates give it, independent of any month: what a list of the
 // case's claims shows.
 struct ClaimInRank {
-    int claim = 0;   // index in Case::Claims
-    Moment rank;     // the moment that gives its rank
-    int place = 0;   // 1 for the first, claims of the same rank share one; 0: no rank yet
+    int claim = 0; // index in Case::Claims
+    Moment rank;   // the moment that gives its rank
+    int place = 0; // 1 for the first, claims of the same rank share one; 0: no rank yet
 };
 
 // The claims in rank, each ranked as a pay paid after all its dates would see it: a Vorpfändung

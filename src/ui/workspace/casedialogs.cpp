@@ -128,7 +128,8 @@ CaseDialog::CaseDialog(const Case &header, bool isNew, QWidget *parent)
     m_persons->setObjectName(QStringLiteral("persons"));
     m_persons->setRange(0, 5);
     m_persons->setValue(header.Persons);
-    addFormRow(form, QStringLiteral("&Unterhaltspflichten (§ 850c Abs. 2 ZPO; 5 für fünf und mehr):"),
+    addFormRow(form,
+               QStringLiteral("&Unterhaltspflichten (§ 850c Abs. 2 ZPO; 5 für fünf und mehr):"),
                m_persons);
     m_period = new QComboBox(this);
     m_period->setObjectName(QStringLiteral("period"));
@@ -151,7 +152,8 @@ void CaseDialog::accept()
     header.Persons = m_persons->value();
     header.Period = static_cast<PayPeriod>(m_period->currentData().toInt());
     if (header.Debtor.empty())
-        return refuse(m_problem, {m_debtor, QStringLiteral("Der Fall braucht den Namen des Schuldners.")});
+        return refuse(m_problem,
+                      {m_debtor, QStringLiteral("Der Fall braucht den Namen des Schuldners.")});
     if (const std::optional<QString> problem = caseProblem(header))
         return refuse(m_problem, {m_debtor, *problem});
     m_header = header;
@@ -164,7 +166,8 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
     : QDialog(parent), m_case(theCase), m_index(index)
 {
     setObjectName(QStringLiteral("claimDialog"));
-    setWindowTitle(index < 0 ? QStringLiteral("Neue Forderung") : QStringLiteral("Forderung bearbeiten"));
+    setWindowTitle(index < 0 ? QStringLiteral("Neue Forderung")
+                             : QStringLiteral("Forderung bearbeiten"));
     if (index >= 0)
         m_claim = theCase.Claims[std::size_t(index)];
     const Claim &c = m_claim;
@@ -183,16 +186,17 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
     addGroup(layout, QStringLiteral("Gläubiger und Rang"), form);
     m_kind = new QComboBox(inner);
     m_kind->setObjectName(QStringLiteral("kind"));
-    for (ClaimKind kind : {ClaimKind::Ordinary, ClaimKind::Maintenance, ClaimKind::Tort,
-                           ClaimKind::Assignment}) {
+    for (ClaimKind kind :
+         {ClaimKind::Ordinary, ClaimKind::Maintenance, ClaimKind::Tort, ClaimKind::Assignment}) {
         const std::string_view name = claimKindName(kind);
         m_kind->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())), int(kind));
     }
     m_kind->setCurrentIndex(m_kind->findData(int(c.Kind)));
     m_kind->setItemData(0, QStringLiteral("Pfändung nach § 850c ZPO"), Qt::ToolTipRole);
     m_kind->setItemData(1, QStringLiteral("Unterhalt, § 850d ZPO"), Qt::ToolTipRole);
-    m_kind->setItemData(2, QStringLiteral("vorsätzlich begangene unerlaubte Handlung, § 850f Abs. 2 ZPO"),
-                        Qt::ToolTipRole);
+    m_kind->setItemData(
+        2, QStringLiteral("vorsätzlich begangene unerlaubte Handlung, § 850f Abs. 2 ZPO"),
+        Qt::ToolTipRole);
     m_kind->setItemData(3, QStringLiteral("Abtretung, §§ 398, 400 BGB"), Qt::ToolTipRole);
     addFormRow(form, QStringLiteral("&Art:"), m_kind);
     m_creditor = new QLineEdit(QString::fromStdString(c.Creditor), inner);
@@ -255,13 +259,15 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
         m_monthlyLimit->setMoney(*c.MonthlyLimit);
     addFormRow(form, QStringLiteral("Beschränkt auf &monatlich:"), m_monthlyLimit);
 
-    addGroup(layout, QStringLiteral("Unterhalt (§ 850d ZPO) und unerlaubte Handlung (§ 850f Abs. 2 ZPO)"),
+    addGroup(layout,
+             QStringLiteral("Unterhalt (§ 850d ZPO) und unerlaubte Handlung (§ 850f Abs. 2 ZPO)"),
              form);
     m_maintenanceRank = new QSpinBox(inner);
     m_maintenanceRank->setObjectName(QStringLiteral("maintenanceRank"));
     m_maintenanceRank->setRange(1, 7);
     m_maintenanceRank->setValue(c.MaintenanceRank);
-    addFormRow(form, QStringLiteral("&Rang nach § 1609 BGB (§ 850d Abs. 2 ZPO):"), m_maintenanceRank);
+    addFormRow(form, QStringLiteral("&Rang nach § 1609 BGB (§ 850d Abs. 2 ZPO):"),
+               m_maintenanceRank);
     m_currentMaintenance = new MoneyEdit(inner);
     m_currentMaintenance->setObjectName(QStringLiteral("currentMaintenance"));
     m_currentMaintenance->setMoney(c.CurrentMaintenance);
@@ -309,7 +315,8 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
     m_personOrder->addItem(QStringLiteral("keine"));
     m_personOrder->addItem(QStringLiteral("Nicht berücksichtigt"));
     m_personOrder->addItem(QStringLiteral("Teilweise berücksichtigt: Anteil der Freibeträge"));
-    m_personOrder->addItem(QStringLiteral("Teilweise berücksichtigt: Anteil des Unterschieds der Stufen"));
+    m_personOrder->addItem(
+        QStringLiteral("Teilweise berücksichtigt: Anteil des Unterschieds der Stufen"));
     m_personOrder->addItem(QStringLiteral("Teilweise berücksichtigt: fester unpfändbarer Betrag"));
     m_personOrder->setCurrentIndex(c.Persons ? int(c.Persons->Kind) + 1 : 0);
     addFormRow(form,
@@ -367,11 +374,11 @@ void ClaimDialog::showKind()
     m_knownSince->setEnabled(assignment);
     m_secures->setEnabled(assignment);
     m_principal->setEnabled(!maintenance);
-    for (QWidget *field : std::initializer_list<QWidget *>{
-             m_maintenanceRank, m_currentMaintenance, m_privilegedArrears, m_ordinaryArrears})
+    for (QWidget *field : std::initializer_list<QWidget *>{m_maintenanceRank, m_currentMaintenance,
+                                                           m_privilegedArrears, m_ordinaryArrears})
         field->setEnabled(maintenance);
-    for (QWidget *field : std::initializer_list<QWidget *>{m_exempt, m_excessNumerator,
-                                                           m_excessDenominator})
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{m_exempt, m_excessNumerator, m_excessDenominator})
         field->setEnabled(privileged);
     m_personOrder->setEnabled(!privileged);
     m_addedIncome->setEnabled(!privileged);
@@ -413,7 +420,8 @@ std::variant<Claim, Fault> ClaimDialog::read() const
         if (!secured.isZero())
             claim.Secures = secured;
     }
-    if ((fault = readMoney(m_costs, claim.Costs)) || (fault = readMoney(m_interest, claim.Interest)) ||
+    if ((fault = readMoney(m_costs, claim.Costs)) ||
+        (fault = readMoney(m_interest, claim.Interest)) ||
         (fault = readDay(m_interestUntil, claim.InterestUntil)) ||
         (fault = readMoney(m_extraExempt, claim.ExtraExempt)))
         return *fault;
@@ -494,10 +502,11 @@ ReversalDialog::ReversalDialog(const QString &monthName, QWidget *parent) : QDia
     setObjectName(QStringLiteral("reversalDialog"));
     setWindowTitle(QStringLiteral("Buchung stornieren"));
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(QStringLiteral("Die Buchung des Monats %1 wird storniert; sie bleibt mit "
-                                           "der Stornierung und ihrem Grund erhalten.")
-                                .arg(monthName),
-                            this);
+    auto *text =
+        new QLabel(QStringLiteral("Die Buchung des Monats %1 wird storniert; sie bleibt mit "
+                                  "der Stornierung und ihrem Grund erhalten.")
+                       .arg(monthName),
+                   this);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto *form = new QFormLayout;
@@ -519,13 +528,15 @@ QString ReversalDialog::reason() const
 void ReversalDialog::accept()
 {
     if (reason().isEmpty())
-        return refuse(m_problem, {m_reason, QStringLiteral("Eine Stornierung braucht ihren Grund.")});
+        return refuse(m_problem,
+                      {m_reason, QStringLiteral("Eine Stornierung braucht ihren Grund.")});
     QDialog::accept();
 }
 
 // A month.
 
-MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netIncome, QWidget *parent)
+MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netIncome,
+                         QWidget *parent)
     : QDialog(parent), m_case(theCase), m_index(index), m_source(netIncome)
 {
     setObjectName(QStringLiteral("monthDialog"));
@@ -553,7 +564,8 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     m_period->setObjectName(QStringLiteral("period"));
     m_period->setDisplayFormat(monthly ? QStringLiteral("MM.yyyy") : QStringLiteral("dd.MM.yyyy"));
     m_period->setEnabled(index < 0);
-    addFormRow(form, monthly ? QStringLiteral("&Monat:") : QStringLiteral("&Erster Tag des Zeitraums:"),
+    addFormRow(form,
+               monthly ? QStringLiteral("&Monat:") : QStringLiteral("&Erster Tag des Zeitraums:"),
                m_period);
 
     auto *net = new QWidget(this);
@@ -564,8 +576,8 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     m_netIncome->setMoney(m_month.NetIncome);
     m_takeNetIncome = new QPushButton(QStringLiteral("Aus F&8 übernehmen"), net);
     m_takeNetIncome->setObjectName(QStringLiteral("takeNetIncome"));
-    m_takeNetIncome->setAccessibleName(
-        QStringLiteral("Nettoeinkommen aus dem Fenster Nettoeinkommen aus der Lohnabrechnung übernehmen"));
+    m_takeNetIncome->setAccessibleName(QStringLiteral(
+        "Nettoeinkommen aus dem Fenster Nettoeinkommen aus der Lohnabrechnung übernehmen"));
     m_takeNetIncome->setEnabled(m_source != nullptr && !m_month.Payslip);
     m_takeNetIncome->setAutoDefault(false);
     netLayout->addWidget(m_netIncome, 1);
@@ -589,11 +601,13 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     m_overtime = new MoneyEdit(this);
     m_overtime->setObjectName(QStringLiteral("overtime"));
     m_overtime->setMoney(m_month.Overtime);
-    addFormRow(form, QStringLiteral("Mehrar&beit, unpfändbarer Teil (§ 850a Nr. 1 ZPO):"), m_overtime);
+    addFormRow(form, QStringLiteral("Mehrar&beit, unpfändbarer Teil (§ 850a Nr. 1 ZPO):"),
+               m_overtime);
     m_holidayPay = new MoneyEdit(this);
     m_holidayPay->setObjectName(QStringLiteral("holidayPay"));
     m_holidayPay->setMoney(m_month.HolidayPay);
-    addFormRow(form, QStringLiteral("&Urlaubsgeld, unpfändbarer Teil (§ 850a Nr. 2 ZPO):"), m_holidayPay);
+    addFormRow(form, QStringLiteral("&Urlaubsgeld, unpfändbarer Teil (§ 850a Nr. 2 ZPO):"),
+               m_holidayPay);
     m_otherIncome = new MoneyEdit(this);
     m_otherIncome->setObjectName(QStringLiteral("otherIncome"));
     m_otherIncome->setMoney(m_month.OtherIncome);
@@ -639,7 +653,8 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
             m_daysTyped = true;
             showSplit();
         });
-    for (MoneyEdit *amount : {m_netIncome, m_christmasBonus, m_overtime, m_holidayPay, m_otherIncome})
+    for (MoneyEdit *amount :
+         {m_netIncome, m_christmasBonus, m_overtime, m_holidayPay, m_otherIncome})
         connect(amount, &QLineEdit::textChanged, this, &MonthDialog::showSplit);
     connect(m_persons, &QSpinBox::valueChanged, this, &MonthDialog::showSplit);
     connect(m_takeNetIncome, &QPushButton::clicked, this, &MonthDialog::takeNetIncome);

@@ -3,8 +3,8 @@
 // wrong in a line of its own under the fields (no box), and gives back plain case data.
 #pragma once
 
-#include "case/casemodel.h"
 #include "calc/netincome.h"
+#include "case/casemodel.h"
 
 #include <QDialog>
 

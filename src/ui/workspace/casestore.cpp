@@ -1,6 +1,5 @@
 #include "ui/workspace/casestore.h"
 
-
 #include <algorithm>
 
 namespace trevalo {
@@ -95,9 +94,9 @@ std::optional<QString> caseProblem(const Case &theCase)
     const std::variant<Case, CaseTextError> read = readCaseText(writeCaseText(theCase));
     if (const CaseTextError *error = std::get_if<CaseTextError>(&read)) {
         const QString message = QString::fromStdString(error->Message);
-        return error->Key.empty() ? message
-                                  : QStringLiteral("%1: %2").arg(QString::fromStdString(error->Key),
-                                                                 message);
+        return error->Key.empty()
+                   ? message
+                   : QStringLiteral("%1: %2").arg(QString::fromStdString(error->Key), message);
     }
     return std::nullopt;
 }

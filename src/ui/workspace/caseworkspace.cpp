@@ -141,10 +141,9 @@ void CaseWorkspace::createActions()
     };
     QStyle *look = style();
     Actions &a = m_actions;
-    a.newCase = make("newCase", QStringLiteral("&Neuer Fall …"), QKeySequence::New,
-                     &CaseWorkspace::newCase,
-                     QIcon::fromTheme(QStringLiteral("document-new"),
-                                      look->standardIcon(QStyle::SP_FileIcon)));
+    a.newCase = make(
+        "newCase", QStringLiteral("&Neuer Fall …"), QKeySequence::New, &CaseWorkspace::newCase,
+        QIcon::fromTheme(QStringLiteral("document-new"), look->standardIcon(QStyle::SP_FileIcon)));
     a.importCase = make("importCase", QStringLiteral("Fall &importieren …"), QKeySequence::Open,
                         &CaseWorkspace::importCase,
                         QIcon::fromTheme(QStringLiteral("document-open"),
@@ -155,11 +154,11 @@ void CaseWorkspace::createActions()
                                          look->standardIcon(QStyle::SP_DialogSaveButton)));
     a.print = make("printCase", QStringLiteral("&Drucken …"), QKeySequence::Print,
                    &CaseWorkspace::printCase, QIcon::fromTheme(QStringLiteral("document-print")));
-    a.editCase = make("editCase", QStringLiteral("Fall &bearbeiten …"), {}, &CaseWorkspace::editCase);
-    a.deleteCase = make("deleteCase", QStringLiteral("Fall &löschen …"), {},
-                        &CaseWorkspace::deleteCase,
-                        QIcon::fromTheme(QStringLiteral("edit-delete"),
-                                         look->standardIcon(QStyle::SP_TrashIcon)));
+    a.editCase =
+        make("editCase", QStringLiteral("Fall &bearbeiten …"), {}, &CaseWorkspace::editCase);
+    a.deleteCase = make(
+        "deleteCase", QStringLiteral("Fall &löschen …"), {}, &CaseWorkspace::deleteCase,
+        QIcon::fromTheme(QStringLiteral("edit-delete"), look->standardIcon(QStyle::SP_TrashIcon)));
     a.close = make("closeWindow", QStringLiteral("&Schließen"), QKeySequence::Close, nullptr);
     connect(a.close, &QAction::triggered, this, &QWidget::close);
     a.undo = m_undo->createUndoAction(this, QStringLiteral("&Rückgängig"));
@@ -175,24 +174,24 @@ void CaseWorkspace::createActions()
     });
     a.addClaim = make("addClaim", QStringLiteral("&Forderung hinzufügen …"),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &CaseWorkspace::addClaim);
-    a.editClaim = make("editClaim", QStringLiteral("Forderung &bearbeiten …"), {},
-                       &CaseWorkspace::editClaim);
+    a.editClaim =
+        make("editClaim", QStringLiteral("Forderung &bearbeiten …"), {}, &CaseWorkspace::editClaim);
     a.removeClaim = make("removeClaim", QStringLiteral("Forderung &entfernen"), {},
                          &CaseWorkspace::removeClaim);
     a.addMonth = make("addMonth", QStringLiteral("&Monat eingeben …"),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &CaseWorkspace::addMonth);
-    a.editMonth = make("editMonth", QStringLiteral("Monat &bearbeiten …"), {},
-                       &CaseWorkspace::editMonth);
-    a.removeMonth = make("removeMonth", QStringLiteral("Monat &entfernen"), {},
-                         &CaseWorkspace::removeMonth);
+    a.editMonth =
+        make("editMonth", QStringLiteral("Monat &bearbeiten …"), {}, &CaseWorkspace::editMonth);
+    a.removeMonth =
+        make("removeMonth", QStringLiteral("Monat &entfernen"), {}, &CaseWorkspace::removeMonth);
     a.book = make("bookMonth", QStringLiteral("&Buchen"), QKeySequence(Qt::CTRL | Qt::Key_B),
                   &CaseWorkspace::bookMonth,
                   QIcon::fromTheme(QStringLiteral("dialog-ok"),
                                    look->standardIcon(QStyle::SP_DialogApplyButton)));
-    a.reverse = make("reverseMonth", QStringLiteral("&Stornieren …"), {},
-                     &CaseWorkspace::reverseMonth,
-                     QIcon::fromTheme(QStringLiteral("edit-undo"),
-                                      look->standardIcon(QStyle::SP_DialogCancelButton)));
+    a.reverse =
+        make("reverseMonth", QStringLiteral("&Stornieren …"), {}, &CaseWorkspace::reverseMonth,
+             QIcon::fromTheme(QStringLiteral("edit-undo"),
+                              look->standardIcon(QStyle::SP_DialogCancelButton)));
 }
 
 void CaseWorkspace::createMenus()
@@ -280,7 +279,8 @@ void CaseWorkspace::createViews()
     m_monthDetail->setReadOnly(true);
     m_monthDetail->setTabChangesFocus(true);
     m_monthDetail->setAccessibleName(QStringLiteral("Aufteilung des Monats"));
-    rightLayout->addWidget(heading(QStringLiteral("&Aufteilung des Monats:"), m_monthDetail, right));
+    rightLayout->addWidget(
+        heading(QStringLiteral("&Aufteilung des Monats:"), m_monthDetail, right));
     rightLayout->addWidget(m_monthDetail, 3);
     splitter->setStretchFactor(1, 3);
     setCentralWidget(splitter);
@@ -360,9 +360,9 @@ void CaseWorkspace::showCase()
         const Case &c = m_current->data;
         m_caseHeading->setText(
             QStringLiteral("%1, Personalnummer %2, Unterhaltspflichten: %3, Lohn je %4")
-                .arg(QString::fromStdString(c.Debtor),
-                     c.StaffNumber.empty() ? QStringLiteral("–")
-                                           : QString::fromStdString(c.StaffNumber))
+                .arg(QString::fromStdString(c.Debtor), c.StaffNumber.empty()
+                                                           ? QStringLiteral("–")
+                                                           : QString::fromStdString(c.StaffNumber))
                 .arg(c.Persons)
                 .arg(QString::fromUtf8(payPeriodName(c.Period).data(),
                                        qsizetype(payPeriodName(c.Period).size()))));
@@ -406,7 +406,8 @@ void CaseWorkspace::updateActions()
     const bool open = m_current.has_value();
     const int month = chosenMonth();
     const bool booked = month >= 0 && m_current->booked[std::size_t(month)];
-    for (QAction *action : {a.exportCase, a.print, a.editCase, a.deleteCase, a.addClaim, a.addMonth})
+    for (QAction *action :
+         {a.exportCase, a.print, a.editCase, a.deleteCase, a.addClaim, a.addMonth})
         action->setEnabled(open);
     a.editClaim->setEnabled(open && chosenClaim() >= 0);
     a.removeClaim->setEnabled(open && chosenClaim() >= 0 && !m_current->anyBooked());
@@ -434,8 +435,9 @@ void CaseWorkspace::showMonthDetail()
             if (event->period == period && event->kind == MonthEvent::Kind::Booked) {
                 lines << QStringLiteral("Gebucht am %1 von %2: unveränderlich; eine Korrektur ist "
                                         "eine Stornierung und eine neue Buchung.")
-                             .arg(event->at.toLocalTime().toString(QStringLiteral("d.M.yyyy HH:mm")),
-                                  event->user);
+                             .arg(
+                                 event->at.toLocalTime().toString(QStringLiteral("d.M.yyyy HH:mm")),
+                                 event->user);
                 break;
             }
     } else {
@@ -490,11 +492,11 @@ void CaseWorkspace::fillRecentMenu()
         const std::optional<StoredCase> stored = m_store.load(id);
         if (!stored)
             continue;
-        QAction *item = m_recentMenu->addAction(
-            QStringLiteral("&%1 %2 (%3)")
-                .arg(m_recentMenu->actions().size() + 1)
-                .arg(QString::fromStdString(stored->data.Debtor),
-                     QString::fromStdString(stored->data.StaffNumber)));
+        QAction *item =
+            m_recentMenu->addAction(QStringLiteral("&%1 %2 (%3)")
+                                        .arg(m_recentMenu->actions().size() + 1)
+                                        .arg(QString::fromStdString(stored->data.Debtor),
+                                             QString::fromStdString(stored->data.StaffNumber)));
         connect(item, &QAction::triggered, this, [this, id] { openCase(id); });
     }
     if (m_recentMenu->isEmpty())
@@ -534,8 +536,10 @@ void CaseWorkspace::editCase()
         return;
     const CaseId id = m_current->id;
     const Case after = dialog.header();
-    change(QStringLiteral("Fall bearbeiten"), [this, id, after] { return m_store.saveCaseDetails(id, after); },
-           [this, id, before] { return m_store.saveCaseDetails(id, before); });
+    change(
+        QStringLiteral("Fall bearbeiten"),
+        [this, id, after] { return m_store.saveCaseDetails(id, after); },
+        [this, id, before] { return m_store.saveCaseDetails(id, before); });
 }
 
 void CaseWorkspace::addClaim()
@@ -550,8 +554,10 @@ void CaseWorkspace::addClaim()
     const CaseId id = m_current->id;
     const Claim claim = dialog.claim();
     const int index = static_cast<int>(m_current->data.Claims.size());
-    if (change(QStringLiteral("Forderung hinzufügen"), [this, id, claim] { return m_store.saveClaim(id, -1, claim); },
-               [this, id, index] { return m_store.removeClaim(id, index); }))
+    if (change(
+            QStringLiteral("Forderung hinzufügen"),
+            [this, id, claim] { return m_store.saveClaim(id, -1, claim); },
+            [this, id, index] { return m_store.removeClaim(id, index); }))
         m_claimView->selectRow(m_claimModel->rowOf(index));
 }
 
@@ -568,9 +574,10 @@ void CaseWorkspace::editClaim()
         return;
     const CaseId id = m_current->id;
     const Claim after = dialog.claim();
-    if (change(QStringLiteral("Forderung bearbeiten"),
-               [this, id, index, after] { return m_store.saveClaim(id, index, after); },
-               [this, id, index, before] { return m_store.saveClaim(id, index, before); }))
+    if (change(
+            QStringLiteral("Forderung bearbeiten"),
+            [this, id, index, after] { return m_store.saveClaim(id, index, after); },
+            [this, id, index, before] { return m_store.saveClaim(id, index, before); }))
         m_claimView->selectRow(m_claimModel->rowOf(index));
 }
 
@@ -582,8 +589,10 @@ void CaseWorkspace::removeClaim()
     const CaseId id = m_current->id;
     const Claim removed = m_current->data.Claims[std::size_t(index)];
     // Undone, the claim comes back at the end of the case; its rank comes from its dates.
-    change(QStringLiteral("Forderung entfernen"), [this, id, index] { return m_store.removeClaim(id, index); },
-           [this, id, removed] { return m_store.saveClaim(id, -1, removed); });
+    change(
+        QStringLiteral("Forderung entfernen"),
+        [this, id, index] { return m_store.removeClaim(id, index); },
+        [this, id, removed] { return m_store.saveClaim(id, -1, removed); });
 }
 
 void CaseWorkspace::addMonth()
@@ -599,8 +608,10 @@ void CaseWorkspace::addMonth()
         return;
     const CaseId id = m_current->id;
     const CaseMonth month = dialog.month();
-    if (change(QStringLiteral("Monat eingeben"), [this, id, month] { return m_store.saveMonth(id, month); },
-               [this, id, month] { return m_store.removeMonth(id, month.Period); }))
+    if (change(
+            QStringLiteral("Monat eingeben"),
+            [this, id, month] { return m_store.saveMonth(id, month); },
+            [this, id, month] { return m_store.removeMonth(id, month.Period); }))
         for (std::size_t row = 0; row < m_current->data.Months.size(); ++row)
             if (m_current->data.Months[row].Period == month.Period)
                 m_monthView->selectRow(static_cast<int>(row));
@@ -620,8 +631,10 @@ void CaseWorkspace::editMonth()
         return;
     const CaseId id = m_current->id;
     const CaseMonth after = dialog.month();
-    change(QStringLiteral("Monat bearbeiten"), [this, id, after] { return m_store.saveMonth(id, after); },
-           [this, id, before] { return m_store.saveMonth(id, before); });
+    change(
+        QStringLiteral("Monat bearbeiten"),
+        [this, id, after] { return m_store.saveMonth(id, after); },
+        [this, id, before] { return m_store.saveMonth(id, before); });
 }
 
 void CaseWorkspace::removeMonth()
@@ -631,8 +644,10 @@ void CaseWorkspace::removeMonth()
         return;
     const CaseId id = m_current->id;
     const CaseMonth removed = m_current->data.Months[std::size_t(index)];
-    change(QStringLiteral("Monat entfernen"), [this, id, removed] { return m_store.removeMonth(id, removed.Period); },
-           [this, id, removed] { return m_store.saveMonth(id, removed); });
+    change(
+        QStringLiteral("Monat entfernen"),
+        [this, id, removed] { return m_store.removeMonth(id, removed.Period); },
+        [this, id, removed] { return m_store.saveMonth(id, removed); });
 }
 
 void CaseWorkspace::bookMonth()
@@ -749,8 +764,8 @@ bool CaseWorkspace::importCaseFile(const QString &path)
         }
     m_search->clear();
     openCase(id);
-    statusBar()->showMessage(QStringLiteral("Fall aus %1 importiert.").arg(QFileInfo(path).fileName()),
-                             5000);
+    statusBar()->showMessage(
+        QStringLiteral("Fall aus %1 importiert.").arg(QFileInfo(path).fileName()), 5000);
     return true;
 }
 
@@ -775,8 +790,8 @@ bool CaseWorkspace::exportCaseFile(const QString &path)
         showErrorBox(error);
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("Fall nach %1 exportiert.").arg(QFileInfo(path).fileName()),
-                             5000);
+    statusBar()->showMessage(
+        QStringLiteral("Fall nach %1 exportiert.").arg(QFileInfo(path).fileName()), 5000);
     return true;
 }
 
@@ -791,9 +806,10 @@ void CaseWorkspace::printCase()
 {
     if (!m_current)
         return;
-    const QString title = QStringLiteral("Pfändungsfall %1").arg(QString::fromStdString(m_current->data.Debtor));
-    const PagePainter paint =
-        titledTextPainter(title, printedText(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QString title =
+        QStringLiteral("Pfändungsfall %1").arg(QString::fromStdString(m_current->data.Debtor));
+    const PagePainter paint = titledTextPainter(
+        title, printedText(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const auto printTo = [paint](QPrinter &printer) {
         QString error;
         if (printDocument(printer, paint, error))

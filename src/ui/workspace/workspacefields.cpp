@@ -18,7 +18,8 @@ MoneyEdit::MoneyEdit(QWidget *parent) : QLineEdit(parent)
 
 void MoneyEdit::setMoney(Money amount)
 {
-    setText(amount.isZero() ? QString() : groupedAmountText(amount.euros(), Separators::regional()));
+    setText(amount.isZero() ? QString()
+                            : groupedAmountText(amount.euros(), Separators::regional()));
 }
 
 std::optional<Money> MoneyEdit::money() const

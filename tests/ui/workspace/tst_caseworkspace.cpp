@@ -17,13 +17,13 @@
 
 #include <QAction>
 #include <QDateEdit>
-#include <QSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -310,9 +310,10 @@ void TestCaseWorkspace::claimDialogKeepsEveryField()
     dialog.accept();
     QCOMPARE(control<QLabel>(&dialog, "problem")->text(), QString());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(writeCaseText({theCase.Debtor, theCase.StaffNumber, persons, PayPeriod::Month,
-                            {dialog.claim()}, {}}),
-             writeCaseText(theCase));
+    QCOMPARE(
+        writeCaseText(
+            {theCase.Debtor, theCase.StaffNumber, persons, PayPeriod::Month, {dialog.claim()}, {}}),
+        writeCaseText(theCase));
     QVERIFY(dialog.claim() == claim);
 }
 
@@ -561,8 +562,8 @@ void TestCaseWorkspace::searchFindsNameAndStaffNumber_data()
 {
     QTest::addColumn<QString>("search");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("everyone") << QString() << QStringList{u"Erika Muster"_s, u"Max Muster"_s,
-                                                          u"Zoe Zeller"_s};
+    QTest::newRow("everyone") << QString()
+                              << QStringList{u"Erika Muster"_s, u"Max Muster"_s, u"Zoe Zeller"_s};
     QTest::newRow("part of a name, any case")
         << u"muster"_s << QStringList{u"Erika Muster"_s, u"Max Muster"_s};
     QTest::newRow("staff number") << u"0825"_s << QStringList{u"Zoe Zeller"_s};
@@ -633,7 +634,8 @@ void TestCaseWorkspace::importRefusesWithFileAndLine()
     CloseWhenUp boxes;
     QVERIFY(!m_window->importCaseFile(path));
     QCOMPARE(boxes.texts().size(), 1);
-    QVERIFY2(boxes.texts().front().contains(u"kaputt.txt, Zeile 7"_s), qPrintable(boxes.texts().front()));
+    QVERIFY2(boxes.texts().front().contains(u"kaputt.txt, Zeile 7"_s),
+             qPrintable(boxes.texts().front()));
     QVERIFY(m_store->cases(QString()).empty());
 }
 
