@@ -640,7 +640,7 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     m_split->setMinimumHeight(160);
     m_split->setTabChangesFocus(true);
     layout->addWidget(m_split, 1);
-    addButtons(this, layout);
+    m_buttons = addButtons(this, layout);
 
     // The period comes proposed: the user starts with the pay.
     m_netIncome->setFocus(Qt::OtherFocusReason);
@@ -757,8 +757,26 @@ void MonthDialog::showSplit()
     m_split->setPlainText(caseMonthWay(withMonth, split, Separators::regional()).join(u'\n'));
 }
 
+void MonthDialog::showBooked()
+{
+    setWindowTitle(
+        QStringLiteral("%1 (gebucht)").arg(QString::fromStdString(periodTitle(m_month.Period))));
+    m_booked = true;
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->setReadOnly(true);
+    for (QAbstractSpinBox *field : findChildren<QAbstractSpinBox *>())
+        field->setReadOnly(true);
+    m_takeNetIncome->setEnabled(false);
+    m_buttons->setStandardButtons(QDialogButtonBox::Close);
+    m_buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    showProblem(m_problem, QStringLiteral("Gebucht: unveränderlich; eine Korrektur ist eine "
+                                          "Stornierung und eine neue Buchung."));
+}
+
 void MonthDialog::accept()
 {
+    if (m_booked)
+        return QDialog::reject();
     const std::variant<CaseMonth, Fault> read = this->read();
     if (const Fault *fault = std::get_if<Fault>(&read))
         return refuse(m_problem, *fault);

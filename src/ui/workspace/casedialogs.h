@@ -132,6 +132,8 @@ public:
     // Month index of theCase, or a new one (after the last) for -1; netIncome may be nullptr.
     MonthDialog(const Case &theCase, int index, NetIncomeSource *netIncome, QWidget *parent);
     CaseMonth month() const { return m_month; }
+    // Shows a booked month: every field read-only, "Schließen" in place of OK and Abbrechen.
+    void showBooked();
 
     void accept() override;
 
@@ -160,6 +162,8 @@ private:
     MomentEdit *m_due;
     MomentEdit *m_paid;
     bool m_daysTyped = false;
+    bool m_booked = false;
+    QDialogButtonBox *m_buttons;
     QPlainTextEdit *m_split;
     QLabel *m_problem;
 };

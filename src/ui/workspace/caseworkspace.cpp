@@ -314,6 +314,8 @@ void CaseWorkspace::createViews()
     connect(m_monthView, &QAbstractItemView::activated, this, [this] {
         if (m_actions.editMonth->isEnabled())
             editMonth();
+        else
+            showBookedMonth();
     });
     connect(m_caseView, &QAbstractItemView::activated, this, [this] { m_claimView->setFocus(); });
 }
@@ -635,6 +637,17 @@ void CaseWorkspace::editMonth()
         QStringLiteral("Monat bearbeiten"),
         [this, id, after] { return m_store.saveMonth(id, after); },
         [this, id, before] { return m_store.saveMonth(id, before); });
+}
+
+void CaseWorkspace::showBookedMonth()
+{
+    const int index = chosenMonth();
+    if (index < 0 || !m_current->booked[std::size_t(index)])
+        return;
+    MonthDialog dialog(m_current->data, index, nullptr, this);
+    dialog.showBooked();
+    dialog.exec();
+    giveTheFocusBack(this);
 }
 
 void CaseWorkspace::removeMonth()

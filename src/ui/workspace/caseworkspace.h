@@ -54,6 +54,8 @@ public:
     void removeClaim();
     void addMonth();
     void editMonth();
+    // A booked month in its dialog, read-only.
+    void showBookedMonth();
     void removeMonth();
     void bookMonth();
     void reverseMonth();

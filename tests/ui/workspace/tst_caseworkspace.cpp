@@ -399,6 +399,23 @@ void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
     QVERIFY(control<QPlainTextEdit>(m_window.get(), "monthDetail")
                 ->toPlainText()
                 .startsWith(u"Gebucht am"_s));
+    // Opened, it shows read-only and offers nothing but to close it.
+    bool readOnly = false;
+    QStringList buttons;
+    AnswerDialog<MonthDialog> shown([&](MonthDialog *dialog) {
+        readOnly = control<QLineEdit>(dialog, "netIncome")->isReadOnly() &&
+                   control<QLineEdit>(dialog, "due")->isReadOnly() &&
+                   control<QAbstractSpinBox>(dialog, "period")->isReadOnly();
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->isVisible() && button->isEnabled())
+                buttons << button->text();
+    });
+    months->setFocus();
+    QTest::keyClick(months, Qt::Key_Return);
+    QVERIFY(shown.answered());
+    QVERIFY(readOnly);
+    QCOMPARE(buttons, QStringList{u"Schließen"_s});
+    QCOMPARE(m_window->currentCase()->data.Months[0].NetIncome, Money::fromCents(300000));
     // Whatever path a change takes, the store keeps the booked month as it was booked.
     CaseMonth changed = m_window->currentCase()->data.Months[0];
     changed.NetIncome = Money::fromCents(100000);
