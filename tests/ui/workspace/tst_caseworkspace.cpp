@@ -6,10 +6,14 @@
 #include "closewhenup.h"
 #include "namedcontrol.h"
 #include "numericlocale.h"
+#ifndef _WIN32
+#include "pdfreader.h"
+#endif
 
 #include "case/casedates.h"
 #include "case/casetext.h"
 #include "ui/sidewindows/savedialog.h"
+#include "ui/sidewindows/withoutprinter.h"
 #include "ui/workspace/casedialogs.h"
 #include "ui/workspace/casestore.h"
 #include "ui/workspace/caseworkspace.h"
@@ -18,6 +22,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -104,6 +109,7 @@ private slots:
     void deletionAsks();
     void fileNamesSayTheCase();
     void recentCasesComeBackFirstToLast();
+    void printsTheMonthsIntoAPdfWithoutPrinter();
 
 private:
     // The case of the list's row, made the shown one as a click makes it.
@@ -718,6 +724,42 @@ void TestCaseWorkspace::recentCasesComeBackFirstToLast()
     QCOMPARE(items, (QStringList{u"&1 Max Muster (1234)"_s, u"&2 Erika Muster (4711)"_s}));
     recent->actions().at(1)->trigger();
     QCOMPARE(m_window->currentCase()->id, first);
+}
+
+// Ctrl+P where no printer is set up: the box offers the PDF file, proposed under the case's name
+// in the documents folder, and it holds the case's months.
+void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
+{
+#ifdef _WIN32
+    QSKIP("Windows shows its own file dialog");
+#else
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
+    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000))};
+    m_window->openCase(std::get<CaseId>(m_store->addCase(theCase)));
+    setPrinterAvailability([] { return false; });
+    const QString path = m_documents.filePath(u"Ausdruck.pdf"_s);
+    QString proposed;
+    CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
+        if (auto *box = qobject_cast<QMessageBox *>(up)) {
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == u"Als PDF speichern…"_s)
+                    button->click();
+        }
+        if (auto *dialog = qobject_cast<QFileDialog *>(up)) {
+            proposed = dialog->selectedFiles().value(0);
+            control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
+        }
+    });
+    QTest::keySequence(m_window.get(), QKeySequence::Print);
+    setPrinterAvailability({});
+    QCOMPARE(closer.boxes().size(), 2); // the box, then the file dialog
+    QCOMPARE(proposed, m_documents.filePath(u"Fall Erika Muster 4711 Monate.pdf"_s));
+    const QString printed = pdfText(path).simplified();
+    QVERIFY2(printed.startsWith(u"Pfändungsfall Erika Muster"_s), qPrintable(printed.left(200)));
+    QVERIFY2(printed.contains(u"Bank"_s) && printed.contains(u"2026-07"_s),
+             qPrintable(printed.left(400)));
+#endif
 }
 
 QTEST_MAIN(TestCaseWorkspace)
