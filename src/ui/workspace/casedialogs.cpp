@@ -674,7 +674,7 @@ void MonthDialog::proposeDays()
 {
     if (m_daysTyped)
         return;
-    // Pay falls due when the period it is for has passed (§ 614 S. 2 BGB).
+    // Pay falls due when the period it is for has passed (§ 614 S. 2 BGB, BGBl. 2002 I S. 42).
     const CalendarDate last = lastDayOf(period());
     m_due->setDay(last);
     m_paid->setDay(last);
