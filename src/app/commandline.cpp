@@ -114,9 +114,22 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments, C
     const std::variant<std::optional<Report>, QString> report = line.report();
     if (const QString *error = std::get_if<QString>(&report))
         return line.usageError(*error);
-    if (const std::optional<Report> chosen = std::get<std::optional<Report>>(report))
+    if (const std::optional<Report> chosen = std::get<std::optional<Report>>(report)) {
+        if (line.isSet(OptionNames::Cases))
+            return line.usageError(
+                QStringLiteral("%1 öffnet ein Fenster und gilt nicht mit einer Ausgabe.")
+                    .arg(CommandLine::quoted(OptionNames::Cases)));
         return answerReport(*chosen, line, today, separators);
+    }
     return std::nullopt;
+}
+
+bool casesWindowAsked(const QStringList &arguments)
+{
+    CommandLine line;
+    const std::variant<QStringList, QString> ours = withoutQtOptions(arguments);
+    const QStringList *rest = std::get_if<QStringList>(&ours);
+    return rest && line.parse(*rest).isEmpty() && line.isSet(OptionNames::Cases);
 }
 
 namespace {

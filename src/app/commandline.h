@@ -38,6 +38,10 @@ struct CommandLineAnswer {
 std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments, CalendarDate today,
                                                  const Separators &separators);
 
+// Whether the arguments, which readCommandLine let open a window, ask for the window of the cases
+// (--faelle) in place of the calculator.
+bool casesWindowAsked(const QStringList &arguments);
+
 // Before QApplication exists, so that no answer needs a display: reads the command line in German
 // and prints the answer, output first. Returns the exit status if the program ends here: the
 // answer's own, or OutputErrorStatus where the output could not be written whole, with a German

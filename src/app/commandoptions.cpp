@@ -58,6 +58,11 @@ std::vector<OptionRow> reportRows()
                 QStringLiteral("Zeigt die Version und endet.")),
          std::nullopt,
          {}},
+        // Opens a window, so it stands with no report.
+        {option(OptionNames::Cases,
+                QStringLiteral("Öffnet das Fenster der Pfändungsfälle statt des Rechners.")),
+         std::nullopt,
+         {}},
         {option(OptionNames::Calculation,
                 QStringLiteral("Zeigt den Rechenweg zum pfändbaren Betrag des Nettolohns <Betrag>, "
                                "geschrieben mit den Trennzeichen der Ländereinstellung "

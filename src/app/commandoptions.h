@@ -38,6 +38,7 @@ inline constexpr QLatin1String PayrollRun("faelle-abrechnen");
 inline constexpr QLatin1String NetIncomes("netto");
 inline constexpr QLatin1String Book("buchen");
 inline constexpr QLatin1String Transfers("ueberweisungen");
+inline constexpr QLatin1String Cases("faelle");
 } // namespace OptionNames
 
 // What the program prints instead of opening its window, one at a time.

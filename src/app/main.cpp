@@ -15,6 +15,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     windowSystem.reset();
     trevalo::ProgramStart program;
-    program.showMainWindow();
+    if (trevalo::casesWindowAsked(QCoreApplication::arguments()))
+        program.showCases();
+    else
+        program.showMainWindow();
     return app.exec();
 }

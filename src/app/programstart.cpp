@@ -6,6 +6,8 @@
 #include "ui/look/fonts.h"
 #include "ui/look/programstyle.h"
 #include "ui/mainwindow/hauptform.h"
+#include "ui/workspace/calculatornetincome.h"
+#include "ui/workspace/caseworkspace.h"
 
 #include <QApplication>
 
@@ -28,14 +30,41 @@ ProgramStart::ProgramStart()
     m_form2->setWindowTitle(QStringLiteral("Form2"));
     m_activation = std::make_unique<ActivationRecord>(m_hauptForm.get(),
                                                       [this] { m_hauptForm->FormActivate(); });
+    QObject::connect(m_hauptForm.get(), &THauptForm::casesRequested, m_hauptForm.get(),
+                     [this] { showCases(); });
 }
 
-// The record first, then the windows in the reverse order of their making.
-ProgramStart::~ProgramStart() = default;
+// The window of the cases first, then the record, then the windows in the reverse order of their
+// making.
+ProgramStart::~ProgramStart()
+{
+    m_cases.reset();
+    m_activation.reset();
+}
 
 void ProgramStart::showMainWindow()
 {
     m_activation->showMainWindow();
+}
+
+} // namespace trevalo
+
+namespace trevalo {
+
+void ProgramStart::showCases()
+{
+    if (!m_cases) {
+        // In memory until the database keeps them.
+        m_store = std::make_unique<MemoryWorkspaceStore>();
+        m_netIncome = std::make_unique<CalculatorNetIncome>(*m_hauptForm, [this] {
+            if (!m_hauptForm->isVisible())
+                showMainWindow();
+        });
+        m_cases = std::make_unique<CaseWorkspace>(*m_store, m_netIncome.get());
+    }
+    m_cases->show();
+    m_cases->raise();
+    m_cases->activateWindow();
 }
 
 } // namespace trevalo

@@ -10,6 +10,9 @@ class QWidget;
 namespace trevalo {
 
 class ActivationRecord;
+class WorkspaceStore;
+class CaseWorkspace;
+class CalculatorNetIncome;
 class THauptForm;
 
 // Describes, localises and styles the application, then makes the main window, hidden at its
@@ -25,11 +28,18 @@ public:
 
     // Shows the main window; its first activation runs once the window is on the screen.
     void showMainWindow();
+    // Shows the window of the cases, made now where it never was, and brings it to the front.
+    void showCases();
+    // The window of the cases; nullptr until it is first shown.
+    CaseWorkspace *cases() const { return m_cases.get(); }
 
 private:
     std::unique_ptr<THauptForm> m_hauptForm;
     std::unique_ptr<QWidget> m_form2;
     std::unique_ptr<ActivationRecord> m_activation;
+    std::unique_ptr<WorkspaceStore> m_store;
+    std::unique_ptr<CalculatorNetIncome> m_netIncome;
+    std::unique_ptr<CaseWorkspace> m_cases;
 };
 
 } // namespace trevalo

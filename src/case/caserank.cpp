@@ -3,6 +3,7 @@
 #include "caserank.h"
 
 #include "casedates.h"
+#include "caseparticipant.h"
 
 #include <algorithm>
 
@@ -69,3 +70,35 @@ void rankParticipants(std::vector<Participant> &participants, std::vector<CaseRu
 }
 
 } // namespace trevalo::monthsplit
+
+namespace trevalo {
+
+std::vector<ClaimInRank> claimsInRank(const Case &theCase)
+{
+    // Past every date a claim can hold, so that each standing is the final one.
+    constexpr CalendarDate AfterAllDates{9999, 12, 31};
+    std::vector<monthsplit::Participant> ranked;
+    std::vector<ClaimInRank> unranked;
+    std::vector<CaseRule> rules;
+    for (std::size_t i = 0; i < theCase.Claims.size(); ++i) {
+        const monthsplit::Standing standing =
+            monthsplit::standingOn(theCase.Claims[i], AfterAllDates, rules);
+        if (standing.reaches && standing.status == ClaimStatus::Acting) {
+            monthsplit::Participant participant;
+            participant.claim = i;
+            participant.rank = standing.rank;
+            ranked.push_back(participant);
+        } else {
+            unranked.push_back({static_cast<int>(i), standing.rank, 0});
+        }
+    }
+    monthsplit::rankParticipants(ranked, rules);
+    std::vector<ClaimInRank> result;
+    for (const monthsplit::Participant &participant : ranked)
+        result.push_back(
+            {static_cast<int>(participant.claim), participant.rank, participant.group + 1});
+    result.insert(result.end(), unranked.begin(), unranked.end());
+    return result;
+}
+
+} // namespace trevalo

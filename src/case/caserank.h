@@ -22,3 +22,21 @@ Standing standingOn(const Claim &claim, CalendarDate paid, std::vector<CaseRule>
 void rankParticipants(std::vector<Participant> &participants, std::vector<CaseRule> &rules);
 
 } // namespace trevalo::monthsplit
+
+namespace trevalo {
+
+// A claim's place in rank as its dates give it, independent of any month: what a list of the
+// case's claims shows.
+struct ClaimInRank {
+    int claim = 0; // index in Case::Claims
+    Moment rank;   // the moment that gives its rank
+    int place = 0; // 1 for the first, claims of the same rank share one; 0: no rank yet
+};
+
+// The claims in rank, each ranked as a pay paid after all its dates would see it: a Vorpfändung
+// followed by the garnishment in time ranks from its own service (§ 845 Abs. 2 ZPO), an assignment
+// from its contract (§ 398 BGB). Claims that reach no pay yet (a Vorpfändung alone, an assignment
+// the employer does not know of) come last with place 0, in their order in the case.
+std::vector<ClaimInRank> claimsInRank(const Case &theCase);
+
+} // namespace trevalo

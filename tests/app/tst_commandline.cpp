@@ -221,6 +221,14 @@ void TestCommandLine::answers_data()
     QTest::newRow("Qt's flag after a word")
         << QStringList{"-reverse", "x"} << 2 << QString() << "trevalo: Unerwartetes Argument 'x'.";
 
+    // The window of the cases opens in place of the calculator, never beside a report.
+    QTest::newRow("--faelle") << QStringList{"--faelle"} << -1 << QString() << QString();
+    QTest::newRow("--faelle with Qt's options")
+        << QStringList{"-platform", "xcb", "--faelle"} << -1 << QString() << QString();
+    QTest::newRow("--faelle with a report")
+        << QStringList{"--faelle", "--rechenweg", "2500"} << 2 << QString()
+        << "trevalo: '--faelle' öffnet ein Fenster und gilt nicht mit einer Ausgabe.";
+
     // The options of the two reports belong to them.
     QTest::newRow("both reports") << QStringList{"--rechenweg", "2500", "--pfaendungstabelle"} << 2
                                   << QString()
@@ -307,8 +315,10 @@ void TestCommandLine::answers()
     arguments.prepend(QStringLiteral("/usr/bin/trevalo"));
     const std::optional<CommandLineAnswer> answer = readCommandLine(arguments, SomeDay, German);
     QCOMPARE(answer.has_value(), exitStatus >= 0);
-    if (!answer)
+    if (!answer) {
+        QCOMPARE(casesWindowAsked(arguments), arguments.contains(QStringLiteral("--faelle")));
         return;
+    }
     QCOMPARE(answer->exitStatus, exitStatus);
     // The usage, on standard output when asked for, else with the error.
     if (output == "help")

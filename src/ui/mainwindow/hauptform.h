@@ -68,7 +68,12 @@ public:
     // The explanations, calculation and table windows, each made when first opened.
     const SideWindows &sideWindows() const { return *m_sideWindows; }
 
+    // Shows the net income window (F8), made now where it never was.
+    void openNetIncome();
+
 signals:
+    // "Pfändungsfälle …": the program opens its window of the cases, which lives above this one.
+    void casesRequested();
     // After every recalculation, so that the windows showing the calculation follow it.
     void recalculated(const trevalo::Selection &selection);
 
@@ -111,7 +116,6 @@ private:
     void Erluterungen1Click();
     void Rechenweg1Click();
     void Pfaendungstabelle1Click();
-    void openNetIncome();
     void openPKonto();
     void openNewTable();
     void Label8Click();

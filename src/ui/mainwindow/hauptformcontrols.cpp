@@ -353,6 +353,7 @@ void THauptForm::createMenus()
     // NewTableCommand, as the hints name it.
     m_ui.newTableItem =
         makeItem(menu, "newTableItem", QStringLiteral("Neue Ta&belle eintragen …"));
+    m_ui.casesItem = makeItem(menu, "casesItem", QStringLiteral("Pfändungs&fälle …"));
     m_ui.N3 = makeSeparator(menu, "N3");
     m_ui.ber1 = makeItem(menu, "ber1", QStringLiteral("&über"), Qt::Key_F6);
     m_ui.N1 = makeSeparator(menu, "N1");
@@ -371,6 +372,7 @@ void THauptForm::createMenus()
     connect(m_ui.netIncomeItem, &QAction::triggered, this, &THauptForm::openNetIncome);
     connect(m_ui.pkontoItem, &QAction::triggered, this, &THauptForm::openPKonto);
     connect(m_ui.newTableItem, &QAction::triggered, this, &THauptForm::openNewTable);
+    connect(m_ui.casesItem, &QAction::triggered, this, &THauptForm::casesRequested);
     connect(m_ui.ber1, &QAction::triggered, this, &THauptForm::ber1Click);
     connect(m_ui.raus, &QAction::triggered, this, &THauptForm::rausClick);
     // The shortcuts work wherever the focus is in this window, with the menu closed.

@@ -24,7 +24,7 @@
 //                   box (F6), raus exit without storing; leere, N3 and N1 are its separators.
 //                   Added since, in Qt's naming: netIncomeItem the net income from a payslip
 //                   (F8), pkontoItem the P-Konto amount (F11), newTableItem a new table period
-//                   typed in from its announcement
+//                   typed in from its announcement, casesItem the window "Pfändungsfälle"
 //   PopupMenu1      the income field's menu of the design, never opened: Merken1 copy, Einfgen1
 //                   paste
 //   Erl             the explanations window, made when first opened and held by SideWindows
@@ -76,6 +76,7 @@ struct HauptFormControls {
     QAction *netIncomeItem = nullptr;
     QAction *pkontoItem = nullptr;
     QAction *newTableItem = nullptr;
+    QAction *casesItem = nullptr;
     QAction *N3 = nullptr;
     QAction *ber1 = nullptr;
     QAction *N1 = nullptr;

@@ -41,6 +41,14 @@ QString askSaveFileName(QWidget *window, const QString &caption, const QString &
     return path;
 }
 
+QString askOpenFileName(QWidget *window, const QString &caption, const QString &filter)
+{
+    const QString path = QFileDialog::getOpenFileName(window, caption, proposedFolder(), filter);
+    if (!path.isEmpty())
+        folders().last = QFileInfo(path).absolutePath();
+    return path;
+}
+
 void setDocumentsFolder(const QString &folder)
 {
     folders() = {folder, QString()};

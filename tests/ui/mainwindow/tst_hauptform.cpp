@@ -286,6 +286,7 @@ void TestHauptForm::menusCarryTheirItems()
         {"netIncomeItem", "&Nettoeinkommen aus der Lohnabrechnung", Qt::Key_F8},
         {"pkontoItem", "P-&Konto", Qt::Key_F11},
         {"newTableItem", "Neue Ta&belle eintragen …", {}},
+        {"casesItem", "Pfändungs&fälle …", {}},
         {"N3", "", {}},
         {"ber1", "&über", Qt::Key_F6},
         {"N1", "", {}},

@@ -1,0 +1,30 @@
+#include "ui/workspace/calculatornetincome.h"
+
+#include "report/casereports.h"
+#include "ui/mainwindow/hauptform.h"
+#include "ui/sidewindows/netincomewindow.h"
+
+namespace trevalo {
+
+std::variant<Money, QString> CalculatorNetIncome::netIncome(PayPeriod length) const
+{
+    const NetIncomeWindow *window = m_calculator.sideWindows().netIncomeWindow();
+    if (!window)
+        return QStringLiteral("Im Fenster „Nettoeinkommen aus der Lohnabrechnung“ (F8) ist noch "
+                              "nichts ausgerechnet: dort die Lohnabrechnung eingeben.");
+    if (window->netIncome().Status != NetIncomeStatus::Ok)
+        return netIncomeProblem(window->netIncome().Status);
+    if (window->selection().period != length)
+        return QStringLiteral("Das Nettoeinkommen im Fenster „Nettoeinkommen aus der "
+                              "Lohnabrechnung“ (F8) ist für einen anderen Lohnzeitraum "
+                              "ausgerechnet als den des Falls.");
+    return Money::fromCents(window->netIncome().NetCents);
+}
+
+void CalculatorNetIncome::open()
+{
+    m_showCalculator();
+    m_calculator.openNetIncome();
+}
+
+} // namespace trevalo

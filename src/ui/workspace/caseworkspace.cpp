@@ -1,0 +1,844 @@
+#include "ui/workspace/caseworkspace.h"
+
+#include "case/casetext.h"
+#include "report/amountformat.h"
+#include "report/casemonthreport.h"
+#include "ui/export/annexprint.h"
+#include "ui/export/printdialog.h"
+#include "ui/export/printout.h"
+#include "ui/export/wholefile.h"
+#include "ui/sidewindows/savedialog.h"
+#include "ui/sidewindows/withoutprinter.h"
+#include "ui/widgets/errorbox.h"
+#include "ui/workspace/casedialogs.h"
+#include "ui/workspace/workspacemodels.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace trevalo {
+
+namespace {
+
+constexpr int RecentCount = 8;
+
+// A change already made through the store: the first redo is the change itself, done before the
+// command was pushed; undo and redo after it go through the store again.
+class StoreEdit : public QUndoCommand
+{
+public:
+    StoreEdit(const QString &text, std::function<WorkspaceResult()> redo,
+              std::function<WorkspaceResult()> undo, std::function<void(const WorkspaceResult &)> done)
+        : QUndoCommand(text), m_redo(std::move(redo)), m_undo(std::move(undo)),
+          m_done(std::move(done))
+    {}
+
+    void redo() override
+    {
+        if (m_first) {
+            m_first = false;
+            return;
+        }
+        m_done(m_redo());
+    }
+    void undo() override { m_done(m_undo()); }
+
+private:
+    std::function<WorkspaceResult()> m_redo;
+    std::function<WorkspaceResult()> m_undo;
+    std::function<void(const WorkspaceResult &)> m_done;
+    bool m_first = true;
+};
+
+QTableView *makeTable(QWidget *parent, const char *name, const QString &spoken)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setAccessibleName(spoken);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false);
+    view->setAlternatingRowColors(true);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return view;
+}
+
+QLabel *heading(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// A file name's part from free text: no separators or characters Windows refuses.
+QString fileNamePart(QString text)
+{
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    for (QChar &c : text)
+        if (refused.contains(c) || c.unicode() < 32)
+            c = u'_';
+    return text.simplified();
+}
+
+} // namespace
+
+CaseWorkspace::CaseWorkspace(WorkspaceStore &store, NetIncomeSource *netIncome, QWidget *parent)
+    : QMainWindow(parent), m_store(store), m_netIncome(netIncome),
+      m_caseModel(new CaseListModel(this)), m_caseFilter(new CaseFilterModel(this)),
+      m_claimModel(new ClaimTableModel(this)), m_monthModel(new MonthTableModel(this)),
+      m_undo(new QUndoStack(this))
+{
+    setObjectName(QStringLiteral("caseWorkspace"));
+    setWindowTitle(QStringLiteral("Pfändungsfälle"));
+    m_caseFilter->setSourceModel(m_caseModel);
+    createActions();
+    createMenus();
+    createViews();
+    reloadList();
+    showCase();
+    resize(1000, 680);
+}
+
+CaseWorkspace::~CaseWorkspace() = default;
+
+void CaseWorkspace::createActions()
+{
+    const auto make = [this](const char *name, const QString &text, const QKeySequence &key,
+                             void (CaseWorkspace::*slot)(), const QIcon &icon = {}) {
+        auto *action = new QAction(icon, text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            action->setShortcut(key);
+        if (slot)
+            connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    QStyle *look = style();
+    Actions &a = m_actions;
+    a.newCase = make(
+        "newCase", QStringLiteral("&Neuer Fall …"), QKeySequence::New, &CaseWorkspace::newCase,
+        QIcon::fromTheme(QStringLiteral("document-new"), look->standardIcon(QStyle::SP_FileIcon)));
+    a.importCase = make("importCase", QStringLiteral("Fall &importieren …"), QKeySequence::Open,
+                        &CaseWorkspace::importCase,
+                        QIcon::fromTheme(QStringLiteral("document-open"),
+                                         look->standardIcon(QStyle::SP_DialogOpenButton)));
+    a.exportCase = make("exportCase", QStringLiteral("Fall &exportieren …"), QKeySequence::Save,
+                        &CaseWorkspace::exportCase,
+                        QIcon::fromTheme(QStringLiteral("document-save"),
+                                         look->standardIcon(QStyle::SP_DialogSaveButton)));
+    a.print = make("printCase", QStringLiteral("&Drucken …"), QKeySequence::Print,
+                   &CaseWorkspace::printCase, QIcon::fromTheme(QStringLiteral("document-print")));
+    a.editCase =
+        make("editCase", QStringLiteral("Fall &bearbeiten …"), {}, &CaseWorkspace::editCase);
+    a.deleteCase = make(
+        "deleteCase", QStringLiteral("Fall &löschen …"), {}, &CaseWorkspace::deleteCase,
+        QIcon::fromTheme(QStringLiteral("edit-delete"), look->standardIcon(QStyle::SP_TrashIcon)));
+    a.close = make("closeWindow", QStringLiteral("&Schließen"), QKeySequence::Close, nullptr);
+    connect(a.close, &QAction::triggered, this, &QWidget::close);
+    a.undo = m_undo->createUndoAction(this, QStringLiteral("&Rückgängig"));
+    a.undo->setObjectName(QStringLiteral("undo"));
+    a.undo->setShortcut(QKeySequence::Undo);
+    a.redo = m_undo->createRedoAction(this, QStringLiteral("&Wiederholen"));
+    a.redo->setObjectName(QStringLiteral("redo"));
+    a.redo->setShortcut(QKeySequence::Redo);
+    a.find = make("findCase", QStringLiteral("&Suchen"), QKeySequence::Find, nullptr);
+    connect(a.find, &QAction::triggered, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
+    a.addClaim = make("addClaim", QStringLiteral("&Forderung hinzufügen …"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &CaseWorkspace::addClaim);
+    a.editClaim =
+        make("editClaim", QStringLiteral("Forderung &bearbeiten …"), {}, &CaseWorkspace::editClaim);
+    a.removeClaim = make("removeClaim", QStringLiteral("Forderung &entfernen"), {},
+                         &CaseWorkspace::removeClaim);
+    a.addMonth = make("addMonth", QStringLiteral("&Monat eingeben …"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &CaseWorkspace::addMonth);
+    a.editMonth =
+        make("editMonth", QStringLiteral("Monat &bearbeiten …"), {}, &CaseWorkspace::editMonth);
+    a.removeMonth =
+        make("removeMonth", QStringLiteral("Monat &entfernen"), {}, &CaseWorkspace::removeMonth);
+    a.book = make("bookMonth", QStringLiteral("&Buchen"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                  &CaseWorkspace::bookMonth,
+                  QIcon::fromTheme(QStringLiteral("dialog-ok"),
+                                   look->standardIcon(QStyle::SP_DialogApplyButton)));
+    a.reverse =
+        make("reverseMonth", QStringLiteral("&Stornieren …"), {}, &CaseWorkspace::reverseMonth,
+             QIcon::fromTheme(QStringLiteral("edit-undo"),
+                              look->standardIcon(QStyle::SP_DialogCancelButton)));
+}
+
+void CaseWorkspace::createMenus()
+{
+    const Actions &a = m_actions;
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addActions({a.newCase, a.importCase, a.exportCase});
+    m_recentMenu = file->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &CaseWorkspace::fillRecentMenu);
+    file->addSeparator();
+    file->addAction(a.print);
+    file->addSeparator();
+    file->addAction(a.deleteCase);
+    file->addSeparator();
+    file->addAction(a.close);
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addActions({a.undo, a.redo});
+    edit->addSeparator();
+    edit->addActions({a.find, a.editCase});
+    QMenu *claims = menuBar()->addMenu(QStringLiteral("&Forderung"));
+    claims->setObjectName(QStringLiteral("claimMenu"));
+    claims->addActions({a.addClaim, a.editClaim, a.removeClaim});
+    QMenu *months = menuBar()->addMenu(QStringLiteral("&Monat"));
+    months->setObjectName(QStringLiteral("monthMenu"));
+    months->addActions({a.addMonth, a.editMonth, a.removeMonth});
+    months->addSeparator();
+    months->addActions({a.book, a.reverse});
+
+    QToolBar *tools = addToolBar(QStringLiteral("Werkzeuge"));
+    tools->setObjectName(QStringLiteral("toolBar"));
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->addActions({a.newCase, a.importCase, a.exportCase, a.print});
+    tools->addSeparator();
+    tools->addActions({a.addClaim, a.addMonth, a.book, a.reverse});
+    // The shortcuts work wherever the focus is in this window, with the menus closed.
+    for (QMenu *menu : {file, edit, claims, months})
+        addActions(menu->actions());
+}
+
+void CaseWorkspace::createViews()
+{
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    auto *left = new QWidget(splitter);
+    auto *leftLayout = new QVBoxLayout(left);
+    m_search = new QLineEdit(left);
+    m_search->setObjectName(QStringLiteral("search"));
+    m_search->setPlaceholderText(QStringLiteral("Name oder Personalnummer"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleName(QStringLiteral("Fälle suchen nach Name oder Personalnummer"));
+    leftLayout->addWidget(heading(QStringLiteral("&Suchen:"), m_search, left));
+    leftLayout->addWidget(m_search);
+    m_caseView = makeTable(left, "caseList", QStringLiteral("Fälle"));
+    m_caseView->setModel(m_caseFilter);
+    m_caseView->setSortingEnabled(true);
+    m_caseView->sortByColumn(CaseListModel::DebtorColumn, Qt::AscendingOrder);
+    leftLayout->addWidget(heading(QStringLiteral("F&älle:"), m_caseView, left));
+    leftLayout->addWidget(m_caseView, 1);
+
+    auto *right = new QWidget(splitter);
+    auto *rightLayout = new QVBoxLayout(right);
+    m_caseHeading = new QLabel(right);
+    m_caseHeading->setObjectName(QStringLiteral("caseHeading"));
+    m_caseHeading->setTextFormat(Qt::PlainText);
+    m_caseHeading->setWordWrap(true);
+    QFont large = m_caseHeading->font();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.2);
+    m_caseHeading->setFont(large);
+    rightLayout->addWidget(m_caseHeading);
+    m_claimView = makeTable(right, "claimList", QStringLiteral("Forderungen in Rangfolge"));
+    m_claimView->setModel(m_claimModel);
+    rightLayout->addWidget(
+        heading(QStringLiteral("F&orderungen in Rangfolge (nach den Tagen der Zustellung):"),
+                m_claimView, right));
+    rightLayout->addWidget(m_claimView, 2);
+    m_monthView = makeTable(right, "monthList", QStringLiteral("Monate"));
+    m_monthView->setModel(m_monthModel);
+    rightLayout->addWidget(heading(QStringLiteral("&Monate:"), m_monthView, right));
+    rightLayout->addWidget(m_monthView, 2);
+    m_monthDetail = new QPlainTextEdit(right);
+    m_monthDetail->setObjectName(QStringLiteral("monthDetail"));
+    m_monthDetail->setReadOnly(true);
+    m_monthDetail->setTabChangesFocus(true);
+    m_monthDetail->setAccessibleName(QStringLiteral("Aufteilung des Monats"));
+    rightLayout->addWidget(
+        heading(QStringLiteral("&Aufteilung des Monats:"), m_monthDetail, right));
+    rightLayout->addWidget(m_monthDetail, 3);
+    splitter->setStretchFactor(1, 3);
+    setCentralWidget(splitter);
+    setTabOrder(m_search, m_caseView);
+    setTabOrder(m_caseView, m_claimView);
+    setTabOrder(m_claimView, m_monthView);
+    setTabOrder(m_monthView, m_monthDetail);
+    statusBar();
+
+    connect(m_search, &QLineEdit::textChanged, m_caseFilter, &CaseFilterModel::setSearch);
+    // Queued: the row changes while the filter or the list is being rebuilt, which showing the
+    // case would rebuild again.
+    connect(
+        m_caseView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] {
+            const QModelIndex current = m_caseView->currentIndex();
+            if (!current.isValid())
+                return;
+            const CaseId id = current.data(CaseListModel::IdRole).value<CaseId>();
+            if (!m_current || m_current->id != id)
+                openCase(id);
+        },
+        Qt::QueuedConnection);
+    connect(m_claimView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CaseWorkspace::updateActions);
+    connect(m_monthView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        updateActions();
+        showMonthDetail();
+    });
+    connect(m_claimView, &QAbstractItemView::activated, this, &CaseWorkspace::editClaim);
+    connect(m_monthView, &QAbstractItemView::activated, this, [this] {
+        if (m_actions.editMonth->isEnabled())
+            editMonth();
+        else
+            showBookedMonth();
+    });
+    connect(m_caseView, &QAbstractItemView::activated, this, [this] { m_claimView->setFocus(); });
+}
+
+void CaseWorkspace::reloadList()
+{
+    m_caseModel->setCases(m_store.cases(QString()));
+    if (!m_current)
+        return;
+    for (int row = 0; row < m_caseFilter->rowCount(); ++row) {
+        const QModelIndex cell = m_caseFilter->index(row, 0);
+        if (cell.data(CaseListModel::IdRole).value<CaseId>() == m_current->id) {
+            m_caseView->selectionModel()->setCurrentIndex(
+                cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return;
+        }
+    }
+}
+
+void CaseWorkspace::openCase(CaseId id)
+{
+    if (!m_current || m_current->id != id)
+        m_undo->clear();
+    m_current = m_store.load(id);
+    if (m_current)
+        rememberRecent(id);
+    reloadList();
+    showCase();
+}
+
+void CaseWorkspace::reloadCase()
+{
+    if (m_current)
+        m_current = m_store.load(m_current->id);
+    reloadList();
+    showCase();
+}
+
+void CaseWorkspace::showCase()
+{
+    const int claimRow = m_claimView->currentIndex().row();
+    const int monthRow = m_monthView->currentIndex().row();
+    if (m_current) {
+        const Case &c = m_current->data;
+        m_caseHeading->setText(
+            QStringLiteral("%1, Personalnummer %2, Unterhaltspflichten: %3, Lohn je %4")
+                .arg(QString::fromStdString(c.Debtor), c.StaffNumber.empty()
+                                                           ? QStringLiteral("–")
+                                                           : QString::fromStdString(c.StaffNumber))
+                .arg(c.Persons)
+                .arg(QString::fromUtf8(payPeriodName(c.Period).data(),
+                                       qsizetype(payPeriodName(c.Period).size()))));
+        m_claimModel->setCase(c);
+        m_monthModel->setCase(*m_current);
+        setWindowTitle(QStringLiteral("%1 – Pfändungsfälle").arg(QString::fromStdString(c.Debtor)));
+    } else {
+        m_caseHeading->setText(QStringLiteral("Kein Fall gewählt"));
+        m_claimModel->setCase(Case());
+        m_monthModel->setCase(WorkspaceCase());
+        setWindowTitle(QStringLiteral("Pfändungsfälle"));
+    }
+    const auto reselect = [](QTableView *view, int row) {
+        const int rows = view->model()->rowCount();
+        if (rows == 0)
+            return;
+        view->selectionModel()->setCurrentIndex(
+            view->model()->index(std::clamp(row, 0, rows - 1), 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    reselect(m_claimView, claimRow);
+    reselect(m_monthView, monthRow < 0 ? m_monthModel->rowCount() - 1 : monthRow);
+    updateActions();
+    showMonthDetail();
+}
+
+int CaseWorkspace::chosenClaim() const
+{
+    return m_claimModel->claimAt(m_claimView->currentIndex().row());
+}
+
+int CaseWorkspace::chosenMonth() const
+{
+    const int row = m_monthView->currentIndex().row();
+    return m_current && row >= 0 && std::size_t(row) < m_current->data.Months.size() ? row : -1;
+}
+
+void CaseWorkspace::updateActions()
+{
+    const Actions &a = m_actions;
+    const bool open = m_current.has_value();
+    const int month = chosenMonth();
+    const bool booked = month >= 0 && m_current->booked[std::size_t(month)];
+    for (QAction *action :
+         {a.exportCase, a.print, a.editCase, a.deleteCase, a.addClaim, a.addMonth})
+        action->setEnabled(open);
+    a.editClaim->setEnabled(open && chosenClaim() >= 0);
+    a.removeClaim->setEnabled(open && chosenClaim() >= 0 && !m_current->anyBooked());
+    // A booked month is shown, never edited: a correction is a reversal and a new booking.
+    a.editMonth->setEnabled(month >= 0 && !booked);
+    a.removeMonth->setEnabled(month >= 0 && !booked);
+    a.book->setEnabled(month >= 0 && !booked);
+    a.reverse->setEnabled(month >= 0 && booked);
+}
+
+void CaseWorkspace::showMonthDetail()
+{
+    const int month = chosenMonth();
+    if (month < 0) {
+        m_monthDetail->setPlainText(m_current && m_current->data.Months.empty()
+                                        ? QStringLiteral("Der Fall hat noch keinen Monat.")
+                                        : QString());
+        return;
+    }
+    const std::size_t index = std::size_t(month);
+    const PeriodKey &period = m_current->data.Months[index].Period;
+    QStringList lines;
+    if (m_current->booked[index]) {
+        for (auto event = m_current->history.rbegin(); event != m_current->history.rend(); ++event)
+            if (event->period == period && event->kind == MonthEvent::Kind::Booked) {
+                lines << QStringLiteral("Gebucht am %1 von %2: unveränderlich; eine Korrektur ist "
+                                        "eine Stornierung und eine neue Buchung.")
+                             .arg(
+                                 event->at.toLocalTime().toString(QStringLiteral("d.M.yyyy HH:mm")),
+                                 event->user);
+                break;
+            }
+    } else {
+        lines << QStringLiteral("Nicht gebucht.");
+    }
+    for (const MonthEvent &event : m_current->history)
+        if (event.period == period && event.kind == MonthEvent::Kind::Reversed)
+            lines << QStringLiteral("Storniert am %1 von %2: %3")
+                         .arg(event.at.toLocalTime().toString(QStringLiteral("d.M.yyyy HH:mm")),
+                              event.user, event.reason);
+    lines << QString();
+    lines << caseMonthWay(m_current->data, m_monthModel->splits()[index], Separators::regional());
+    m_monthDetail->setPlainText(lines.join(u'\n'));
+}
+
+bool CaseWorkspace::report(const WorkspaceResult &result)
+{
+    if (result.ok())
+        return true;
+    showErrorBox(result.error);
+    return false;
+}
+
+bool CaseWorkspace::change(const QString &text, const std::function<WorkspaceResult()> &redo,
+                           const std::function<WorkspaceResult()> &undo)
+{
+    const WorkspaceResult done = redo();
+    reloadCase();
+    if (!report(done))
+        return false;
+    m_undo->push(new StoreEdit(text, redo, undo, [this](const WorkspaceResult &result) {
+        reloadCase();
+        // What the store now refuses to undo (a month booked since) ends the undo history.
+        if (!report(result))
+            m_undo->clear();
+    }));
+    return true;
+}
+
+void CaseWorkspace::rememberRecent(CaseId id)
+{
+    std::erase(m_recent, id);
+    m_recent.insert(m_recent.begin(), id);
+    if (m_recent.size() > RecentCount)
+        m_recent.resize(RecentCount);
+}
+
+void CaseWorkspace::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    for (CaseId id : m_recent) {
+        const std::optional<WorkspaceCase> stored = m_store.load(id);
+        if (!stored)
+            continue;
+        QAction *item =
+            m_recentMenu->addAction(QStringLiteral("&%1 %2 (%3)")
+                                        .arg(m_recentMenu->actions().size() + 1)
+                                        .arg(QString::fromStdString(stored->data.Debtor),
+                                             QString::fromStdString(stored->data.StaffNumber)));
+        connect(item, &QAction::triggered, this, [this, id] { openCase(id); });
+    }
+    if (m_recentMenu->isEmpty())
+        m_recentMenu->addAction(QStringLiteral("(keine)"))->setEnabled(false);
+}
+
+// The commands.
+
+void CaseWorkspace::newCase()
+{
+    CaseDialog dialog(Case(), true, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveTheFocusBack(this);
+    if (!accepted)
+        return;
+    const std::variant<CaseId, QString> added = m_store.addCase(dialog.header());
+    if (const QString *error = std::get_if<QString>(&added)) {
+        showErrorBox(*error);
+        return;
+    }
+    // A case is made and deleted as a whole, never undone: its deletion asks.
+    m_search->clear();
+    openCase(std::get<CaseId>(added));
+    m_claimView->setFocus();
+    statusBar()->showMessage(QStringLiteral("Fall angelegt."), 5000);
+}
+
+void CaseWorkspace::editCase()
+{
+    if (!m_current)
+        return;
+    const Case before = m_current->data;
+    CaseDialog dialog(before, false, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveTheFocusBack(this);
+    if (!accepted)
+        return;
+    const CaseId id = m_current->id;
+    const Case after = dialog.header();
+    change(
+        QStringLiteral("Fall bearbeiten"),
+        [this, id, after] { return m_store.saveCaseDetails(id, after); },
+        [this, id, before] { return m_store.saveCaseDetails(id, before); });
+}
+
+void CaseWorkspace::addClaim()
+{
+    if (!m_current)
+        return;
+    ClaimDialog dialog(m_current->data, -1, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveTheFocusBack(this);
+    if (!accepted)
+        return;
+    const CaseId id = m_current->id;
+    const Claim claim = dialog.claim();
+    const int index = static_cast<int>(m_current->data.Claims.size());
+    if (change(
+            QStringLiteral("Forderung hinzufügen"),
+            [this, id, claim] { return m_store.saveClaim(id, -1, claim); },
+            [this, id, index] { return m_store.removeClaim(id, index); }))
+        m_claimView->selectRow(m_claimModel->rowOf(index));
+}
+
+void CaseWorkspace::editClaim()
+{
+    const int index = chosenClaim();
+    if (!m_current || index < 0)
+        return;
+    const Claim before = m_current->data.Claims[std::size_t(index)];
+    ClaimDialog dialog(m_current->data, index, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveTheFocusBack(this);
+    if (!accepted)
+        return;
+    const CaseId id = m_current->id;
+    const Claim after = dialog.claim();
+    if (change(
+            QStringLiteral("Forderung bearbeiten"),
+            [this, id, index, after] { return m_store.saveClaim(id, index, after); },
+            [this, id, index, before] { return m_store.saveClaim(id, index, before); }))
+        m_claimView->selectRow(m_claimModel->rowOf(index));
+}
+
+void CaseWorkspace::removeClaim()
+{
+    const int index = chosenClaim();
+    if (!m_current || index < 0)
+        return;
+    const CaseId id = m_current->id;
+    const Claim removed = m_current->data.Claims[std::size_t(index)];
+    // Undone, the claim comes back at the end of the case; its rank comes from its dates.
+    change(
+        QStringLiteral("Forderung entfernen"),
+        [this, id, index] { return m_store.removeClaim(id, index); },
+        [this, id, removed] { return m_store.saveClaim(id, -1, removed); });
+}
+
+void CaseWorkspace::addMonth()
+{
+    if (!m_current)
+        return;
+    MonthDialog dialog(m_current->data, -1, m_netIncome, this);
+    // Modal for this window only: the calculator's F8 stays open to work the net income out.
+    dialog.setWindowModality(Qt::WindowModal);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveTheFocusBack(this);
+    if (!accepted)
+        return;
+    const CaseId id = m_current->id;
+    const CaseMonth month = dialog.month();
+    if (change(
+            QStringLiteral("Monat eingeben"),
+            [this, id, month] { return m_store.saveMonth(id, month); },
+            [this, id, month] { return m_store.removeMonth(id, month.Period); }))
+        for (std::size_t row = 0; row < m_current->data.Months.size(); ++row)
+            if (m_current->data.Months[row].Period == month.Period)
+                m_monthView->selectRow(static_cast<int>(row));
+}
+
+void CaseWorkspace::editMonth()
+{
+    const int index = chosenMonth();
+    if (index < 0 || m_current->booked[std::size_t(index)])
+        return;
+    const CaseMonth before = m_current->data.Months[std::size_t(index)];
+    MonthDialog dialog(m_current->data, index, m_netIncome, this);
+    dialog.setWindowModality(Qt::WindowModal);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveTheFocusBack(this);
+    if (!accepted)
+        return;
+    const CaseId id = m_current->id;
+    const CaseMonth after = dialog.month();
+    change(
+        QStringLiteral("Monat bearbeiten"),
+        [this, id, after] { return m_store.saveMonth(id, after); },
+        [this, id, before] { return m_store.saveMonth(id, before); });
+}
+
+void CaseWorkspace::showBookedMonth()
+{
+    const int index = chosenMonth();
+    if (index < 0 || !m_current->booked[std::size_t(index)])
+        return;
+    MonthDialog dialog(m_current->data, index, nullptr, this);
+    dialog.showBooked();
+    dialog.exec();
+    giveTheFocusBack(this);
+}
+
+void CaseWorkspace::removeMonth()
+{
+    const int index = chosenMonth();
+    if (index < 0)
+        return;
+    const CaseId id = m_current->id;
+    const CaseMonth removed = m_current->data.Months[std::size_t(index)];
+    change(
+        QStringLiteral("Monat entfernen"),
+        [this, id, removed] { return m_store.removeMonth(id, removed.Period); },
+        [this, id, removed] { return m_store.saveMonth(id, removed); });
+}
+
+void CaseWorkspace::bookMonth()
+{
+    const int index = chosenMonth();
+    if (index < 0)
+        return;
+    const PeriodKey period = m_current->data.Months[std::size_t(index)].Period;
+    const WorkspaceResult result = m_store.book(m_current->id, period);
+    reloadCase();
+    if (!report(result))
+        return;
+    // What is booked stays; the edits before it are no longer to be undone.
+    m_undo->clear();
+    statusBar()->showMessage(QStringLiteral("%1 gebucht.").arg(periodText(period)), 5000);
+}
+
+void CaseWorkspace::reverseMonth()
+{
+    const int index = chosenMonth();
+    if (index < 0)
+        return;
+    const PeriodKey period = m_current->data.Months[std::size_t(index)].Period;
+    ReversalDialog dialog(periodText(period), this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveTheFocusBack(this);
+    if (!accepted)
+        return;
+    const WorkspaceResult result = m_store.reverse(m_current->id, period, dialog.reason());
+    reloadCase();
+    if (!report(result))
+        return;
+    m_undo->clear();
+    statusBar()->showMessage(QStringLiteral("%1 storniert.").arg(periodText(period)), 5000);
+}
+
+void CaseWorkspace::deleteCase()
+{
+    if (!m_current)
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Fall löschen"),
+                    QStringLiteral("Den Fall %1 mit allen Forderungen, Monaten, Buchungen und "
+                                   "Stornierungen löschen? Das kann nicht rückgängig gemacht "
+                                   "werden.")
+                        .arg(QString::fromStdString(m_current->data.Debtor)),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("deleteQuestion"));
+    QPushButton *erase = box.addButton(QStringLiteral("Löschen"), QMessageBox::DestructiveRole);
+    QPushButton *keep = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    giveTheFocusBack(this);
+    if (box.clickedButton() != erase)
+        return;
+    const WorkspaceResult result = m_store.deleteCase(m_current->id);
+    if (!report(result))
+        return;
+    m_undo->clear();
+    std::erase(m_recent, m_current->id);
+    m_current.reset();
+    reloadList();
+    showCase();
+    m_caseView->setFocus();
+    statusBar()->showMessage(QStringLiteral("Fall gelöscht."), 5000);
+}
+
+QString CaseWorkspace::caseFileStem() const
+{
+    if (!m_current)
+        return QStringLiteral("Fall");
+    QString stem = QStringLiteral("Fall %1").arg(QString::fromStdString(m_current->data.Debtor));
+    if (!m_current->data.StaffNumber.empty())
+        stem += u' ' + QString::fromStdString(m_current->data.StaffNumber);
+    return fileNamePart(stem);
+}
+
+void CaseWorkspace::importCase()
+{
+    const QString path = askOpenFileName(this, QStringLiteral("Fall importieren"),
+                                         QStringLiteral("Falldateien (*.txt);;Alle Dateien (*)"));
+    giveTheFocusBack(this);
+    if (!path.isEmpty())
+        importCaseFile(path);
+}
+
+bool CaseWorkspace::importCaseFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showErrorBox(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const std::variant<Case, CaseTextError> read = readCaseText(bytes.toStdString());
+    if (const CaseTextError *error = std::get_if<CaseTextError>(&read)) {
+        showErrorBox(QString::fromStdString(
+            describeCaseTextError(QFileInfo(path).fileName().toStdString(), *error)));
+        return false;
+    }
+    const Case &imported = std::get<Case>(read);
+    const std::variant<CaseId, QString> added = m_store.addCase(imported);
+    if (const QString *error = std::get_if<QString>(&added)) {
+        showErrorBox(*error);
+        return false;
+    }
+    const CaseId id = std::get<CaseId>(added);
+    // A case file holds the months paid as they stand: they come in booked.
+    for (const CaseMonth &month : imported.Months)
+        if (const WorkspaceResult booked = m_store.book(id, month.Period); !booked.ok()) {
+            showErrorBox(booked.error);
+            break;
+        }
+    m_search->clear();
+    openCase(id);
+    statusBar()->showMessage(
+        QStringLiteral("Fall aus %1 importiert.").arg(QFileInfo(path).fileName()), 5000);
+    return true;
+}
+
+void CaseWorkspace::exportCase()
+{
+    if (!m_current)
+        return;
+    const QString path = askSaveFileName(this, QStringLiteral("Fall exportieren"),
+                                         caseFileStem() + QStringLiteral(".txt"),
+                                         QStringLiteral("Falldateien (*.txt)"));
+    giveTheFocusBack(this);
+    if (!path.isEmpty())
+        exportCaseFile(path);
+}
+
+bool CaseWorkspace::exportCaseFile(const QString &path)
+{
+    if (!m_current)
+        return false;
+    QString error;
+    if (!writeWholeFile(path, QByteArray::fromStdString(writeCaseText(m_current->data)), error)) {
+        showErrorBox(error);
+        return false;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Fall nach %1 exportiert.").arg(QFileInfo(path).fileName()), 5000);
+    return true;
+}
+
+QString CaseWorkspace::printedText() const
+{
+    if (!m_current)
+        return {};
+    return caseMonthsText(m_current->data, m_monthModel->splits(), Separators::regional());
+}
+
+void CaseWorkspace::printCase()
+{
+    if (!m_current)
+        return;
+    const QString title =
+        QStringLiteral("Pfändungsfall %1").arg(QString::fromStdString(m_current->data.Debtor));
+    const PagePainter paint = titledTextPainter(
+        title, printedText(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const auto printTo = [paint](QPrinter &printer) {
+        QString error;
+        if (printDocument(printer, paint, error))
+            return true;
+        showErrorBox(error);
+        return false;
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    setPrintPageLayout(printer);
+    printer.setDocName(caseFileStem() + QStringLiteral(" Monate"));
+    if (!printWithoutPrinter(this, printer, printTo)) {
+        PrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted)
+            printTo(printer);
+    }
+    giveTheFocusBack(this);
+}
+
+} // namespace trevalo

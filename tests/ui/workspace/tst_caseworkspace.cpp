@@ -1,0 +1,766 @@
+// The window "Pfändungsfälle" on its main paths, driven as a clerk drives it: a case added, its
+// claims shown in the rank their dates give, a month entered, booked, read-only, reversed with
+// its reason; the search; a case file imported and exported; a deletion that asks; and what the
+// store refuses so that a booked month never changes.
+#include "answerdialog.h"
+#include "closewhenup.h"
+#include "namedcontrol.h"
+#include "numericlocale.h"
+#ifndef _WIN32
+#include "pdfreader.h"
+#endif
+
+#include "case/casedates.h"
+#include "case/casetext.h"
+#include "ui/sidewindows/savedialog.h"
+#include "ui/sidewindows/withoutprinter.h"
+#include "ui/workspace/casedialogs.h"
+#include "ui/workspace/workspacestore.h"
+#include "ui/workspace/caseworkspace.h"
+#include "ui/workspace/workspacemodels.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+using namespace trevalo;
+using namespace trevalo::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TypedClaim {
+    QString kind = u"Pfändung"_s;
+    QString creditor;
+    QString served;
+    QString preliminary;
+    QString principal = u"1.000,00"_s;
+};
+
+Claim ordinary(const char *creditor, CalendarDate served, Money principal)
+{
+    Claim claim;
+    claim.Creditor = creditor;
+    claim.Served = Moment{served, 9 * 60};
+    claim.Principal = principal;
+    return claim;
+}
+
+Case caseOf(const char *debtor, const char *staffNumber)
+{
+    Case theCase;
+    theCase.Debtor = debtor;
+    theCase.StaffNumber = staffNumber;
+    return theCase;
+}
+
+CaseMonth monthOf(int year, int month, Money net)
+{
+    CaseMonth m;
+    m.Period = monthPeriod(year, month);
+    m.NetIncome = net;
+    m.Due = m.Paid = {year, month, daysInMonth(year, month)};
+    return m;
+}
+
+} // namespace
+
+class TestCaseWorkspace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newCaseIsListedAndShown();
+    void claimsShowInTheirRank_data();
+    void claimsShowInTheirRank();
+    void claimDialogKeepsEveryField_data();
+    void claimDialogKeepsEveryField();
+    void claimDialogNamesWhatIsWrong_data();
+    void claimDialogNamesWhatIsWrong();
+    void monthIsBookedReadOnlyAndReversed();
+    void reversalNeedsItsReason();
+    void bookingKeepsTheOrderOfMonths();
+    void bookedMonthStaysAsBooked_data();
+    void bookedMonthStaysAsBooked();
+    void undoTakesBackWhatIsNotBooked();
+    void netIncomeFromTheCalculator_data();
+    void netIncomeFromTheCalculator();
+    void searchFindsNameAndStaffNumber_data();
+    void searchFindsNameAndStaffNumber();
+    void importAndExportRoundTrip();
+    void importRefusesWithFileAndLine();
+    void deletionAsks_data();
+    void deletionAsks();
+    void fileNamesSayTheCase();
+    void recentCasesComeBackFirstToLast();
+    void printsTheMonthsIntoAPdfWithoutPrinter();
+
+private:
+    // The case of the list's row, made the shown one as a click makes it.
+    void openRow(int row);
+    void addClaimThroughDialog(const TypedClaim &typed);
+    // The texts of column of the claims in rank.
+    QStringList claimColumn(int column) const;
+
+    std::unique_ptr<MemoryWorkspaceStore> m_store;
+    std::unique_ptr<CaseWorkspace> m_window;
+    QTemporaryDir m_documents;
+};
+
+void TestCaseWorkspace::init()
+{
+    SET_NUMERIC_LOCALE("de_DE.UTF-8");
+    setDocumentsFolder(m_documents.path());
+    m_store = std::make_unique<MemoryWorkspaceStore>();
+    m_window = std::make_unique<CaseWorkspace>(*m_store, nullptr);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestCaseWorkspace::cleanup()
+{
+    m_window.reset();
+    m_store.reset();
+    setDocumentsFolder(QString());
+}
+
+void TestCaseWorkspace::openRow(int row)
+{
+    auto *view = control<QTableView>(m_window.get(), "caseList");
+    view->setCurrentIndex(view->model()->index(row, 0));
+}
+
+void TestCaseWorkspace::addClaimThroughDialog(const TypedClaim &typed)
+{
+    AnswerDialog<ClaimDialog> answer([&](ClaimDialog *dialog) {
+        choose(dialog, "kind", typed.kind);
+        typeInto(dialog, "creditor", typed.creditor);
+        typeInto(dialog, "served", typed.served);
+        typeInto(dialog, "preliminaryServed", typed.preliminary);
+        typeInto(dialog, "principal", typed.principal);
+    });
+    m_window->findChild<QAction *>(u"addClaim"_s)->trigger();
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.refusal(), QString());
+    // Offscreen no window system gives the window back its activation (tests/wm checks it does).
+    QApplication::setActiveWindow(m_window.get());
+}
+
+QStringList TestCaseWorkspace::claimColumn(int column) const
+{
+    const QAbstractItemModel *claims = control<QTableView>(m_window.get(), "claimList")->model();
+    QStringList texts;
+    for (int row = 0; row < claims->rowCount(); ++row)
+        texts << claims->index(row, column).data().toString();
+    return texts;
+}
+
+void TestCaseWorkspace::newCaseIsListedAndShown()
+{
+    AnswerDialog<CaseDialog> answer([](CaseDialog *dialog) {
+        typeInto(dialog, "debtor", u"Erika Muster"_s);
+        typeInto(dialog, "staffNumber", u"4711"_s);
+        control<QSpinBox>(dialog, "persons")->setValue(2);
+    });
+    QTest::keySequence(m_window.get(), QKeySequence::New);
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.refusal(), QString());
+    QVERIFY(m_window->currentCase());
+    QCOMPARE(m_window->currentCase()->data.Debtor, "Erika Muster");
+    QCOMPARE(m_window->currentCase()->data.Persons, 2);
+    const std::vector<WorkspaceCaseSummary> listed = m_store->cases(QString());
+    QCOMPARE(listed.size(), 1u);
+    QCOMPARE(listed.front().staffNumber, u"4711"_s);
+    QVERIFY(control<QLabel>(m_window.get(), "caseHeading")->text().contains(u"Erika Muster"_s));
+    QCOMPARE(m_window->windowTitle(), u"Erika Muster – Pfändungsfälle"_s);
+
+    // A second case of the same staff number is refused in the dialog's place, naming the case.
+    CloseWhenUp boxes;
+    boxes.setReady([](QWidget *up) { return qobject_cast<QMessageBox *>(up) != nullptr; });
+    AnswerDialog<CaseDialog> again([](CaseDialog *dialog) {
+        typeInto(dialog, "debtor", u"Max Muster"_s);
+        typeInto(dialog, "staffNumber", u"4711"_s);
+    });
+    m_window->newCase();
+    QTRY_COMPARE(boxes.texts().size(), 1);
+    QVERIFY(boxes.texts().front().contains(u"Erika Muster"_s));
+    QCOMPARE(m_store->cases(QString()).size(), 1u);
+}
+
+void TestCaseWorkspace::claimsShowInTheirRank_data()
+{
+    QTest::addColumn<QList<TypedClaim>>("claims");
+    QTest::addColumn<QStringList>("creditors"); // in rank
+    QTest::addColumn<QStringList>("places");
+    // Served 20.6. ranks before served 21.6., whatever order they are entered in (§ 804 Abs. 3).
+    QTest::newRow("by service")
+        << QList<TypedClaim>{{u"Pfändung"_s, u"Spät"_s, u"21.6.2026 08:00"_s, {}, u"100,00"_s},
+                             {u"Pfändung"_s, u"Früh"_s, u"20.6.2026 15:00"_s, {}, u"100,00"_s}}
+        << QStringList{u"Früh"_s, u"Spät"_s} << QStringList{u"1"_s, u"2"_s};
+    QTest::newRow("same day, one without time: same rank")
+        << QList<TypedClaim>{{u"Pfändung"_s, u"A"_s, u"20.6.2026 08:00"_s, {}, u"100,00"_s},
+                             {u"Pfändung"_s, u"B"_s, u"20.6.2026"_s, {}, u"100,00"_s}}
+        << QStringList{u"B"_s, u"A"_s} << QStringList{u"1"_s, u"1"_s};
+    // Vorpfändung 5.6.2026: the month ends on Sunday 5.7., so Monday 6.7. is in time (§ 222 Abs. 2
+    // ZPO) and the claim ranks from 5.6.; 7.7. is late and it ranks from its own service.
+    QTest::newRow("Vorpfändung in time")
+        << QList<TypedClaim>{{u"Pfändung"_s, u"Zwischen"_s, u"1.7.2026 08:00"_s, {}, u"100,00"_s},
+                             {u"Pfändung"_s, u"Vor"_s, u"6.7.2026 08:00"_s, u"5.6.2026 08:00"_s,
+                              u"100,00"_s}}
+        << QStringList{u"Vor"_s, u"Zwischen"_s} << QStringList{u"1"_s, u"2"_s};
+    QTest::newRow("Vorpfändung late")
+        << QList<TypedClaim>{{u"Pfändung"_s, u"Zwischen"_s, u"1.7.2026 08:00"_s, {}, u"100,00"_s},
+                             {u"Pfändung"_s, u"Vor"_s, u"7.7.2026 08:00"_s, u"5.6.2026 08:00"_s,
+                              u"100,00"_s}}
+        << QStringList{u"Zwischen"_s, u"Vor"_s} << QStringList{u"1"_s, u"2"_s};
+}
+
+void TestCaseWorkspace::claimsShowInTheirRank()
+{
+    QFETCH(QList<TypedClaim>, claims);
+    QFETCH(QStringList, creditors);
+    QFETCH(QStringList, places);
+    const std::variant<CaseId, QString> id = m_store->addCase(caseOf("Erika Muster", "4711"));
+    m_window->openCase(std::get<CaseId>(id));
+    for (const TypedClaim &claim : claims)
+        addClaimThroughDialog(claim);
+    QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), creditors);
+    QCOMPARE(claimColumn(ClaimTableModel::RankColumn), places);
+    // Each claim's balance: nothing paid yet.
+    QCOMPARE(claimColumn(ClaimTableModel::BalanceColumn),
+             QStringList(qsizetype(claims.size()), u"100,00 €"_s));
+}
+
+// A claim opened and confirmed unchanged comes back as it was, every field and court order.
+void TestCaseWorkspace::claimDialogKeepsEveryField_data()
+{
+    QTest::addColumn<Claim>("claim");
+    QTest::addColumn<int>("persons"); // of the case
+    Claim ordinaryWithOrders = ordinary("Bank", {2026, 6, 20}, Money::fromCents(123456));
+    ordinaryWithOrders.FileReference = "1 M 100/26";
+    ordinaryWithOrders.PreliminaryServed = Moment{{2026, 6, 1}, std::nullopt};
+    ordinaryWithOrders.Costs = Money::fromCents(1999);
+    ordinaryWithOrders.Interest = Money::fromCents(501);
+    ordinaryWithOrders.InterestUntil = CalendarDate{2026, 6, 30};
+    ordinaryWithOrders.ConsumerLoan = true;
+    ordinaryWithOrders.MonthlyLimit = Money::fromCents(20000);
+    ordinaryWithOrders.ExtraExempt = Money::fromCents(15000);
+    ordinaryWithOrders.AddedIncome = AddedIncomeOrder{true};
+    const std::pair<const char *, PersonOrder> orders[] = {
+        {"wholly", {PersonOrder::Form::Wholly, 1, 0, {}}},
+        {"allowances", {PersonOrder::Form::AllowancesShare, 2, 50, {}}},
+        {"difference", {PersonOrder::Form::DifferenceShare, 1, 63, {}}},
+        {"fixed", {PersonOrder::Form::FixedExempt, 1, 0, Money::fromCents(12000)}},
+    };
+    for (const auto &[name, order] : orders) {
+        Claim claim = ordinaryWithOrders;
+        claim.Persons = order;
+        QTest::addRow("garnishment, § 850c Abs. 6 %s", name) << claim << 2;
+    }
+    Claim otherIncomeFirst = ordinaryWithOrders;
+    otherIncomeFirst.AddedIncome = AddedIncomeOrder{false};
+    QTest::newRow("garnishment, § 850e Nr. 2 other income first") << otherIncomeFirst << 0;
+
+    Claim maintenance;
+    maintenance.Kind = ClaimKind::Maintenance;
+    maintenance.Creditor = "Kind";
+    maintenance.Served = Moment{{2026, 7, 2}, 9 * 60};
+    maintenance.MaintenanceRank = 2;
+    maintenance.CurrentMaintenance = Money::fromCents(35000);
+    maintenance.PrivilegedArrears = Money::fromCents(210000);
+    maintenance.OrdinaryArrears = Money::fromCents(50000);
+    maintenance.ExemptAmount = Money::fromCents(90000);
+    maintenance.ExcessExemptNumerator = 2;
+    maintenance.ExcessExemptDenominator = 3;
+    QTest::newRow("maintenance") << maintenance << 1;
+
+    Claim assignment;
+    assignment.Kind = ClaimKind::Assignment;
+    assignment.Creditor = "Hausbank";
+    assignment.Agreed = CalendarDate{2026, 3, 1};
+    assignment.KnownSince = CalendarDate{2026, 7, 15};
+    assignment.Secures = Money::fromCents(500000);
+    QTest::newRow("security assignment") << assignment << 0;
+}
+
+void TestCaseWorkspace::claimDialogKeepsEveryField()
+{
+    QFETCH(Claim, claim);
+    QFETCH(int, persons);
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Persons = persons;
+    claim.Number = 1;
+    theCase.Claims.push_back(claim);
+    QVERIFY2(!caseProblem(theCase), qPrintable(caseProblem(theCase).value_or(QString())));
+    ClaimDialog dialog(theCase, 0, m_window.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.accept();
+    QCOMPARE(control<QLabel>(&dialog, "problem")->text(), QString());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(
+        writeCaseText(
+            {theCase.Debtor, theCase.StaffNumber, persons, PayPeriod::Month, {dialog.claim()}, {}}),
+        writeCaseText(theCase));
+    QVERIFY(dialog.claim() == claim);
+}
+
+void TestCaseWorkspace::claimDialogNamesWhatIsWrong_data()
+{
+    QTest::addColumn<TypedClaim>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("no creditor") << TypedClaim{u"Pfändung"_s, {}, u"1.7.2026"_s, {}, u"1,00"_s}
+                                 << u"Gläubiger"_s << u"creditor"_s;
+    QTest::newRow("no such day") << TypedClaim{u"Pfändung"_s, u"G"_s, u"31.6.2026"_s, {}, u"1,00"_s}
+                                 << u"Erwartet ist ein Tag"_s << u"served"_s;
+    QTest::newRow("no amount") << TypedClaim{u"Pfändung"_s, u"G"_s, u"1.7.2026"_s, {}, u"zehn"_s}
+                               << u"kein Betrag"_s << u"principal"_s;
+    // The case core's own check: a garnishment needs its day of service.
+    QTest::newRow("not served") << TypedClaim{u"Pfändung"_s, u"G"_s, {}, {}, u"1,00"_s}
+                                << u"Zugestellt"_s << u"kind"_s;
+    QTest::newRow("maintenance without exempt amount")
+        << TypedClaim{u"Unterhalt"_s, u"Kind"_s, u"1.7.2026"_s, {}, {}} << u"Pfandfrei"_s
+        << u"exemptAmount"_s;
+}
+
+void TestCaseWorkspace::claimDialogNamesWhatIsWrong()
+{
+    QFETCH(TypedClaim, typed);
+    QFETCH(QString, named);
+    QFETCH(QString, focused);
+    ClaimDialog dialog(caseOf("Erika Muster", "4711"), -1, m_window.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    choose(&dialog, "kind", typed.kind);
+    typeInto(&dialog, "creditor", typed.creditor);
+    typeInto(&dialog, "served", typed.served);
+    if (typed.kind != u"Unterhalt"_s)
+        typeInto(&dialog, "principal", typed.principal);
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    const auto *problem = control<QLabel>(&dialog, "problem");
+    QVERIFY(problem->isVisibleTo(&dialog));
+    QVERIFY2(problem->text().contains(named), qPrintable(problem->text()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
+{
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
+    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
+    m_window->openCase(id);
+
+    QString proposedDue;
+    AnswerDialog<MonthDialog> answer([&](MonthDialog *dialog) {
+        control<QDateEdit>(dialog, "period")->setDate(QDate(2026, 7, 1));
+        proposedDue = control<QLineEdit>(dialog, "due")->text();
+        typeInto(dialog, "netIncome", u"3.000,00"_s);
+        // The split of the month is shown as it is typed, before it is kept.
+        QVERIFY(control<QPlainTextEdit>(dialog, "split")->toPlainText().contains(u"Bank"_s));
+    });
+    QTest::keySequence(m_window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.refusal(), QString());
+    // Pay falls due when its month has passed.
+    QCOMPARE(proposedDue, u"31.7.2026"_s);
+    QCOMPARE(m_window->currentCase()->data.Months.size(), 1u);
+    QCOMPARE(m_window->currentCase()->data.Months[0].Due, (CalendarDate{2026, 7, 31}));
+
+    auto *months = control<QTableView>(m_window.get(), "monthList");
+    QCOMPARE(months->model()->index(0, MonthTableModel::StateColumn).data().toString(),
+             u"nicht gebucht"_s);
+    auto *book = m_window->findChild<QAction *>(u"bookMonth"_s);
+    auto *edit = m_window->findChild<QAction *>(u"editMonth"_s);
+    auto *remove = m_window->findChild<QAction *>(u"removeMonth"_s);
+    auto *reverse = m_window->findChild<QAction *>(u"reverseMonth"_s);
+    QVERIFY(book->isEnabled() && edit->isEnabled() && !reverse->isEnabled());
+    book->trigger();
+
+    QVERIFY(m_window->currentCase()->isBooked(monthPeriod(2026, 7)));
+    QCOMPARE(months->model()->index(0, MonthTableModel::StateColumn).data().toString(),
+             u"gebucht"_s);
+    QVERIFY(!book->isEnabled() && !edit->isEnabled() && !remove->isEnabled());
+    QVERIFY(reverse->isEnabled());
+    QVERIFY(control<QPlainTextEdit>(m_window.get(), "monthDetail")
+                ->toPlainText()
+                .startsWith(u"Gebucht am"_s));
+    // Opened, it shows read-only and offers nothing but to close it.
+    bool readOnly = false;
+    QStringList buttons;
+    AnswerDialog<MonthDialog> shown([&](MonthDialog *dialog) {
+        readOnly = control<QLineEdit>(dialog, "netIncome")->isReadOnly() &&
+                   control<QLineEdit>(dialog, "due")->isReadOnly() &&
+                   control<QAbstractSpinBox>(dialog, "period")->isReadOnly();
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->isVisible() && button->isEnabled())
+                buttons << button->text();
+    });
+    months->setFocus();
+    QTest::keyClick(months, Qt::Key_Return);
+    QVERIFY(shown.answered());
+    QVERIFY(readOnly);
+    QCOMPARE(buttons, QStringList{u"Schließen"_s});
+    QCOMPARE(m_window->currentCase()->data.Months[0].NetIncome, Money::fromCents(300000));
+    // Whatever path a change takes, the store keeps the booked month as it was booked.
+    CaseMonth changed = m_window->currentCase()->data.Months[0];
+    changed.NetIncome = Money::fromCents(100000);
+    QVERIFY(!m_store->saveMonth(id, changed).ok());
+    QVERIFY(!m_store->removeMonth(id, changed.Period).ok());
+    // The balance after it: the share of 3.000,00 for no persons taken off 5.000,00.
+    const QString balance = claimColumn(ClaimTableModel::BalanceColumn).front();
+    QVERIFY2(balance != u"5.000,00 €"_s, qPrintable(balance));
+
+    AnswerDialog<ReversalDialog> reason(
+        [](ReversalDialog *dialog) { typeInto(dialog, "reason", u"Netto falsch erfasst"_s); });
+    reverse->trigger();
+    QVERIFY(reason.answered());
+    QCOMPARE(reason.refusal(), QString());
+    const WorkspaceCase &stored = *m_window->currentCase();
+    QVERIFY(!stored.isBooked(monthPeriod(2026, 7)));
+    QCOMPARE(stored.history.size(), 2u);
+    QCOMPARE(stored.history[0].kind, MonthEvent::Kind::Booked);
+    QCOMPARE(stored.history[1].kind, MonthEvent::Kind::Reversed);
+    QCOMPARE(stored.history[1].reason, u"Netto falsch erfasst"_s);
+    QCOMPARE(stored.history[1].user, workspaceUserName());
+    QVERIFY(edit->isEnabled() && book->isEnabled());
+    QVERIFY(control<QPlainTextEdit>(m_window.get(), "monthDetail")
+                ->toPlainText()
+                .contains(u"Netto falsch erfasst"_s));
+}
+
+void TestCaseWorkspace::reversalNeedsItsReason()
+{
+    ReversalDialog dialog(u"2026-07"_s, m_window.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typeInto(&dialog, "reason", u"   "_s);
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(control<QLabel>(&dialog, "problem")->text().contains(u"Grund"_s));
+
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Months.push_back(monthOf(2026, 7, Money::fromCents(300000)));
+    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
+    QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
+    QVERIFY(!m_store->reverse(id, monthPeriod(2026, 7), u" "_s).ok());
+    QVERIFY(m_store->load(id)->isBooked(monthPeriod(2026, 7)));
+}
+
+void TestCaseWorkspace::bookingKeepsTheOrderOfMonths()
+{
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
+    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000)),
+                      monthOf(2026, 8, Money::fromCents(300000))};
+    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
+    // August's balances come from July: July first.
+    const WorkspaceResult early = m_store->book(id, monthPeriod(2026, 8));
+    QVERIFY(early.error.contains(u"2026-07"_s));
+    QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
+    QVERIFY(m_store->book(id, monthPeriod(2026, 8)).ok());
+    QVERIFY(!m_store->book(id, monthPeriod(2026, 8)).ok());
+    // And the last first when reversing.
+    const WorkspaceResult reversedEarly = m_store->reverse(id, monthPeriod(2026, 7), u"Fehler"_s);
+    QVERIFY(reversedEarly.error.contains(u"2026-08"_s));
+    QVERIFY(m_store->reverse(id, monthPeriod(2026, 8), u"Fehler"_s).ok());
+}
+
+void TestCaseWorkspace::bookedMonthStaysAsBooked_data()
+{
+    QTest::addColumn<Claim>("added");
+    QTest::addColumn<bool>("taken");
+    // Served before July's pay: it would have shared July, which is booked.
+    QTest::newRow("reaches the booked month")
+        << ordinary("Früher", {2026, 6, 1}, Money::fromCents(100000)) << false;
+    QTest::newRow("after the booked month")
+        << ordinary("Später", {2026, 8, 5}, Money::fromCents(100000)) << true;
+}
+
+void TestCaseWorkspace::bookedMonthStaysAsBooked()
+{
+    QFETCH(Claim, added);
+    QFETCH(bool, taken);
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(10000)));
+    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000))};
+    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
+    QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
+    const WorkspaceResult result = m_store->saveClaim(id, -1, added);
+    QCOMPARE(result.ok(), taken);
+    if (!taken)
+        QVERIFY2(result.error.contains(u"2026-07"_s), qPrintable(result.error));
+    QCOMPARE(m_store->load(id)->data.Claims.size(), taken ? 2u : 1u);
+    // A claim paid in a booked month stays, as the booked month names it.
+    QVERIFY(!m_store->removeClaim(id, 0).ok());
+}
+
+void TestCaseWorkspace::undoTakesBackWhatIsNotBooked()
+{
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000))};
+    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
+    m_window->openCase(id);
+    addClaimThroughDialog({u"Pfändung"_s, u"Bank"_s, u"20.7.2026"_s, {}, u"100,00"_s});
+    QCOMPARE(m_store->load(id)->data.Claims.size(), 1u);
+    QVERIFY(m_window->undoStack()->canUndo());
+    QTest::keySequence(m_window.get(), QKeySequence::Undo);
+    QCOMPARE(m_store->load(id)->data.Claims.size(), 0u);
+    QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), QStringList());
+    QTest::keySequence(m_window.get(), QKeySequence::Redo);
+    QCOMPARE(m_store->load(id)->data.Claims.size(), 1u);
+    QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), QStringList{u"Bank"_s});
+    // Booked, the month and what led to it are no longer undone.
+    m_window->bookMonth();
+    QVERIFY(m_store->load(id)->isBooked(monthPeriod(2026, 7)));
+    QVERIFY(!m_window->undoStack()->canUndo());
+}
+
+namespace {
+
+class FixedNetIncome : public NetIncomeSource
+{
+public:
+    explicit FixedNetIncome(std::variant<Money, QString> answer) : m_answer(std::move(answer)) {}
+    std::variant<Money, QString> netIncome(PayPeriod) const override { return m_answer; }
+    void open() override { ++opened; }
+    int opened = 0;
+
+private:
+    std::variant<Money, QString> m_answer;
+};
+
+} // namespace
+
+void TestCaseWorkspace::netIncomeFromTheCalculator_data()
+{
+    QTest::addColumn<bool>("worked");
+    QTest::newRow("worked out in F8") << true;
+    QTest::newRow("nothing worked out") << false;
+}
+
+void TestCaseWorkspace::netIncomeFromTheCalculator()
+{
+    QFETCH(bool, worked);
+    const QString why = u"Im Fenster ist noch nichts ausgerechnet."_s;
+    FixedNetIncome source(worked ? std::variant<Money, QString>(Money::fromCents(245678))
+                                 : std::variant<Money, QString>(why));
+    Case theCase = caseOf("Erika Muster", "4711");
+    MonthDialog dialog(theCase, -1, &source, m_window.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(control<QPushButton>(&dialog, "takeNetIncome"), Qt::LeftButton);
+    if (worked) {
+        QCOMPARE(control<QLineEdit>(&dialog, "netIncome")->text(), u"2.456,78"_s);
+        QVERIFY(!control<QLabel>(&dialog, "problem")->isVisibleTo(&dialog));
+        QCOMPARE(source.opened, 0);
+    } else {
+        QCOMPARE(control<QLineEdit>(&dialog, "netIncome")->text(), QString());
+        QCOMPARE(control<QLabel>(&dialog, "problem")->text(), why);
+        QCOMPARE(source.opened, 1);
+    }
+}
+
+void TestCaseWorkspace::searchFindsNameAndStaffNumber_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("everyone") << QString()
+                              << QStringList{u"Erika Muster"_s, u"Max Muster"_s, u"Zoe Zeller"_s};
+    QTest::newRow("part of a name, any case")
+        << u"muster"_s << QStringList{u"Erika Muster"_s, u"Max Muster"_s};
+    QTest::newRow("staff number") << u"0825"_s << QStringList{u"Zoe Zeller"_s};
+    QTest::newRow("not the count of claims") << u"1"_s << QStringList{u"Max Muster"_s};
+    QTest::newRow("nobody") << u"Schulz"_s << QStringList();
+}
+
+void TestCaseWorkspace::searchFindsNameAndStaffNumber()
+{
+    QFETCH(QString, search);
+    QFETCH(QStringList, found);
+    m_store->addCase(caseOf("Zoe Zeller", "0825"));
+    m_store->addCase(caseOf("Max Muster", "1234"));
+    Case withClaim = caseOf("Erika Muster", "4700");
+    withClaim.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(100)));
+    m_store->addCase(withClaim);
+    m_window->openCase(m_store->cases(QString()).front().id);
+    QTest::keySequence(m_window.get(), QKeySequence::Find);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"search"_s);
+    QTest::keyClicks(QApplication::focusWidget(), search);
+    const QAbstractItemModel *list = control<QTableView>(m_window.get(), "caseList")->model();
+    QStringList shown;
+    for (int row = 0; row < list->rowCount(); ++row)
+        shown << list->index(row, CaseListModel::DebtorColumn).data().toString();
+    QCOMPARE(shown, found);
+}
+
+void TestCaseWorkspace::importAndExportRoundTrip()
+{
+    const QString source = QStringLiteral(TREVALO_CASES "/example-a-2022-maintenance-first.txt");
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::variant<Case, CaseTextError> expected = readCaseText(file.readAll().toStdString());
+    QVERIFY(std::holds_alternative<Case>(expected));
+
+    QVERIFY(m_window->importCaseFile(source));
+    const WorkspaceCase imported = *m_window->currentCase();
+    QCOMPARE(imported.data, std::get<Case>(expected));
+    // A case file holds the months as paid: each comes in booked.
+    for (const CaseMonth &month : imported.data.Months)
+        QVERIFY(imported.isBooked(month.Period));
+    // Rank from the dates: the child's order, served the day before, comes first.
+    QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), (QStringList{u"Kind"_s, u"G"_s}));
+
+    const QString exported = m_documents.filePath(m_window->caseFileStem() + u".txt"_s);
+    QVERIFY(m_window->exportCaseFile(exported));
+    QFile written(exported);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes, QByteArray::fromStdString(writeCaseText(std::get<Case>(expected))));
+
+    // Into another store, as on another machine: the same case.
+    MemoryWorkspaceStore other;
+    CaseWorkspace elsewhere(other, nullptr);
+    QVERIFY(elsewhere.importCaseFile(exported));
+    QCOMPARE(elsewhere.currentCase()->data, imported.data);
+    QCOMPARE(elsewhere.printedText(), m_window->printedText());
+}
+
+void TestCaseWorkspace::importRefusesWithFileAndLine()
+{
+    const QString path = m_documents.filePath(u"kaputt.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Fall]\nSchuldner=Erika Muster\n\n[Forderung 1]\nArt=Pfändung\nGläubiger=G\n"
+               "Zugestellt=31.6.2026\n");
+    file.close();
+    CloseWhenUp boxes;
+    QVERIFY(!m_window->importCaseFile(path));
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY2(boxes.texts().front().contains(u"kaputt.txt, Zeile 7"_s),
+             qPrintable(boxes.texts().front()));
+    QVERIFY(m_store->cases(QString()).empty());
+}
+
+void TestCaseWorkspace::deletionAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("cancelled") << u"Abbrechen"_s << false;
+    QTest::newRow("confirmed") << u"Löschen"_s << true;
+}
+
+void TestCaseWorkspace::deletionAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, deleted);
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000))};
+    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
+    QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
+    m_window->openCase(id);
+    QString asked;
+    QTimer answering;
+    answering.callOnTimeout([&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answering.stop();
+        asked = box->text();
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == answer)
+                button->click();
+    });
+    answering.start(10);
+    m_window->findChild<QAction *>(u"deleteCase"_s)->trigger();
+    QVERIFY(asked.contains(u"Erika Muster"_s));
+    QCOMPARE(!m_store->load(id).has_value(), deleted);
+    QCOMPARE(m_store->cases(QString()).empty(), deleted);
+    QCOMPARE(!m_window->currentCase().has_value(), deleted);
+}
+
+void TestCaseWorkspace::fileNamesSayTheCase()
+{
+    const CaseId id = std::get<CaseId>(m_store->addCase(caseOf("Muster/Erika: \"E\"", "4711")));
+    m_window->openCase(id);
+    QCOMPARE(m_window->caseFileStem(), u"Fall Muster_Erika_ _E_ 4711"_s);
+}
+
+void TestCaseWorkspace::recentCasesComeBackFirstToLast()
+{
+    const CaseId first = std::get<CaseId>(m_store->addCase(caseOf("Erika Muster", "4711")));
+    const CaseId second = std::get<CaseId>(m_store->addCase(caseOf("Max Muster", "1234")));
+    const CaseId gone = std::get<CaseId>(m_store->addCase(caseOf("Zoe Zeller", "0825")));
+    m_window->openCase(gone);
+    m_window->openCase(first);
+    m_window->openCase(second);
+    QVERIFY(m_store->deleteCase(gone).ok());
+    auto *recent = m_window->findChild<QMenu *>(u"recentMenu"_s);
+    emit recent->aboutToShow();
+    QStringList items;
+    for (const QAction *item : recent->actions())
+        items << item->text();
+    // The last opened first; a case deleted since is not offered.
+    QCOMPARE(items, (QStringList{u"&1 Max Muster (1234)"_s, u"&2 Erika Muster (4711)"_s}));
+    recent->actions().at(1)->trigger();
+    QCOMPARE(m_window->currentCase()->id, first);
+}
+
+// Ctrl+P where no printer is set up: the box offers the PDF file, proposed under the case's name
+// in the documents folder, and it holds the case's months.
+void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
+{
+#ifdef _WIN32
+    QSKIP("Windows shows its own file dialog");
+#else
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
+    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000))};
+    m_window->openCase(std::get<CaseId>(m_store->addCase(theCase)));
+    setPrinterAvailability([] { return false; });
+    const QString path = m_documents.filePath(u"Ausdruck.pdf"_s);
+    QString proposed;
+    CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
+        if (auto *box = qobject_cast<QMessageBox *>(up)) {
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == u"Als PDF speichern…"_s)
+                    button->click();
+        }
+        if (auto *dialog = qobject_cast<QFileDialog *>(up)) {
+            proposed = dialog->selectedFiles().value(0);
+            control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
+        }
+    });
+    QTest::keySequence(m_window.get(), QKeySequence::Print);
+    setPrinterAvailability({});
+    QCOMPARE(closer.boxes().size(), 2); // the box, then the file dialog
+    QCOMPARE(proposed, m_documents.filePath(u"Fall Erika Muster 4711 Monate.pdf"_s));
+    const QString printed = pdfText(path).simplified();
+    QVERIFY2(printed.startsWith(u"Pfändungsfall Erika Muster"_s), qPrintable(printed.left(200)));
+    QVERIFY2(printed.contains(u"Bank"_s) && printed.contains(u"2026-07"_s),
+             qPrintable(printed.left(400)));
+#endif
+}
+
+QTEST_MAIN(TestCaseWorkspace)
+#include "tst_caseworkspace.moc"
