@@ -14,7 +14,7 @@ const trevalo::Separators German{QLatin1Char(','), QLatin1Char('.')};
 void BM_AnnexRowsMonthly(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(trevalo::AnnexRows(Table2026, trevalo::Month));
+        benchmark::DoNotOptimize(trevalo::annexRows(Table2026, trevalo::Month));
 }
 BENCHMARK(BM_AnnexRowsMonthly);
 

@@ -22,59 +22,59 @@ Case makeCase(unsigned seed)
             std::uniform_int_distribution<std::int64_t>(low * 100, high * 100)(random));
     };
     Case theCase;
-    theCase.Debtor = "Schuldner";
-    theCase.Persons = static_cast<int>(seed % 4);
+    theCase.debtor = "Schuldner";
+    theCase.persons = static_cast<int>(seed % 4);
     for (int number = 1; number <= 10; ++number) {
         Claim claim;
-        claim.Number = number;
-        claim.Creditor = "G" + std::to_string(number);
+        claim.number = number;
+        claim.creditor = "G" + std::to_string(number);
         const CalendarDate served{2017 + number / 3, 1 + number % 12, 1 + number};
-        claim.Kind = number == 3   ? ClaimKind::Maintenance
+        claim.kind = number == 3   ? ClaimKind::Maintenance
                      : number == 6 ? ClaimKind::Assignment
                      : number == 8 ? ClaimKind::Tort
                                    : ClaimKind::Ordinary;
-        if (claim.Kind == ClaimKind::Assignment) {
-            claim.Agreed = served;
-            claim.KnownSince = CalendarDate{served.Year, served.Month, served.Day + 5};
+        if (claim.kind == ClaimKind::Assignment) {
+            claim.agreed = served;
+            claim.knownSince = CalendarDate{served.year, served.month, served.day + 5};
         } else {
-            claim.Served = Moment{served, 9 * 60 + number};
+            claim.served = Moment{served, 9 * 60 + number};
         }
         if (number == 5)
-            claim.PreliminaryServed = Moment{CalendarDate{served.Year, served.Month, 1}, 8 * 60};
-        claim.Costs = cents(50, 500);
-        claim.Interest = cents(0, 300);
-        if (claim.Kind == ClaimKind::Maintenance) {
-            claim.CurrentMaintenance = cents(250, 450);
-            claim.PrivilegedArrears = cents(1000, 5000);
+            claim.preliminaryServed = Moment{CalendarDate{served.year, served.month, 1}, 8 * 60};
+        claim.costs = cents(50, 500);
+        claim.interest = cents(0, 300);
+        if (claim.kind == ClaimKind::Maintenance) {
+            claim.currentMaintenance = cents(250, 450);
+            claim.privilegedArrears = cents(1000, 5000);
         } else {
-            claim.Principal = cents(2000, 25000);
+            claim.principal = cents(2000, 25000);
         }
         if (claim.isPrivileged()) {
-            claim.ExemptAmount = cents(1100, 1400);
-            claim.ExcessExemptNumerator = 2;
-            claim.ExcessExemptDenominator = 3;
+            claim.exemptAmount = cents(1100, 1400);
+            claim.excessExemptNumerator = 2;
+            claim.excessExemptDenominator = 3;
         }
-        if (number == 4 && theCase.Persons > 0)
-            claim.Persons = PersonOrder{PersonOrder::Form::AllowancesShare, 1, 50, Money()};
+        if (number == 4 && theCase.persons > 0)
+            claim.persons = PersonOrder{PersonOrder::Form::AllowancesShare, 1, 50, Money()};
         if (number == 7)
-            claim.AddedIncome = AddedIncomeOrder{false};
-        theCase.Claims.push_back(claim);
+            claim.addedIncome = AddedIncomeOrder{false};
+        theCase.claims.push_back(claim);
     }
     for (int index = 0; index < 120; ++index) {
         CaseMonth month;
         const int year = 2017 + index / 12, monthOfYear = 1 + index % 12;
-        month.Period = monthPeriod(year, monthOfYear);
-        month.NetIncome = cents(1500, 6000);
-        month.Due = {year, monthOfYear, 28};
-        month.Paid = month.Due;
+        month.period = monthPeriod(year, monthOfYear);
+        month.netIncome = cents(1500, 6000);
+        month.due = {year, monthOfYear, 28};
+        month.paid = month.due;
         if (monthOfYear == 11)
-            month.ChristmasBonus = cents(300, 800);
+            month.christmasBonus = cents(300, 800);
         if (index % 5 == 0)
-            month.Overtime = cents(50, 400);
-        month.OtherIncome = cents(0, 800);
+            month.overtime = cents(50, 400);
+        month.otherIncome = cents(0, 800);
         if (index % 13 == 12)
-            month.BackPays.push_back({theCase.Months.back().Period, cents(50, 500)});
-        theCase.Months.push_back(month);
+            month.backPays.push_back({theCase.months.back().period, cents(50, 500)});
+        theCase.months.push_back(month);
     }
     return theCase;
 }

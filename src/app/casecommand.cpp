@@ -74,9 +74,9 @@ std::variant<Case, QString> readCaseFile(const QString &path)
 CommandLineAnswer answerMonthWay(const Case &theCase, const CaseFileRequest &request,
                                  const Separators &separators)
 {
-    for (std::size_t index = 0; index < theCase.Months.size(); ++index) {
-        const CaseMonth &candidate = theCase.Months[index];
-        if (QString::fromStdString(periodName(candidate.Period)) != *request.month)
+    for (std::size_t index = 0; index < theCase.months.size(); ++index) {
+        const CaseMonth &candidate = theCase.months[index];
+        if (QString::fromStdString(periodName(candidate.period)) != *request.month)
             continue;
         const MonthSplit split = splitMonthOf(theCase, index);
         return {
@@ -85,7 +85,7 @@ CommandLineAnswer answerMonthWay(const Case &theCase, const CaseFileRequest &req
                 .toUtf8(),
             {}};
     }
-    if (theCase.Period == PayPeriod::Month)
+    if (theCase.period == PayPeriod::Month)
         return CommandLine::refused(
             QStringLiteral("Den Monat '%1' gibt es im Fall '%2' nicht: erwartet ist "
                            "JJJJ-MM eines Abschnitts [Monat JJJJ-MM].")
@@ -94,7 +94,7 @@ CommandLineAnswer answerMonthWay(const Case &theCase, const CaseFileRequest &req
         QStringLiteral("Den Zeitraum '%1' gibt es im Fall '%2' nicht: erwartet ist der Name "
                        "eines Abschnitts, %3.")
             .arg(*request.month, request.path,
-                 theCase.Period == PayPeriod::Week ? QStringLiteral("'Woche T.M.JJJJ-T.M.JJJJ'")
+                 theCase.period == PayPeriod::Week ? QStringLiteral("'Woche T.M.JJJJ-T.M.JJJJ'")
                                                    : QStringLiteral("'Tag T.M.JJJJ'")));
 }
 

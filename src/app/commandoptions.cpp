@@ -103,7 +103,7 @@ std::vector<OptionRow> reportRows()
         {option(OptionNames::Table,
                 QStringLiteral("Die Pfändungstabelle, wie das Fenster sie nennt, etwa %1. Ohne "
                                "Angabe die heute geltende, nach dem Ende der neuesten die neueste.")
-                    .arg(QString::fromStdString(newestTablePeriod().ItemCaption)),
+                    .arg(QString::fromStdString(newestTablePeriod().itemCaption)),
                 QStringLiteral("Tabelle")),
          std::nullopt,
          {Calculation, Annex, NetIncome, PKonto}},

@@ -74,7 +74,7 @@ Checked readTable(const QString &text)
 {
     QStringList captions;
     for (int table = 0; table < tablePeriodCount(); ++table) {
-        const QString caption = QString::fromStdString(findTablePeriod(table)->ItemCaption);
+        const QString caption = QString::fromStdString(findTablePeriod(table)->itemCaption);
         if (text == caption)
             return static_cast<std::int16_t>(table);
         captions << caption;

@@ -137,11 +137,11 @@ std::variant<PayrollRun, QStringList> computePayroll(CaseStore &store, const Per
         auto previewed = store.previewMonth(caseId, month, [&](const CaseMonth *stored) {
             if (stored)
                 entered = *stored;
-            entered.NetIncome = line.netIncome;
-            entered.Due = line.due.value_or(stored ? stored->Due : lastDayOf(month));
-            if (!stored || stored->Paid == stored->Due)
-                entered.Paid = entered.Due;
-            entered.Period = month;
+            entered.netIncome = line.netIncome;
+            entered.due = line.due.value_or(stored ? stored->due : lastDayOf(month));
+            if (!stored || stored->paid == stored->due)
+                entered.paid = entered.due;
+            entered.period = month;
             return entered;
         });
         if (const auto *error = std::get_if<StoreError>(&previewed)) {
@@ -183,8 +183,8 @@ QString payrollSummary(const PayrollRun &run, const PeriodKey &month, bool booke
             paid = paid + row.amount;
         transferred = transferred + paid;
         lines << QStringLiteral("%1 %2: netto %3, an Gläubiger %4, Schuldner erhält %5")
-                     .arg(utf8(entry.theCase.StaffNumber), utf8(entry.theCase.Debtor),
-                          displayAmountText(entry.split.NetIncome, separators),
+                     .arg(utf8(entry.theCase.staffNumber), utf8(entry.theCase.debtor),
+                          displayAmountText(entry.split.netIncome, separators),
                           displayAmountText(paid, separators),
                           displayAmountText(entry.split.debtorReceives(), separators));
     }

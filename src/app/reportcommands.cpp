@@ -80,7 +80,7 @@ public:
     // Month, no persons, the table in force today, unless given.
     void takeTable(TableChoice &choice, CalendarDate today)
     {
-        choice.table = static_cast<std::int16_t>(TableInForceOn(today));
+        choice.table = static_cast<std::int16_t>(tableInForceOn(today));
         take(OptionNames::Table, readTable, choice.table);
         if (!m_line.isSet(OptionNames::Table))
             choice.dueDay = today;
@@ -179,13 +179,13 @@ Read<NetIncomeRequest> readNetIncome(const CommandLine &line, CalendarDate today
     if (line.isSet(MonthlyIncome)) {
         std::int64_t cents = 0;
         reader.takeCents(MonthlyIncome, cents);
-        request.payslip.MonthlyIncomeCents = cents;
+        request.payslip.monthlyIncomeCents = cents;
     }
     if (line.isSet(BonusDay)) {
         CalendarDate day{};
         reader.take(
             BonusDay, [&](const QString &text) { return readDay(BonusDay, text); }, day);
-        request.payslip.ChristmasBonusPaidOn = day;
+        request.payslip.christmasBonusPaidOn = day;
     }
     return readOrFault(reader, request);
 }
@@ -196,18 +196,18 @@ QString bonusFault(const CommandLine &line, const NetIncomeRequest &request)
 {
     const auto bonusField =
         std::find_if(PayslipFields.begin(), PayslipFields.end(), [](const auto &field) {
-            return field.cents == &Payslip::ChristmasBonusCents;
+            return field.cents == &Payslip::christmasBonusCents;
         });
     const QString bonus = CommandLine::quoted(QString::fromLatin1(bonusField->option));
     const Payslip &payslip = request.payslip;
-    if (line.isSet(BonusDay) && payslip.ChristmasBonusCents == 0)
+    if (line.isSet(BonusDay) && payslip.christmasBonusCents == 0)
         return QStringLiteral("%1 gilt nur mit %2: Ohne Weihnachtsvergütung gibt es keinen Tag "
                               "ihrer Auszahlung.")
             .arg(CommandLine::quoted(BonusDay), bonus);
     if (!line.isSet(MonthlyIncome))
         return {};
     const QString monthlyIncome = CommandLine::quoted(MonthlyIncome);
-    if (payslip.ChristmasBonusCents == 0)
+    if (payslip.christmasBonusCents == 0)
         return QStringLiteral("%1 gilt nur mit %2: Das monatliche Arbeitseinkommen begrenzt nur "
                               "die Weihnachtsvergütung.")
             .arg(monthlyIncome, bonus);
@@ -216,12 +216,12 @@ QString bonusFault(const CommandLine &line, const NetIncomeRequest &request)
                               "Bruttoarbeitsentgelt ohne die Weihnachtsvergütung "
                               "(§ 850a Nr. 4 ZPO a. F.).")
             .arg(monthlyIncome);
-    if (!FormerChristmasBoundMayApply(request.table.table, payslip.ChristmasBonusPaidOn))
+    if (!formerChristmasBoundMayApply(request.table.table, payslip.christmasBonusPaidOn))
         return QStringLiteral("%1 gilt nur für eine Weihnachtsvergütung, die vor dem 1.1.2022 "
                               "gezahlt wird: Seitdem begrenzt § 850a Nr. 4 ZPO sie ohne Blick auf "
                               "das Einkommen.")
             .arg(monthlyIncome);
-    if (payslip.MonthlyIncomeCents == 0)
+    if (payslip.monthlyIncomeCents == 0)
         return QStringLiteral("%1 braucht ein monatliches Arbeitseinkommen über 0.")
             .arg(monthlyIncome);
     return {};
@@ -243,9 +243,9 @@ CommandLineAnswer answerNetIncome(const CommandLine &line, CalendarDate today,
         return CommandLine::refused(fault);
 
     const std::int16_t table = request.table.table;
-    const NetIncome net = CalcNetIncome(table, request.period, request.payslip);
-    if (net.Status != NetIncomeStatus::Ok)
-        return CommandLine::refused(netIncomeProblem(net.Status));
+    const NetIncome net = calcNetIncome(table, request.period, request.payslip);
+    if (net.status != NetIncomeStatus::Ok)
+        return CommandLine::refused(netIncomeProblem(net.status));
     QStringList lines{netIncomeHeading(table, request.period)};
     lines << netIncomeLines(net, separators);
     if (!request.persons)
@@ -253,7 +253,7 @@ CommandLineAnswer answerNetIncome(const CommandLine &line, CalendarDate today,
     // The table reads the net income as the income field would; above its bound it computes
     // nothing.
     const std::optional<long double> tableIncome =
-        incomeFromValue(Money::fromCents(net.NetCents).euros());
+        incomeFromValue(Money::fromCents(net.netCents).euros());
     if (!tableIncome)
         return CommandLine::refused(QStringLiteral("Das pfändbare Nettoeinkommen ist höher als "
                                                    "%1: dafür rechnet die Tabelle nicht.")
@@ -262,7 +262,7 @@ CommandLineAnswer answerNetIncome(const CommandLine &line, CalendarDate today,
     lines << QString()
           << calculationLines(table, persons, request.period, static_cast<double>(*tableIncome),
                               separators, request.table.dueDay)
-          << payslipAttachableLines(net, CalcPayslipAttachable(table, persons, request.period, net),
+          << payslipAttachableLines(net, calcPayslipAttachable(table, persons, request.period, net),
                                     persons, separators);
     return printed(lines);
 }
@@ -272,7 +272,7 @@ Read<PKontoRequest> readPKonto(const CommandLine &line, CalendarDate today,
 {
     ValueReader reader(line, separators);
     PKontoRequest request;
-    reader.take(OptionNames::Persons, readPersons, request.household.Persons);
+    reader.take(OptionNames::Persons, readPersons, request.household.persons);
     reader.takeTable(request.table, today);
     for (const CaseField<PKontoHousehold> &field : HouseholdFields)
         reader.takeCents(QString::fromLatin1(field.option), request.household.*field.cents);
@@ -286,10 +286,10 @@ CommandLineAnswer answerPKonto(const CommandLine &line, CalendarDate today,
     if (const QString *fault = std::get_if<QString>(&read))
         return CommandLine::refused(*fault);
     const auto &request = std::get<PKontoRequest>(read);
-    const PKontoAmount amount = CalcPKonto(request.table.table, request.household);
-    if (amount.Status != PKontoStatus::Ok)
-        return CommandLine::refused(pkontoProblem(amount.Status));
-    QStringList lines{pkontoHeading(request.table.table, request.household.Persons)};
+    const PKontoAmount amount = calcPKonto(request.table.table, request.household);
+    if (amount.status != PKontoStatus::Ok)
+        return CommandLine::refused(pkontoProblem(amount.status));
+    QStringList lines{pkontoHeading(request.table.table, request.household.persons)};
     lines << pkontoLines(amount, separators);
     return printed(lines);
 }

@@ -99,9 +99,9 @@ CommandLineAnswer answerImportCase(const CommandLine &line, CalendarDate, const 
     const StoredCase stored = std::get<StoredCase>(opened->loadCase(std::get<qint64>(imported)));
     return {0,
             QStringLiteral("Fall %1 (%2) aufgenommen, %3 Monate gebucht.\n")
-                .arg(QString::fromStdString(stored.theCase.StaffNumber),
-                     QString::fromStdString(stored.theCase.Debtor))
-                .arg(stored.theCase.Months.size())
+                .arg(QString::fromStdString(stored.theCase.staffNumber),
+                     QString::fromStdString(stored.theCase.debtor))
+                .arg(stored.theCase.months.size())
                 .toUtf8(),
             {}};
 }
@@ -131,7 +131,7 @@ CommandLineAnswer answerPayrollRun(const CommandLine &line, CalendarDate,
 {
     const QString monthText = line.value(OptionNames::PayrollRun);
     const auto month = casefile::readPeriodName(monthText.toStdString());
-    if (!month || month->Length != PayPeriod::Month)
+    if (!month || month->length != PayPeriod::Month)
         return CommandLine::refused(
             QStringLiteral("'%1' ist kein Monat wie 2026-07.").arg(monthText));
     if (!line.isSet(OptionNames::NetIncomes))

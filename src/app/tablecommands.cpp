@@ -43,7 +43,7 @@ CommandLineAnswer printTableFile(const QString &caption)
 {
     QStringList derived;
     for (int table = PrintedTableCount; table < tablePeriodCount(); ++table) {
-        const QString known = QString::fromStdString(findTablePeriod(table)->ItemCaption);
+        const QString known = QString::fromStdString(findTablePeriod(table)->itemCaption);
         if (known == caption)
             return {0, tableFileText(draftOf(table)), {}};
         derived << known;
@@ -61,8 +61,8 @@ CommandLineAnswer addTableFileCommand(const QString &path, const QString &folder
     const TablePeriod &added = newestTablePeriod();
     return {0,
             u"Die Pfändungstabelle %1 (%2, %3) ist gespeichert: %4\n"_s
-                .arg(QString::fromStdString(added.ItemCaption),
-                     QString::fromStdString(added.Name), QString::fromStdString(added.Gazette),
+                .arg(QString::fromStdString(added.itemCaption),
+                     QString::fromStdString(added.name), QString::fromStdString(added.gazette),
                      QDir::toNativeSeparators(stored))
                 .toUtf8(),
             {}};

@@ -22,13 +22,13 @@ enum class IncomeCase {
 
 // What stays exempt for the chosen persons under § 850c Abs. 1 and 2 ZPO, from the table
 // period's AnnouncedAmounts, in whole cents: basic + first person + further persons × further
-// amount (AnnouncedExemptCents).
+// amount (announcedExemptCents).
 struct ExemptParts {
-    std::int64_t BasicCents;
-    std::int64_t FirstPersonCents;   // 0 for no person
-    std::int64_t FurtherPersonCents; // the amount for each further person
-    int FurtherPersons;              // 0..4
-    std::int64_t TotalCents;
+    std::int64_t basicCents;
+    std::int64_t firstPersonCents;   // 0 for no person
+    std::int64_t furtherPersonCents; // the amount for each further person
+    int furtherPersons;              // 0..4
+    std::int64_t totalCents;
 };
 
 // How the amount of one step follows from the table period's amounts, in whole cents (as
@@ -37,53 +37,53 @@ struct ExemptParts {
 // the derivation the printed amount is checked against; where a printed annex rounded otherwise,
 // AttachableCents differs from the table's StepAmount.
 struct StepDerivation {
-    std::int64_t SurplusCents;
-    int RatePercent; // 70, 50, 40, 30, 20 or 10
-    std::int64_t AttachableCents;
+    std::int64_t surplusCents;
+    int ratePercent; // 70, 50, 40, 30, 20 or 10
+    std::int64_t attachableCents;
 };
 
 struct IncomeBreakdown {
-    IncomeCase Case = IncomeCase::NoTable;
-    double Income = 0;
+    IncomeCase incomeCase = IncomeCase::NoTable;
+    double income = 0;
     // The block's figures for the chosen persons (all 0 for NoTable).
     double StepWidth = 0;
     double Cap = 0;
-    PersonsRow Row{};
+    PersonsRow row{};
     // The step that counts: the one holding the income, or above the cap the one holding the
     // cap. Its start is Row.Threshold + FullSteps × StepWidth; its end the last cent before the
     // next step, or the cap where the cap lies in it. For BelowThreshold and NoTable all 0.
-    double StepStart = 0;
-    double StepEnd = 0;
-    std::int64_t FullSteps = 0;
-    double StepAmount = 0; // what the table gives for that step
-    double Excess = 0;     // income − cap, above the cap only
+    double stepStart = 0;
+    double stepEnd = 0;
+    std::int64_t fullSteps = 0;
+    double stepAmount = 0; // what the table gives for that step
+    double excess = 0;     // income − cap, above the cap only
     // For every case but NoTable: what stays exempt for the persons.
-    std::optional<ExemptParts> Exemption;
+    std::optional<ExemptParts> exemption;
     // Within the steps and above the cap: how StepAmount follows from the period's amounts.
-    std::optional<StepDerivation> Derivation;
-    double Attachable = 0; // exactly CalcAttachable(table, persons, period, income)
-    double Exempt = 0;     // income − Attachable, what stays with the debtor ("unpfändbar")
+    std::optional<StepDerivation> derivation;
+    double attachable = 0; // exactly CalcAttachable(table, persons, period, income)
+    double exempt = 0;     // income − Attachable, what stays with the debtor ("unpfändbar")
 };
 
-IncomeBreakdown BreakDownIncome(std::int16_t table, std::int16_t persons, std::int16_t period,
+IncomeBreakdown breakDownIncome(std::int16_t table, std::int16_t persons, std::int16_t period,
                                 double income);
 
 // One row of an annex: net incomes from From to To (each step's last cent; the last row ends at
 // the cap) and the attachable amount for 0..5 persons, each CalcAttachable at From and the same
 // for every income of the row.
 struct AnnexRow {
-    double From;
-    double To;
-    std::array<double, PersonsCount> Amounts;
+    double from;
+    double to;
+    std::array<double, PersonsCount> amounts;
 };
 
 // The rows of the annex of a table period and pay period as the gazette prints them: from the
 // first step where anything is attachable for anyone up to the step that holds the cap, one row
 // per step of the pay period's width (every persons column starts on that grid). Empty for
 // indexes outside their ranges.
-std::vector<AnnexRow> AnnexRows(std::int16_t table, std::int16_t period);
+std::vector<AnnexRow> annexRows(std::int16_t table, std::int16_t period);
 
 // The same rows of one block of parameters, such as those of a period not yet added.
-std::vector<AnnexRow> AnnexRows(const TableParams &block);
+std::vector<AnnexRow> annexRows(const TableParams &block);
 
 } // namespace trevalo

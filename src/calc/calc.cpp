@@ -18,7 +18,7 @@ inline double attachableIn(const TableParams &block, std::int16_t persons, doubl
 {
     if (persons < 0 || persons >= PersonsCount)
         return 0;
-    const PersonsRow &row = block.Rows[persons];
+    const PersonsRow &row = block.rows[persons];
 
     // The income that counts for the steps, held within [Threshold, Cap] so that the step
     // count is never negative nor out of range (a NaN income lands on Cap and is dropped below).
@@ -45,7 +45,7 @@ inline double attachableIn(const TableParams &block, std::int16_t persons, doubl
 
 } // namespace
 
-double CalcAttachableIn(const TableParams &block, std::int16_t persons, double income)
+double calcAttachableIn(const TableParams &block, std::int16_t persons, double income)
 {
     return attachableIn(block, persons, income);
 }
@@ -53,7 +53,7 @@ double CalcAttachableIn(const TableParams &block, std::int16_t persons, double i
 double CalcAttachable(std::int16_t table, std::int16_t persons, std::int16_t period, double income)
 {
     // The built-in periods without a call on the way, so that the calculation stays a leaf.
-    if (const TableParams *block = FindBuiltInTableParams(table, period)) [[likely]]
+    if (const TableParams *block = findBuiltInTableParams(table, period)) [[likely]]
         return attachableIn(*block, persons, income);
     return attachableOfAdded(table, persons, period, income);
 }

@@ -14,6 +14,6 @@ namespace trevalo {
 double CalcAttachable(std::int16_t table, std::int16_t persons, std::int16_t period, double income);
 
 // The same rule on one block of parameters, such as those of a table period not yet added.
-double CalcAttachableIn(const TableParams &block, std::int16_t persons, double income);
+double calcAttachableIn(const TableParams &block, std::int16_t persons, double income);
 
 } // namespace trevalo

@@ -4,14 +4,14 @@
 
 namespace trevalo {
 
-std::optional<MonthlyExemptCents> MonthlyAmountsOf(int table)
+std::optional<MonthlyExemptCents> monthlyAmountsOf(int table)
 {
     const TablePeriod *known = findTablePeriod(table);
     if (table < FirstTableWithMonthlyAmounts || known == nullptr)
         return std::nullopt;
-    const GazettedAmounts &month = known->Amounts[Month];
-    return MonthlyExemptCents{WholeCents(month.Basic), WholeCents(month.FirstPerson),
-                              WholeCents(month.FurtherPerson)};
+    const GazettedAmounts &month = known->amounts[Month];
+    return MonthlyExemptCents{wholeCents(month.basic), wholeCents(month.firstPerson),
+                              wholeCents(month.furtherPerson)};
 }
 
 } // namespace trevalo

@@ -10,9 +10,9 @@ namespace trevalo {
 // What stays exempt per month for the debtor (§ 850c Abs. 1 Nr. 1), for the first person owed
 // maintenance (Abs. 2 S. 1 Nr. 1) and for each further one (Abs. 2 S. 2 Nr. 1), in whole cents.
 struct MonthlyExemptCents {
-    std::int64_t Basic;
-    std::int64_t FirstPerson;
-    std::int64_t FurtherPerson;
+    std::int64_t basic;
+    std::int64_t firstPerson;
+    std::int64_t furtherPerson;
 };
 
 // The first table period whose monthly amounts a rule builds on: 1.7.2021-30.6.2022. The rules
@@ -22,12 +22,12 @@ inline constexpr int FirstTableWithMonthlyAmounts = 7;
 
 // The announced monthly amounts of a table period (AnnouncedAmounts), or nothing for periods before
 // FirstTableWithMonthlyAmounts and indexes outside 0..12.
-std::optional<MonthlyExemptCents> MonthlyAmountsOf(int table);
+std::optional<MonthlyExemptCents> monthlyAmountsOf(int table);
 
 // An amount rounded up to the next full 10 euros, as § 850a Nr. 4 and § 899 Abs. 1 S. 1 ZPO
 // round the monthly basic amount ("nach Aufrundung ... auf den nächsten vollen 10-Euro-Betrag");
 // an amount of full tens stays as it is. Not for negative amounts.
-constexpr std::int64_t RoundUpToTenEurosCents(std::int64_t cents)
+constexpr std::int64_t roundUpToTenEurosCents(std::int64_t cents)
 {
     return (cents + 999) / 1000 * 1000;
 }

@@ -19,28 +19,28 @@ constexpr CalendarDate ChristmasBoundReformDay{2022, 1, 1};
 constexpr std::int64_t FormerChristmasCapCents = 50000;
 
 struct ChristmasBound {
-    NetIncomeStatus Status = NetIncomeStatus::Ok;
-    std::vector<NetIncomeStep> Lines; // how the bound comes about, ending with the bound
-    std::int64_t BoundCents = 0;
+    NetIncomeStatus status = NetIncomeStatus::Ok;
+    std::vector<NetIncomeStep> lines; // how the bound comes about, ending with the bound
+    std::int64_t boundCents = 0;
 };
 
 ChristmasBound christmasBound(std::int16_t table, std::int16_t period, const Payslip &payslip)
 {
     ChristmasBound result;
     bool reformed = false;
-    if (payslip.ChristmasBonusPaidOn) {
-        if (!TableCoversDay(table, *payslip.ChristmasBonusPaidOn)) {
-            result.Status = NetIncomeStatus::BonusDayOutsideTable;
+    if (payslip.christmasBonusPaidOn) {
+        if (!tableCoversDay(table, *payslip.christmasBonusPaidOn)) {
+            result.status = NetIncomeStatus::BonusDayOutsideTable;
             return result;
         }
-        reformed = *payslip.ChristmasBonusPaidOn >= ChristmasBoundReformDay;
-    } else if (TableCoversDay(table, ChristmasBoundReformDay) &&
-               findTablePeriod(table)->Days.First < ChristmasBoundReformDay) {
+        reformed = *payslip.christmasBonusPaidOn >= ChristmasBoundReformDay;
+    } else if (tableCoversDay(table, ChristmasBoundReformDay) &&
+               findTablePeriod(table)->days.first < ChristmasBoundReformDay) {
         // 1.7.2021-30.6.2022 holds both wordings: only the day can tell.
-        result.Status = NetIncomeStatus::BonusDayNeeded;
+        result.status = NetIncomeStatus::BonusDayNeeded;
         return result;
     } else {
-        reformed = findTablePeriod(table)->Days.First >= ChristmasBoundReformDay;
+        reformed = findTablePeriod(table)->days.first >= ChristmasBoundReformDay;
     }
 
     if (reformed) {
@@ -49,10 +49,10 @@ ChristmasBound christmasBound(std::int16_t table, std::int16_t period, const Pay
         // 10 euros. It no longer looks at the debtor's income, and it is one figure for the one
         // bonus: the law names the monthly amount, so daily and weekly pay take it unchanged
         // rather than a day's or a week's share.
-        const std::int64_t basic = MonthlyAmountsOf(table)->Basic;
-        const std::int64_t rounded = RoundUpToTenEurosCents(basic);
-        result.BoundCents = rounded / 2;
-        result.Lines = {
+        const std::int64_t basic = monthlyAmountsOf(table)->basic;
+        const std::int64_t rounded = roundUpToTenEurosCents(basic);
+        result.boundCents = rounded / 2;
+        result.lines = {
             {NetIncomeLine::ChristmasBonusBasic, basic, "§ 850c Abs. 1, 4 ZPO"},
             {NetIncomeLine::ChristmasBonusRounded, rounded, "§ 850a Nr. 4 ZPO"},
         };
@@ -61,35 +61,35 @@ ChristmasBound christmasBound(std::int16_t table, std::int16_t period, const Pay
         // pay the month's gross without the bonus itself; for daily or weekly pay the clerk
         // gives the monthly income, as the law names no conversion.
         std::int64_t monthly = 0;
-        if (payslip.MonthlyIncomeCents) {
-            monthly = *payslip.MonthlyIncomeCents;
+        if (payslip.monthlyIncomeCents) {
+            monthly = *payslip.monthlyIncomeCents;
         } else if (period == Month) {
-            monthly = payslip.GrossCents - payslip.ChristmasBonusCents;
+            monthly = payslip.grossCents - payslip.christmasBonusCents;
         } else {
-            result.Status = NetIncomeStatus::MonthlyIncomeNeeded;
+            result.status = NetIncomeStatus::MonthlyIncomeNeeded;
             return result;
         }
         // Half a cent goes to the debtor, as the bound protects him.
-        result.BoundCents = std::min((monthly + 1) / 2, FormerChristmasCapCents);
-        result.Lines = {
+        result.boundCents = std::min((monthly + 1) / 2, FormerChristmasCapCents);
+        result.lines = {
             {NetIncomeLine::ChristmasBonusMonthlyIncome, monthly, "§ 850a Nr. 4 ZPO a. F."},
         };
     }
-    result.Lines.push_back({NetIncomeLine::ChristmasBonusBound, result.BoundCents,
+    result.lines.push_back({NetIncomeLine::ChristmasBonusBound, result.boundCents,
                             reformed ? "§ 850a Nr. 4 ZPO" : "§ 850a Nr. 4 ZPO a. F."});
     return result;
 }
 
 } // namespace
 
-bool FormerChristmasBoundMayApply(std::int16_t table, std::optional<CalendarDate> paidOn)
+bool formerChristmasBoundMayApply(std::int16_t table, std::optional<CalendarDate> paidOn)
 {
     return table >= 0 && table < TableCount &&
-           TablePeriodDays[static_cast<std::size_t>(table)].First < ChristmasBoundReformDay &&
+           TablePeriodDays[static_cast<std::size_t>(table)].first < ChristmasBoundReformDay &&
            (!paidOn || *paidOn < ChristmasBoundReformDay);
 }
 
-int NetIncomeLineSign(NetIncomeLine line)
+int netIncomeLineSign(NetIncomeLine line)
 {
     switch (line) {
     case NetIncomeLine::Gross:
@@ -116,63 +116,63 @@ int NetIncomeLineSign(NetIncomeLine line)
     return 0;
 }
 
-NetIncome CalcNetIncome(std::int16_t table, std::int16_t period, const Payslip &payslip)
+NetIncome calcNetIncome(std::int16_t table, std::int16_t period, const Payslip &payslip)
 {
     NetIncome result;
     if (findTablePeriod(table) == nullptr || period < 0 || period >= PayPeriodCount)
         return result;
 
     for (std::int64_t amount :
-         {payslip.GrossCents, payslip.OvertimeCents, payslip.HolidayAndLoyaltyCents,
-          payslip.AllowancesCents, payslip.ChristmasBonusCents, payslip.FullyExemptCents,
-          payslip.DeductionsCents, payslip.WholeGrossDeductionsCents,
-          payslip.ContinuedInsuranceCents, payslip.PrivateInsuranceCents,
-          payslip.BenefitsInKindCents, payslip.MonthlyIncomeCents.value_or(0)}) {
+         {payslip.grossCents, payslip.overtimeCents, payslip.holidayAndLoyaltyCents,
+          payslip.allowancesCents, payslip.christmasBonusCents, payslip.fullyExemptCents,
+          payslip.deductionsCents, payslip.wholeGrossDeductionsCents,
+          payslip.continuedInsuranceCents, payslip.privateInsuranceCents,
+          payslip.benefitsInKindCents, payslip.monthlyIncomeCents.value_or(0)}) {
         if (amount < 0 || amount > MaxPayslipCents) {
-            result.Status = NetIncomeStatus::AmountOutOfRange;
+            result.status = NetIncomeStatus::AmountOutOfRange;
             return result;
         }
     }
     // Each item is a part of the gross: together they cannot exceed it.
-    if (payslip.OvertimeCents + payslip.HolidayAndLoyaltyCents + payslip.AllowancesCents +
-            payslip.ChristmasBonusCents + payslip.FullyExemptCents >
-        payslip.GrossCents) {
-        result.Status = NetIncomeStatus::ItemsExceedGross;
+    if (payslip.overtimeCents + payslip.holidayAndLoyaltyCents + payslip.allowancesCents +
+            payslip.christmasBonusCents + payslip.fullyExemptCents >
+        payslip.grossCents) {
+        result.status = NetIncomeStatus::ItemsExceedGross;
         return result;
     }
 
     std::vector<NetIncomeStep> way;
-    way.push_back({NetIncomeLine::Gross, payslip.GrossCents, "§ 850 Abs. 2 ZPO"});
+    way.push_back({NetIncomeLine::Gross, payslip.grossCents, "§ 850 Abs. 2 ZPO"});
 
     // § 850a Nr. 1 ZPO: "zur Hälfte die für die Leistung von Mehrarbeitsstunden gezahlten Teile
     // des Arbeitseinkommens". An odd cent goes to the exempt half, in the debtor's favour.
-    const std::int64_t overtime = (payslip.OvertimeCents + 1) / 2;
+    const std::int64_t overtime = (payslip.overtimeCents + 1) / 2;
     if (overtime > 0)
         way.push_back({NetIncomeLine::Overtime, overtime, "§ 850a Nr. 1 ZPO"});
     // § 850a Nr. 2 and Nr. 3 ZPO: as far as customary, which the clerk has judged.
-    if (payslip.HolidayAndLoyaltyCents > 0)
+    if (payslip.holidayAndLoyaltyCents > 0)
         way.push_back(
-            {NetIncomeLine::HolidayAndLoyalty, payslip.HolidayAndLoyaltyCents, "§ 850a Nr. 2 ZPO"});
-    if (payslip.AllowancesCents > 0)
-        way.push_back({NetIncomeLine::Allowances, payslip.AllowancesCents, "§ 850a Nr. 3 ZPO"});
+            {NetIncomeLine::HolidayAndLoyalty, payslip.holidayAndLoyaltyCents, "§ 850a Nr. 2 ZPO"});
+    if (payslip.allowancesCents > 0)
+        way.push_back({NetIncomeLine::Allowances, payslip.allowancesCents, "§ 850a Nr. 3 ZPO"});
 
     std::int64_t christmas = 0;
-    if (payslip.ChristmasBonusCents > 0) {
+    if (payslip.christmasBonusCents > 0) {
         ChristmasBound bound = christmasBound(table, period, payslip);
-        if (bound.Status != NetIncomeStatus::Ok) {
-            result.Status = bound.Status;
+        if (bound.status != NetIncomeStatus::Ok) {
+            result.status = bound.status;
             return result;
         }
-        christmas = std::min(payslip.ChristmasBonusCents, bound.BoundCents);
-        way.insert(way.end(), bound.Lines.begin(), bound.Lines.end());
-        way.push_back({NetIncomeLine::ChristmasBonus, christmas, bound.Lines.back().Paragraph});
+        christmas = std::min(payslip.christmasBonusCents, bound.boundCents);
+        way.insert(way.end(), bound.lines.begin(), bound.lines.end());
+        way.push_back({NetIncomeLine::ChristmasBonus, christmas, bound.lines.back().paragraph});
     }
-    if (payslip.FullyExemptCents > 0)
-        way.push_back({NetIncomeLine::FullyExempt, payslip.FullyExemptCents, "§ 850a Nr. 5-8 ZPO"});
+    if (payslip.fullyExemptCents > 0)
+        way.push_back({NetIncomeLine::FullyExempt, payslip.fullyExemptCents, "§ 850a Nr. 5-8 ZPO"});
 
-    const std::int64_t exempt = overtime + payslip.HolidayAndLoyaltyCents +
-                                payslip.AllowancesCents + christmas + payslip.FullyExemptCents;
-    const std::int64_t attachableGross = payslip.GrossCents - exempt;
+    const std::int64_t exempt = overtime + payslip.holidayAndLoyaltyCents +
+                                payslip.allowancesCents + christmas + payslip.fullyExemptCents;
+    const std::int64_t attachableGross = payslip.grossCents - exempt;
     // § 850e Nr. 1 S. 1 ZPO with BAG 17.4.2013 - 10 AZR 59/12 (net method): the exempt parts
     // leave the gross at their gross amount, and only the taxes and contributions due on what
     // remains are deducted, never those on the exempt parts a second time.
@@ -181,54 +181,54 @@ NetIncome CalcNetIncome(std::int16_t table, std::int16_t period, const Payslip &
     // The payslip's own figure on the whole gross only where the trial run's is not given: it
     // also holds the taxes and contributions on the exempt parts, which the net method does not
     // deduct, so the amount comes out too low, and the way and the windows say so.
-    const bool wholeGross = payslip.DeductionsCents == 0 && payslip.WholeGrossDeductionsCents > 0;
+    const bool wholeGross = payslip.deductionsCents == 0 && payslip.wholeGrossDeductionsCents > 0;
     // Without exempt parts the payslip's figure is the right one.
     const bool tooLow = wholeGross && exempt > 0;
     const std::int64_t deductions =
-        wholeGross ? payslip.WholeGrossDeductionsCents : payslip.DeductionsCents;
-    const std::int64_t insurance = payslip.ContinuedInsuranceCents + payslip.PrivateInsuranceCents;
+        wholeGross ? payslip.wholeGrossDeductionsCents : payslip.deductionsCents;
+    const std::int64_t insurance = payslip.continuedInsuranceCents + payslip.privateInsuranceCents;
     if (deductions + insurance > attachableGross) {
-        result.Status = NetIncomeStatus::DeductionsExceedIncome;
+        result.status = NetIncomeStatus::DeductionsExceedIncome;
         return result;
     }
     if (deductions > 0)
         way.push_back({tooLow ? NetIncomeLine::WholeGrossDeductions : NetIncomeLine::Deductions,
                        deductions, "§ 850e Nr. 1 S. 1 ZPO"});
-    if (payslip.ContinuedInsuranceCents > 0)
-        way.push_back({NetIncomeLine::ContinuedInsurance, payslip.ContinuedInsuranceCents,
+    if (payslip.continuedInsuranceCents > 0)
+        way.push_back({NetIncomeLine::ContinuedInsurance, payslip.continuedInsuranceCents,
                        "§ 850e Nr. 1 S. 2 a ZPO"});
-    if (payslip.PrivateInsuranceCents > 0)
-        way.push_back({NetIncomeLine::PrivateInsurance, payslip.PrivateInsuranceCents,
+    if (payslip.privateInsuranceCents > 0)
+        way.push_back({NetIncomeLine::PrivateInsurance, payslip.privateInsuranceCents,
                        "§ 850e Nr. 1 S. 2 b ZPO"});
     // § 850e Nr. 3 S. 1 ZPO: money and benefits in kind are added together.
-    if (payslip.BenefitsInKindCents > 0)
+    if (payslip.benefitsInKindCents > 0)
         way.push_back(
-            {NetIncomeLine::BenefitsInKind, payslip.BenefitsInKindCents, "§ 850e Nr. 3 S. 1 ZPO"});
+            {NetIncomeLine::BenefitsInKind, payslip.benefitsInKindCents, "§ 850e Nr. 3 S. 1 ZPO"});
 
-    result.CashCents = attachableGross - deductions - insurance;
-    result.BenefitsInKindCents = payslip.BenefitsInKindCents;
-    result.NetCents = result.CashCents + payslip.BenefitsInKindCents;
-    result.WholeGrossDeductionsUsed = tooLow;
-    way.push_back({NetIncomeLine::NetIncome, result.NetCents, "§ 850e ZPO"});
-    result.Status = NetIncomeStatus::Ok;
-    result.ExemptCents = exempt;
-    result.Way = std::move(way);
+    result.cashCents = attachableGross - deductions - insurance;
+    result.benefitsInKindCents = payslip.benefitsInKindCents;
+    result.netCents = result.cashCents + payslip.benefitsInKindCents;
+    result.wholeGrossDeductionsUsed = tooLow;
+    way.push_back({NetIncomeLine::NetIncome, result.netCents, "§ 850e ZPO"});
+    result.status = NetIncomeStatus::Ok;
+    result.exemptCents = exempt;
+    result.way = std::move(way);
     return result;
 }
 
-PayslipAttachable CalcPayslipAttachable(std::int16_t table, std::int16_t persons,
+PayslipAttachable calcPayslipAttachable(std::int16_t table, std::int16_t persons,
                                         std::int16_t period, const NetIncome &net)
 {
     PayslipAttachable result;
-    if (net.Status != NetIncomeStatus::Ok)
+    if (net.status != NetIncomeStatus::Ok)
         return result;
-    result.TableCents =
-        WholeCents(CalcAttachable(table, persons, period, TableEuros(net.NetCents)));
-    result.TableExemptCents = net.NetCents - result.TableCents;
-    result.CoveredCents = std::min(result.TableExemptCents, net.BenefitsInKindCents);
+    result.tableCents =
+        wholeCents(CalcAttachable(table, persons, period, tableEuros(net.netCents)));
+    result.tableExemptCents = net.netCents - result.tableCents;
+    result.coveredCents = std::min(result.tableExemptCents, net.benefitsInKindCents);
     // What the benefits in kind do not cover stays with the debtor out of the money.
-    result.AttachableCents = net.CashCents - (result.TableExemptCents - result.CoveredCents);
-    result.CappedAtCash = result.TableCents > net.CashCents;
+    result.attachableCents = net.cashCents - (result.tableExemptCents - result.coveredCents);
+    result.cappedAtCash = result.tableCents > net.cashCents;
     return result;
 }
 

@@ -18,12 +18,12 @@ struct PKontoHousehold {
     // Persons for whom § 902 S. 1 Nr. 1 ZPO adds the amounts of § 850c Abs. 2: those the debtor
     // supports by law (a), and those for whom he receives benefits of SGB II or XII (b) or of the
     // AsylbLG (c). 0..5, 5 meaning five or more, as § 850c Abs. 2 stops at the fifth.
-    int Persons = 0;
-    std::int64_t OneOffSocialBenefitsCents = 0; // Nr. 2: § 54 Abs. 2, Abs. 3 Nr. 3 SGB I
-    std::int64_t MotherAndChildCents = 0;       // Nr. 3: foundation "Mutter und Kind"
-    std::int64_t OwnSocialBenefitsCents = 0;    // Nr. 4: the part above the basic amount
-    std::int64_t ChildBenefitCents = 0;         // Nr. 5: Kindergeld and other benefits for children
-    std::int64_t OtherExemptBenefitsCents = 0;  // Nr. 6: made exempt by other federal or state law
+    int persons = 0;
+    std::int64_t oneOffSocialBenefitsCents = 0; // Nr. 2: § 54 Abs. 2, Abs. 3 Nr. 3 SGB I
+    std::int64_t motherAndChildCents = 0;       // Nr. 3: foundation "Mutter und Kind"
+    std::int64_t ownSocialBenefitsCents = 0;    // Nr. 4: the part above the basic amount
+    std::int64_t childBenefitCents = 0;         // Nr. 5: Kindergeld and other benefits for children
+    std::int64_t otherExemptBenefitsCents = 0;  // Nr. 6: made exempt by other federal or state law
 };
 
 enum class PKontoStatus {
@@ -49,27 +49,27 @@ enum class PKontoLine {
 };
 
 struct PKontoStep {
-    PKontoLine Line;
-    std::int64_t Cents;    // the whole amount of the line (for FurtherPersons: Count x the amount)
-    int Count;             // FurtherPersons: how many; otherwise 1
-    const char *Paragraph; // UTF-8
+    PKontoLine line;
+    std::int64_t cents;    // the whole amount of the line (for FurtherPersons: Count x the amount)
+    int count;             // FurtherPersons: how many; otherwise 1
+    const char *paragraph; // UTF-8
 };
 
 struct PKontoAmount {
-    PKontoStatus Status = PKontoStatus::NoTable;
-    std::int64_t TotalCents = 0;
+    PKontoStatus status = PKontoStatus::NoTable;
+    std::int64_t totalCents = 0;
     // The first day the amount holds: the start of the table period, or 1.12.2021 where the
     // period started before the P-Konto rules did.
-    CalendarDate ValidFrom{};
-    std::vector<PKontoStep> Way; // empty unless Ok
+    CalendarDate validFrom{};
+    std::vector<PKontoStep> way; // empty unless Ok
     // The basic amount of § 899 Abs. 1 S. 1 alone: what the bank protects without proof. The
     // increases of § 902 it heeds only from the second business day after the debtor proves
     // them by a certificate (§ 903 Abs. 1 S. 1, Abs. 4 ZPO).
-    std::int64_t BasicCents = 0;
+    std::int64_t basicCents = 0;
 };
 
 // The amount protected per calendar month on a P-Konto in table period 0..12.
-PKontoAmount CalcPKonto(std::int16_t table, const PKontoHousehold &household);
+PKontoAmount calcPKonto(std::int16_t table, const PKontoHousehold &household);
 
 // The day from which §§ 899-910 ZPO in the wording of the PKoFoG of 22.11.2020 (BGBl. I
 // S. 2466) apply.

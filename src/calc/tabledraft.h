@@ -19,9 +19,9 @@ inline constexpr int AmountFieldCount = 4;
 // One row of the printed annex: its first income, the persons (5 for "5 und mehr") and the
 // attachable amount printed there.
 struct CheckRow {
-    std::int64_t IncomeCents = 0;
-    int Persons = 0;
-    std::int64_t AttachableCents = 0;
+    std::int64_t incomeCents = 0;
+    int persons = 0;
+    std::int64_t attachableCents = 0;
 };
 
 // Fewer rows per pay period are not enough to catch a wrong amount: one per persons amount.
@@ -31,12 +31,12 @@ inline constexpr int LeastCheckRows = 3;
 inline constexpr std::int64_t MaxTableAmountCents = 10'000'000; // 100.000,00 €
 
 struct TableDraft {
-    std::string Name;
-    std::string Gazette;
-    TablePeriodDates Days{};
+    std::string name;
+    std::string gazette;
+    TablePeriodDates days{};
     // By pay period (Day, Week, Month) and AmountField.
-    std::array<std::array<std::int64_t, AmountFieldCount>, PayPeriodCount> AmountCents{};
-    std::array<std::vector<CheckRow>, PayPeriodCount> Checks;
+    std::array<std::array<std::int64_t, AmountFieldCount>, PayPeriodCount> amountCents{};
+    std::array<std::vector<CheckRow>, PayPeriodCount> checks;
 };
 
 enum class DraftFault {
@@ -60,14 +60,14 @@ enum class DraftFault {
 };
 
 struct DraftProblem {
-    DraftFault Fault{};
-    int Period = -1; // a PayPeriod
-    AmountField Field = AmountField::Basic;
-    int Check = -1;  // index into Checks[Period]
-    int Table = -1;  // a known period
-    std::int64_t DerivedCents = 0;
+    DraftFault fault{};
+    int period = -1; // a PayPeriod
+    AmountField field = AmountField::Basic;
+    int check = -1;  // index into Checks[Period]
+    int table = -1;  // a known period
+    std::int64_t derivedCents = 0;
     // The amount that most likely was mistyped, where the disagreeing rows point to one.
-    std::optional<AmountField> Suspect;
+    std::optional<AmountField> suspect;
 };
 
 // The announced amounts of the draft as the tables hold them.

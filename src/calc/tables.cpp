@@ -89,7 +89,7 @@ constexpr std::array<TableSource, TableCount> TableSources = {{
     {"Pfändungsfreigrenzenbekanntmachung 2025", "BGBl. 2025 I Nr. 110"},
     {"Pfändungsfreigrenzenbekanntmachung 2026", "BGBl. 2026 I Nr. 80"},
 }};
-static_assert(TableSources.back().Name != nullptr, "every table period needs its source");
+static_assert(TableSources.back().name != nullptr, "every table period needs its source");
 
 namespace {
 
@@ -168,29 +168,29 @@ constexpr TableParams printedBlock(int table, int period)
     block.Cap = Caps[table][period];
     for (int persons = 0; persons < PersonsCount; ++persons) {
         const ThresholdAndBase &tb = ThresholdsByPeriod[period][table][persons];
-        block.Rows[persons] = {tb.Threshold, tb.BaseAmount, StepIncrements[period][persons]};
+        block.rows[persons] = {tb.Threshold, tb.BaseAmount, StepIncrements[period][persons]};
     }
     return block;
 }
 
 // The annex of a period from 2023 on follows from its gazetted amounts: each step of the annex
-// attaches its rate of what the step's lower end exceeds the exempt amount (AttachedShareCents);
+// attaches its rate of what the step's lower end exceeds the exempt amount (attachedShareCents);
 // the first step with at least a cent is the threshold.
 constexpr TableParams derivedBlock(const GazettedAmounts &amounts, int period)
 {
     TableParams block{};
     block.StepWidth = StepWidths[period];
     block.Cap = amounts.Cap;
-    const std::int64_t width = WholeCents(StepWidths[period]);
+    const std::int64_t width = wholeCents(StepWidths[period]);
     for (int persons = 0; persons < PersonsCount; ++persons) {
         const std::int64_t percent =
-            StepRatePercent(StepWidths[period], StepIncrements[period][persons]);
-        const std::int64_t exempt = AnnouncedExemptCents(amounts, persons);
+            stepRatePercent(StepWidths[period], StepIncrements[period][persons]);
+        const std::int64_t exempt = announcedExemptCents(amounts, persons);
         // The smallest excess whose share rounds to a cent, then up to the next step start.
         const std::int64_t leastExcess = (50 + percent - 1) / percent;
         const std::int64_t threshold = (exempt + leastExcess + width - 1) / width * width;
-        const std::int64_t base = AttachedShareCents(percent, threshold - exempt);
-        block.Rows[persons] = {TableEuros(threshold), TableEuros(base),
+        const std::int64_t base = attachedShareCents(percent, threshold - exempt);
+        block.rows[persons] = {tableEuros(threshold), tableEuros(base),
                                StepIncrements[period][persons]};
     }
     return block;
@@ -236,7 +236,7 @@ constexpr std::array<TablePeriodTexts, TableCount> TablePeriods = {{
     {"7.25-6.26", "1.7.2025-30.6.2026"},
     {"7.26-6.27", "1.7.2026-30.6.2027"},
 }};
-static_assert(TablePeriods.back().Validity != nullptr, "every table period needs its two texts");
+static_assert(TablePeriods.back().validity != nullptr, "every table period needs its two texts");
 
 constexpr std::array<TablePeriodDates, TableCount> TablePeriodDays = {{
     {{2002, 1, 1}, {2005, 6, 30}},
@@ -253,9 +253,9 @@ constexpr std::array<TablePeriodDates, TableCount> TablePeriodDays = {{
     {{2025, 7, 1}, {2026, 6, 30}},
     {{2026, 7, 1}, {2027, 6, 30}},
 }};
-static_assert(TablePeriodDays.back().First.Year > 0, "every table period needs its days");
+static_assert(TablePeriodDays.back().first.year > 0, "every table period needs its days");
 
-TableParamsByPeriod DeriveTableParams(const GazettedAmountsByPeriod &amounts)
+TableParamsByPeriod deriveTableParams(const GazettedAmountsByPeriod &amounts)
 {
     return derivedBlocks(amounts);
 }
@@ -266,17 +266,17 @@ std::string itemCaptionOf(const TablePeriodDates &days)
         const int two = year % 100;
         return std::string(two < 10 ? "0" : "") + std::to_string(two);
     };
-    return std::to_string(days.First.Month) + '.' + yy(days.First.Year) + '-' +
-           std::to_string(days.Last.Month) + '.' + yy(days.Last.Year);
+    return std::to_string(days.first.month) + '.' + yy(days.first.year) + '-' +
+           std::to_string(days.last.month) + '.' + yy(days.last.year);
 }
 
 std::string validityOf(const TablePeriodDates &days)
 {
     auto day = [](const CalendarDate &date) {
-        return std::to_string(date.Day) + '.' + std::to_string(date.Month) + '.' +
-               std::to_string(date.Year);
+        return std::to_string(date.day) + '.' + std::to_string(date.month) + '.' +
+               std::to_string(date.year);
     };
-    return day(days.First) + '-' + day(days.Last);
+    return day(days.first) + '-' + day(days.last);
 }
 
 namespace {
@@ -285,7 +285,7 @@ bool isDayAfter(const CalendarDate &next, const CalendarDate &last)
 {
     // Periods end on a 30 June or, the first one, begin on a 1 January: the day after a 30 June
     // is the 1 July of its year.
-    return last.Month == 6 && last.Day == 30 && next == CalendarDate{last.Year, 7, 1};
+    return last.month == 6 && last.day == 30 && next == CalendarDate{last.year, 7, 1};
 }
 
 // A deque, so that the references findTablePeriod gave stay valid as periods are appended.
@@ -295,9 +295,9 @@ std::deque<TablePeriod> &registry()
         std::deque<TablePeriod> builtIn;
         for (int table = 0; table < TableCount; ++table)
             builtIn.push_back({AnnouncedAmounts[table], AllTableParams[table],
-                               TablePeriodDays[table], TableSources[table].Name,
-                               TableSources[table].Gazette, TablePeriods[table].ItemCaption,
-                               TablePeriods[table].Validity, true});
+                               TablePeriodDays[table], TableSources[table].name,
+                               TableSources[table].gazette, TablePeriods[table].itemCaption,
+                               TablePeriods[table].validity, true});
         return builtIn;
     }();
     return periods;
@@ -327,19 +327,19 @@ const TableParams *findAddedTableParams(int table, int period)
     const TablePeriod *added = findTablePeriod(table);
     if (added == nullptr || period < 0 || period >= PayPeriodCount)
         return nullptr;
-    return &added->Params[period];
+    return &added->params[period];
 }
 
 int addTablePeriod(const TablePeriod &period)
 {
-    if (!isDayAfter(period.Days.First, newestTablePeriod().Days.Last) ||
-        !(period.Days.First < period.Days.Last))
+    if (!isDayAfter(period.days.first, newestTablePeriod().days.last) ||
+        !(period.days.first < period.days.last))
         return -1;
     TablePeriod added = period;
-    added.Params = DeriveTableParams(period.Amounts);
-    added.ItemCaption = itemCaptionOf(period.Days);
-    added.Validity = validityOf(period.Days);
-    added.BuiltIn = false;
+    added.params = deriveTableParams(period.amounts);
+    added.itemCaption = itemCaptionOf(period.days);
+    added.validity = validityOf(period.days);
+    added.builtIn = false;
     registry().push_back(std::move(added));
     return tablePeriodCount() - 1;
 }
@@ -349,33 +349,33 @@ void removeAddedTablePeriods()
     registry().resize(TableCount);
 }
 
-int TableInForceOn(CalendarDate day)
+int tableInForceOn(CalendarDate day)
 {
     int table = 0;
-    for (int next = 1; next < tablePeriodCount() && findTablePeriod(next)->Days.First <= day;
+    for (int next = 1; next < tablePeriodCount() && findTablePeriod(next)->days.first <= day;
          ++next)
         table = next;
     return table;
 }
 
-bool TableCoversDay(int table, CalendarDate day)
+bool tableCoversDay(int table, CalendarDate day)
 {
     const TablePeriod *period = findTablePeriod(table);
-    return period != nullptr && period->Days.First <= day && day <= period->Days.Last;
+    return period != nullptr && period->days.first <= day && day <= period->days.last;
 }
 
-bool UnderReformedSection850c(int table, std::optional<CalendarDate> dueDay)
+bool underReformedSection850c(int table, std::optional<CalendarDate> dueDay)
 {
     if (table >= FirstTableOfReformedSection850c)
         return true;
-    return StraddlesReformedSection850c(table) && dueDay && *dueDay >= ReformedSection850cDay;
+    return straddlesReformedSection850c(table) && dueDay && *dueDay >= ReformedSection850cDay;
 }
 
-bool StraddlesReformedSection850c(int table)
+bool straddlesReformedSection850c(int table)
 {
     return table >= 0 && table < TableCount &&
-           TablePeriodDays[static_cast<std::size_t>(table)].First < ReformedSection850cDay &&
-           TablePeriodDays[static_cast<std::size_t>(table)].Last >= ReformedSection850cDay;
+           TablePeriodDays[static_cast<std::size_t>(table)].first < ReformedSection850cDay &&
+           TablePeriodDays[static_cast<std::size_t>(table)].last >= ReformedSection850cDay;
 }
 
 } // namespace trevalo

@@ -28,7 +28,7 @@ struct PersonsRow {
 struct TableParams {
     double StepWidth;
     double Cap; // above it the whole excess is attachable
-    std::array<PersonsRow, PersonsCount> Rows;
+    std::array<PersonsRow, PersonsCount> rows;
 };
 
 using TableParamsByPeriod = std::array<TableParams, PayPeriodCount>;
@@ -38,7 +38,7 @@ extern const std::array<TableParamsByPeriod, TableCount> AllTableParams;
 
 // The block of a built-in table period and pay period, or nullptr for any other: looked up
 // straight, as the calculation of a payroll run asks for them millions of times.
-inline const TableParams *FindBuiltInTableParams(std::int16_t table, std::int16_t period)
+inline const TableParams *findBuiltInTableParams(std::int16_t table, std::int16_t period)
 {
     if (table < 0 || table >= TableCount || period < 0 || period >= PayPeriodCount)
         return nullptr;
@@ -49,9 +49,9 @@ const TableParams *findAddedTableParams(int table, int period);
 
 // The block for a table period (built in or added, see tablePeriodCount) and pay period, or
 // nullptr outside them.
-inline const TableParams *FindTableParams(std::int16_t table, std::int16_t period)
+inline const TableParams *findTableParams(std::int16_t table, std::int16_t period)
 {
-    if (const TableParams *builtIn = FindBuiltInTableParams(table, period))
+    if (const TableParams *builtIn = findBuiltInTableParams(table, period))
         return builtIn;
     return findAddedTableParams(table, period);
 }
@@ -61,9 +61,9 @@ inline const TableParams *FindTableParams(std::int16_t table, std::int16_t perio
 // person owed maintenance (Abs. 2 S. 1) and for each further person up to the fifth (Abs. 2 S. 2;
 // before 8.5.2021 both in Abs. 1 S. 2), and the cap (Abs. 3 S. 3; before 8.5.2021 Abs. 2 S. 2).
 struct GazettedAmounts {
-    double Basic;
-    double FirstPerson;
-    double FurtherPerson;
+    double basic;
+    double firstPerson;
+    double furtherPerson;
     double Cap;
 };
 
@@ -75,35 +75,35 @@ using GazettedAmountsByPeriod = std::array<GazettedAmounts, PayPeriodCount>;
 
 // An amount of the tables (at most two decimals, not negative) in whole cents, by the one rule of
 // Money; no amount the tables hold is refused, and one that were would not compile.
-constexpr std::int64_t WholeCents(double euros)
+constexpr std::int64_t wholeCents(double euros)
 {
     return Money::fromEuros(euros).value().cents();
 }
 
 // Whole cents as the euros the tables and the calculation rule hold.
-constexpr double TableEuros(std::int64_t cents)
+constexpr double tableEuros(std::int64_t cents)
 {
     return static_cast<double>(Money::fromCents(cents).euros());
 }
 
 // What stays exempt for persons 0..5: basic + first + (persons - 1) x further, the basic amount
 // alone for none.
-constexpr std::int64_t AnnouncedExemptCents(const GazettedAmounts &amounts, int persons)
+constexpr std::int64_t announcedExemptCents(const GazettedAmounts &amounts, int persons)
 {
-    return WholeCents(amounts.Basic) + (persons >= 1 ? WholeCents(amounts.FirstPerson) : 0) +
-           (persons >= 2 ? (persons - 1) * WholeCents(amounts.FurtherPerson) : 0);
+    return wholeCents(amounts.basic) + (persons >= 1 ? wholeCents(amounts.firstPerson) : 0) +
+           (persons >= 2 ? (persons - 1) * wholeCents(amounts.furtherPerson) : 0);
 }
 
 // The share of the surplus over the exempt amount that a persons column attaches: its step
 // increment as a percentage of the step width (70 % for none down to 10 % for five).
-constexpr std::int64_t StepRatePercent(double stepWidth, double stepIncrement)
+constexpr std::int64_t stepRatePercent(double stepWidth, double stepIncrement)
 {
-    return WholeCents(stepIncrement) * 100 / WholeCents(stepWidth);
+    return wholeCents(stepIncrement) * 100 / wholeCents(stepWidth);
 }
 
 // What a step attaches: the rate of its start's surplus over the exempt amount, rounded half up
 // to the cent.
-constexpr std::int64_t AttachedShareCents(std::int64_t ratePercent, std::int64_t surplusCents)
+constexpr std::int64_t attachedShareCents(std::int64_t ratePercent, std::int64_t surplusCents)
 {
     return (ratePercent * surplusCents + 50) / 100;
 }
@@ -118,8 +118,8 @@ extern const std::array<GazettedAmountsByPeriod, TableCount> AnnouncedAmounts;
 // 2005" and "BGBl. I 2005 S. 493"; for the first period the amending law itself. Gazette is empty
 // where no reference could be confirmed.
 struct TableSource {
-    const char *Name;
-    const char *Gazette;
+    const char *name;
+    const char *gazette;
 };
 extern const std::array<TableSource, TableCount> TableSources;
 
@@ -131,8 +131,8 @@ extern const std::array<TableSource, TableCount> TableSources;
 inline constexpr int FirstTableOfReformedSection850c = 7; // 1.7.2021-30.6.2022
 
 struct TablePeriodTexts {
-    const char *ItemCaption; // short form shown in the table selector, e.g. "7.22-6.23"
-    const char *Validity;    // full date range, e.g. "1.7.2022-30.6.2023"
+    const char *itemCaption; // short form shown in the table selector, e.g. "7.22-6.23"
+    const char *validity;    // full date range, e.g. "1.7.2022-30.6.2023"
 };
 
 // UTF-8 texts of the table periods, indexed by table 0..12.
@@ -140,26 +140,26 @@ extern const std::array<TablePeriodTexts, TableCount> TablePeriods;
 
 // A day of the calendar, compared in calendar order.
 struct CalendarDate {
-    int Year;
-    int Month; // 1..12
-    int Day;   // 1..31
+    int year;
+    int month; // 1..12
+    int day;   // 1..31
     friend constexpr auto operator<=>(const CalendarDate &, const CalendarDate &) = default;
 };
 
 // The first and the last day on which each table period is in force, indexed by table 0..12.
 struct TablePeriodDates {
-    CalendarDate First;
-    CalendarDate Last;
+    CalendarDate first;
+    CalendarDate last;
     friend constexpr bool operator==(const TablePeriodDates &, const TablePeriodDates &) = default;
 };
 extern const std::array<TablePeriodDates, TableCount> TablePeriodDays;
 
 // The table period in force on day, built in or added: the last one that starts on or before it;
 // 0 before the first period, the newest after its last day.
-int TableInForceOn(CalendarDate day);
+int tableInForceOn(CalendarDate day);
 
 // Whether table (built in or added) is in force on day; false for any other index.
-bool TableCoversDay(int table, CalendarDate day);
+bool tableCoversDay(int table, CalendarDate day);
 
 // The day the new § 850c ZPO came into force: the law of 7.5.2021 (BGBl. I S. 850, Art. 5),
 // promulgated that day, brought it forward to the day after. Pay falling due from then on is
@@ -170,14 +170,14 @@ inline constexpr CalendarDate ReformedSection850cDay{2021, 5, 8};
 // falls under the new numbering of § 850c ZPO: every period from
 // FirstTableOfReformedSection850c on, and within the period before it the pay due from
 // ReformedSection850cDay on.
-bool UnderReformedSection850c(int table, std::optional<CalendarDate> dueDay);
+bool underReformedSection850c(int table, std::optional<CalendarDate> dueDay);
 
 // Whether table period 0..12 holds days under both numberings, so that only the day the pay
 // falls due can tell which applies (1.7.2019-30.6.2021).
-bool StraddlesReformedSection850c(int table);
+bool straddlesReformedSection850c(int table);
 // The annex of a period from 2023 on, worked out from the amounts its announcement gazettes
 // (§ 850c Abs. 1 to 3 ZPO); the built-in periods from 1.7.2023 on are exactly this.
-TableParamsByPeriod DeriveTableParams(const GazettedAmountsByPeriod &amounts);
+TableParamsByPeriod deriveTableParams(const GazettedAmountsByPeriod &amounts);
 
 // The table periods as data: the built-in ones, indexes 0 to TableCount - 1, as the constants
 // above hold them, and after them those added at run time from table files, in date order, each
@@ -186,14 +186,14 @@ TableParamsByPeriod DeriveTableParams(const GazettedAmountsByPeriod &amounts);
 // removeAddedTablePeriods; the program fills the registry before it calculates anything, on its
 // one thread.
 struct TablePeriod {
-    GazettedAmountsByPeriod Amounts;
-    TableParamsByPeriod Params;
-    TablePeriodDates Days;
-    std::string Name;        // "Pfändungsfreigrenzenbekanntmachung 2027"
-    std::string Gazette;     // "BGBl. 2027 I Nr. 99"
-    std::string ItemCaption; // "7.27-6.28"
-    std::string Validity;    // "1.7.2027-30.6.2028"
-    bool BuiltIn = false;
+    GazettedAmountsByPeriod amounts;
+    TableParamsByPeriod params;
+    TablePeriodDates days;
+    std::string name;        // "Pfändungsfreigrenzenbekanntmachung 2027"
+    std::string gazette;     // "BGBl. 2027 I Nr. 99"
+    std::string itemCaption; // "7.27-6.28"
+    std::string validity;    // "1.7.2027-30.6.2028"
+    bool builtIn = false;
 };
 
 // Built in and added.

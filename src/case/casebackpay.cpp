@@ -11,8 +11,8 @@ namespace {
 
 MonthRecord *recordOf(CaseState &state, const PeriodKey &period)
 {
-    for (MonthRecord &record : state.Months)
-        if (record.Period == period)
+    for (MonthRecord &record : state.months)
+        if (record.period == period)
             return &record;
     return nullptr;
 }
@@ -24,15 +24,15 @@ std::vector<Participant> heirsOf(const Case &theCase, const std::vector<Particip
 {
     std::vector<Participant> heirs;
     for (const Participant &p : participants) {
-        if (p.status != ClaimStatus::Acting || state.Balances[p.claim].total().isZero())
+        if (p.status != ClaimStatus::Acting || state.balances[p.claim].total().isZero())
             continue;
-        if (!earlier.Acting[p.claim])
+        if (!earlier.acting[p.claim])
             addRule(rules, CaseRule::BackPayBeforeService);
         Participant heir;
         heir.claim = p.claim;
         heir.rank = p.rank;
         heir.group = p.group;
-        setOpen(theCase.Claims[p.claim], state.Balances[p.claim], Money(), Money(), heir);
+        setOpen(theCase.claims[p.claim], state.balances[p.claim], Money(), Money(), heir);
         heirs.push_back(heir);
     }
     return heirs;
@@ -41,34 +41,34 @@ std::vector<Participant> heirsOf(const Case &theCase, const std::vector<Particip
 void splitBackPay(const Case &theCase, const BackPay &backPay, MonthRecord &earlier,
                   const std::vector<Participant> &participants, CaseState &state, MonthSplit &split)
 {
-    const Money income = earlier.NetIncome + backPay.Amount;
+    const Money income = earlier.netIncome + backPay.amount;
     const Pools pools{income,
-                      earlier.OpenToMaintenance,
-                      earlier.OtherIncome,
-                      earlier.Table,
-                      earlier.Period.Length,
-                      earlier.Persons,
-                      tableAmount(earlier.Table, earlier.Period.Length, earlier.Persons, income)};
-    std::vector<Participant> heirs = heirsOf(theCase, participants, earlier, state, split.Rules);
-    setCeilings(theCase, heirs, pools, split.Rules);
+                      earlier.openToMaintenance,
+                      earlier.otherIncome,
+                      earlier.table,
+                      earlier.period.length,
+                      earlier.persons,
+                      tableAmount(earlier.table, earlier.period.length, earlier.persons, income)};
+    std::vector<Participant> heirs = heirsOf(theCase, participants, earlier, state, split.rules);
+    setCeilings(theCase, heirs, pools, split.rules);
     Layers given;
-    given.occupy(Money(), earlier.GivenFromTable);
-    given.occupy(pools.tableBand, pools.tableBand + earlier.GivenFromPrivileged);
-    Money left = backPay.Amount;
+    given.occupy(Money(), earlier.givenFromTable);
+    given.occupy(pools.tableBand, pools.tableBand + earlier.givenFromPrivileged);
+    Money left = backPay.amount;
     runPasses(theCase, heirs, given, pools, left);
     for (const Participant &heir : heirs) {
         const Money taken = heir.taken();
         if (taken.isZero())
             continue;
-        earlier.GivenFromTable += heir.fromTable;
-        earlier.GivenFromPrivileged += heir.fromPrivileged;
-        split.Later.push_back(
-            {LaterPayment::Source::BackPay, backPay.Period, static_cast<int>(heir.claim), taken,
+        earlier.givenFromTable += heir.fromTable;
+        earlier.givenFromPrivileged += heir.fromPrivileged;
+        split.later.push_back(
+            {LaterPayment::Source::BackPay, backPay.period, static_cast<int>(heir.claim), taken,
              !heir.fromPrivileged.isZero(),
-             book(theCase.Claims[heir.claim], state.Balances[heir.claim], Money(), taken)});
+             book(theCase.claims[heir.claim], state.balances[heir.claim], Money(), taken)});
     }
     if (!left.isZero())
-        split.Later.push_back(toDebtor(LaterPayment::Source::BackPay, backPay.Period, left));
+        split.later.push_back(toDebtor(LaterPayment::Source::BackPay, backPay.period, left));
 }
 
 } // namespace
@@ -76,13 +76,13 @@ void splitBackPay(const Case &theCase, const BackPay &backPay, MonthRecord &earl
 void payBackPay(const Case &theCase, const CaseMonth &month,
                 const std::vector<Participant> &participants, CaseState &state, MonthSplit &split)
 {
-    for (const BackPay &backPay : month.BackPays) {
-        split.BackPay += backPay.Amount;
-        if (MonthRecord *earlier = recordOf(state, backPay.Period))
+    for (const BackPay &backPay : month.backPays) {
+        split.backPay += backPay.amount;
+        if (MonthRecord *earlier = recordOf(state, backPay.period))
             splitBackPay(theCase, backPay, *earlier, participants, state, split);
         else
-            split.Later.push_back(
-                toDebtor(LaterPayment::Source::BackPay, backPay.Period, backPay.Amount));
+            split.later.push_back(
+                toDebtor(LaterPayment::Source::BackPay, backPay.period, backPay.amount));
     }
 }
 

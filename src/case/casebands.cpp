@@ -25,17 +25,17 @@ Money formulaAmount(int table, PayPeriod period, int fullPersons, int partialPer
                     Money income)
 {
     const TablePeriod &tablePeriod = *findTablePeriod(table);
-    const GazettedAmounts &amounts = tablePeriod.Amounts[period];
+    const GazettedAmounts &amounts = tablePeriod.amounts[period];
     auto cents = [](double euros) { return Money::fromEuros(euros).value_or(Money()).cents(); };
     // The steps of § 850c Abs. 5 S. 1 ZPO: 10 euros a month, 2,50 a week, 0,50 a day.
-    const std::int64_t step = cents(tablePeriod.Params[period].StepWidth);
-    std::int64_t exemptHundredths = cents(amounts.Basic) * 100;
+    const std::int64_t step = cents(tablePeriod.params[period].StepWidth);
+    std::int64_t exemptHundredths = cents(amounts.basic) * 100;
     std::int64_t exemptThousandths = 300; // three tenths of the excess stay exempt
     const int persons = std::min(fullPersons + partialPersons, PersonsCount - 1);
     for (int person = 0; person < persons; ++person) {
         const std::int64_t weight = person < fullPersons ? 100 : percent;
         const std::int64_t allowance =
-            cents(person == 0 ? amounts.FirstPerson : amounts.FurtherPerson);
+            cents(person == 0 ? amounts.firstPerson : amounts.furtherPerson);
         exemptHundredths += allowance * weight;
         exemptThousandths += (person == 0 ? 2 : 1) * weight;
     }
@@ -52,44 +52,44 @@ Money formulaAmount(int table, PayPeriod period, int fullPersons, int partialPer
 Money tableCeiling(const Claim &claim, int table, PayPeriod period, int persons, Money netIncome,
                    Money otherIncome, std::vector<CaseRule> &rules, int &personsUsed)
 {
-    const Money income = claim.AddedIncome ? netIncome + otherIncome : netIncome;
+    const Money income = claim.addedIncome ? netIncome + otherIncome : netIncome;
     personsUsed = persons;
     Money ceiling = tableAmount(table, period, persons, income);
-    if (claim.Persons && !claim.isPrivileged()) {
-        const PersonOrder &order = *claim.Persons;
-        const int named = std::min(order.Persons, persons);
+    if (claim.persons && !claim.isPrivileged()) {
+        const PersonOrder &order = *claim.persons;
+        const int named = std::min(order.persons, persons);
         const int counted = persons - named;
         personsUsed = counted;
-        switch (order.Kind) {
+        switch (order.kind) {
         case PersonOrder::Form::Wholly:
             ceiling = tableAmount(table, period, counted, income);
             break;
         case PersonOrder::Form::AllowancesShare:
-            ceiling = formulaAmount(table, period, counted, named, order.Percent, income);
+            ceiling = formulaAmount(table, period, counted, named, order.percent, income);
             addRule(rules, CaseRule::SharesRoundedHalfUp);
             break;
         case PersonOrder::Form::DifferenceShare: {
             const Money fewer = tableAmount(table, period, counted, income);
-            ceiling = ceiling + (fewer - ceiling).scaled(order.Percent, 100);
+            ceiling = ceiling + (fewer - ceiling).scaled(order.percent, 100);
             addRule(rules, CaseRule::SharesRoundedHalfUp);
             break;
         }
         case PersonOrder::Form::FixedExempt:
             ceiling =
-                positivePart(formulaAmount(table, period, counted, 0, 0, income) - order.Amount);
+                positivePart(formulaAmount(table, period, counted, 0, 0, income) - order.amount);
             break;
         }
     }
-    if (claim.AddedIncome) {
+    if (claim.addedIncome) {
         // § 850e Nr. 2 S. 2, Nr. 2a S. 2: the exempt amount of the sum, from the named income
         // first.
         const Money exempt = income - ceiling;
-        const Money exemptHere = claim.AddedIncome->ExemptFromThisPay
+        const Money exemptHere = claim.addedIncome->exemptFromThisPay
                                      ? min(netIncome, exempt)
                                      : positivePart(exempt - otherIncome);
         ceiling = netIncome - exemptHere;
     }
-    return positivePart(ceiling - claim.ExtraExempt);
+    return positivePart(ceiling - claim.extraExempt);
 }
 
 // What a privileged creditor's order leaves the debtor (F, with § 850f Abs. 1), capped by
@@ -97,12 +97,12 @@ Money tableCeiling(const Claim &claim, int table, PayPeriod period, int persons,
 Money leftByPrivilegedOrder(const Claim &claim, Money netIncome, Money tableBand,
                             std::vector<CaseRule> &rules)
 {
-    Money left = claim.ExemptAmount + claim.ExtraExempt;
-    if (claim.ExcessExemptNumerator > 0) {
-        const Money excess = positivePart(netIncome - claim.ExemptAmount);
-        if (excess.cents() * claim.ExcessExemptNumerator % claim.ExcessExemptDenominator != 0)
+    Money left = claim.exemptAmount + claim.extraExempt;
+    if (claim.excessExemptNumerator > 0) {
+        const Money excess = positivePart(netIncome - claim.exemptAmount);
+        if (excess.cents() * claim.excessExemptNumerator % claim.excessExemptDenominator != 0)
             addRule(rules, CaseRule::SharesRoundedHalfUp);
-        left += excess.scaled(claim.ExcessExemptNumerator, claim.ExcessExemptDenominator);
+        left += excess.scaled(claim.excessExemptNumerator, claim.excessExemptDenominator);
     }
     return min(left, netIncome - tableBand);
 }
@@ -114,14 +114,14 @@ void setCeilings(const Case &theCase, std::vector<Participant> &participants, co
                  std::vector<CaseRule> &rules)
 {
     for (Participant &participant : participants) {
-        const Claim &claim = theCase.Claims[participant.claim];
+        const Claim &claim = theCase.claims[participant.claim];
         if (claim.isPrivileged()) {
             participant.persons = pools.persons;
             participant.ceiling = pools.tableBand;
             participant.leftByOrder =
                 leftByPrivilegedOrder(claim, pools.netIncome, pools.tableBand, rules);
             const Money open =
-                claim.Kind == ClaimKind::Maintenance ? pools.openToMaintenance : Money();
+                claim.kind == ClaimKind::Maintenance ? pools.openToMaintenance : Money();
             participant.reach = max(pools.tableBand,
                                     positivePart(pools.netIncome + open - participant.leftByOrder));
         } else {

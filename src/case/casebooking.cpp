@@ -7,17 +7,17 @@ namespace trevalo {
 CaseState initialState(const Case &theCase)
 {
     CaseState state;
-    for (const Claim &claim : theCase.Claims) {
-        ClaimBalance balance{claim.Costs, claim.Interest, claim.Principal, Money()};
-        if (claim.Kind == ClaimKind::Maintenance) {
-            balance.Principal = claim.PrivilegedArrears;
-            balance.OrdinaryArrears = claim.OrdinaryArrears;
+    for (const Claim &claim : theCase.claims) {
+        ClaimBalance balance{claim.costs, claim.interest, claim.principal, Money()};
+        if (claim.kind == ClaimKind::Maintenance) {
+            balance.principal = claim.privilegedArrears;
+            balance.ordinaryArrears = claim.ordinaryArrears;
         }
-        if (claim.Secures)
-            balance = {Money(), Money(), *claim.Secures, Money()};
-        state.Balances.push_back(balance);
+        if (claim.secures)
+            balance = {Money(), Money(), *claim.secures, Money()};
+        state.balances.push_back(balance);
     }
-    state.Kept.resize(theCase.Claims.size());
+    state.kept.resize(theCase.claims.size());
     return state;
 }
 
@@ -35,37 +35,37 @@ Booking book(const Claim &claim, ClaimBalance &balance, Money currentDue, Money 
         paid += part;
         amount -= part;
     };
-    if (claim.Kind == ClaimKind::Maintenance)
-        pay(currentDue, booking.CurrentMaintenance);
-    pay(balance.Costs, booking.Costs);
-    if (claim.ConsumerLoan) {
-        pay(balance.Principal, booking.Principal);
-        pay(balance.Interest, booking.Interest);
+    if (claim.kind == ClaimKind::Maintenance)
+        pay(currentDue, booking.currentMaintenance);
+    pay(balance.costs, booking.costs);
+    if (claim.consumerLoan) {
+        pay(balance.principal, booking.principal);
+        pay(balance.interest, booking.interest);
     } else {
-        pay(balance.Interest, booking.Interest);
-        pay(balance.Principal, booking.Principal);
+        pay(balance.interest, booking.interest);
+        pay(balance.principal, booking.principal);
     }
-    pay(balance.OrdinaryArrears, booking.OrdinaryArrears);
+    pay(balance.ordinaryArrears, booking.ordinaryArrears);
     // Current maintenance not paid becomes privileged arrears.
-    balance.Principal += currentDue;
+    balance.principal += currentDue;
     return booking;
 }
 
 Money currentDueOf(const Claim &claim)
 {
-    return claim.Kind == ClaimKind::Maintenance ? claim.CurrentMaintenance : Money();
+    return claim.kind == ClaimKind::Maintenance ? claim.currentMaintenance : Money();
 }
 
 bool isPaidOff(const Claim &claim, const ClaimBalance &balance)
 {
-    return claim.Kind != ClaimKind::Maintenance && balance.total().isZero();
+    return claim.kind != ClaimKind::Maintenance && balance.total().isZero();
 }
 
 Money keptSum(const std::vector<KeptAmount> &kept)
 {
     Money sum;
     for (const KeptAmount &amount : kept)
-        sum += amount.Amount;
+        sum += amount.amount;
     return sum;
 }
 
@@ -73,10 +73,10 @@ Money keptSum(const std::vector<KeptAmount> &kept)
 void setOpen(const Claim &claim, const ClaimBalance &balance, Money currentDue, Money alreadyKept,
              Participant &participant)
 {
-    if (claim.Kind == ClaimKind::Maintenance) {
+    if (claim.kind == ClaimKind::Maintenance) {
         participant.privilegedNeed =
-            currentDue + balance.Costs + balance.Interest + balance.Principal;
-        participant.open = balance.OrdinaryArrears;
+            currentDue + balance.costs + balance.interest + balance.principal;
+        participant.open = balance.ordinaryArrears;
     } else {
         participant.open = balance.total();
     }
@@ -86,7 +86,7 @@ void setOpen(const Claim &claim, const ClaimBalance &balance, Money currentDue, 
     participant.open -= fromOpen;
     kept -= fromOpen;
     participant.privilegedNeed = positivePart(participant.privilegedNeed - kept);
-    participant.limitLeft = claim.MonthlyLimit.value_or(NoLimit);
+    participant.limitLeft = claim.monthlyLimit.value_or(NoLimit);
 }
 
 } // namespace monthsplit

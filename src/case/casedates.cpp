@@ -12,10 +12,10 @@ bool isLeapYear(int year)
 // Days since 1.1.1970 of a valid day (Howard Hinnant's civil calendar algorithm).
 long daysFromCivil(CalendarDate day)
 {
-    const int y = day.Year - (day.Month <= 2 ? 1 : 0);
+    const int y = day.year - (day.month <= 2 ? 1 : 0);
     const int era = (y >= 0 ? y : y - 399) / 400;
     const int yearOfEra = y - era * 400;
-    const int dayOfYear = (153 * (day.Month + (day.Month > 2 ? -3 : 9)) + 2) / 5 + day.Day - 1;
+    const int dayOfYear = (153 * (day.month + (day.month > 2 ? -3 : 9)) + 2) / 5 + day.day - 1;
     const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return static_cast<long>(era) * 146097 + dayOfEra - 719468;
 }
@@ -51,16 +51,16 @@ CalendarDate easterSunday(int year)
 
 int daysInMonth(int year, int month)
 {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
         return 0;
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+    return month == 2 && isLeapYear(year) ? 29 : Days[month - 1];
 }
 
 bool isValidDay(CalendarDate day)
 {
-    return day.Year >= 1900 && day.Year <= 9999 && day.Day >= 1 &&
-           day.Day <= daysInMonth(day.Year, day.Month);
+    return day.year >= 1900 && day.year <= 9999 && day.day >= 1 &&
+           day.day <= daysInMonth(day.year, day.month);
 }
 
 int weekday(CalendarDate day)
@@ -77,8 +77,8 @@ CalendarDate nextDay(CalendarDate day)
 
 CalendarDate lastDayOf(const PeriodKey &period)
 {
-    const CalendarDate first = period.First;
-    switch (period.Length) {
+    const CalendarDate first = period.first;
+    switch (period.length) {
     case PayPeriod::Day:
         return first;
     case PayPeriod::Week:
@@ -86,15 +86,15 @@ CalendarDate lastDayOf(const PeriodKey &period)
     case PayPeriod::Month:
         break;
     }
-    return {first.Year, first.Month, daysInMonth(first.Year, first.Month)};
+    return {first.year, first.month, daysInMonth(first.year, first.month)};
 }
 
 bool isNationwideHoliday(CalendarDate day)
 {
-    if ((day.Month == 1 && day.Day == 1) || (day.Month == 5 && day.Day == 1) ||
-        (day.Month == 10 && day.Day == 3) || (day.Month == 12 && (day.Day == 25 || day.Day == 26)))
+    if ((day.month == 1 && day.day == 1) || (day.month == 5 && day.day == 1) ||
+        (day.month == 10 && day.day == 3) || (day.month == 12 && (day.day == 25 || day.day == 26)))
         return true;
-    const long easter = daysFromCivil(easterSunday(day.Year));
+    const long easter = daysFromCivil(easterSunday(day.year));
     const long offset = daysFromCivil(day) - easter;
     // Karfreitag, Ostermontag, Christi Himmelfahrt, Pfingstmontag.
     return offset == -2 || offset == 1 || offset == 39 || offset == 50;
@@ -134,24 +134,24 @@ DeclarationDue declarationDue(CalendarDate served, CalendarDate today)
 
 CalendarDate preliminaryDeadline(CalendarDate served)
 {
-    CalendarDate end{served.Year + (served.Month == 12 ? 1 : 0),
-                     served.Month == 12 ? 1 : served.Month + 1, served.Day};
-    if (end.Day > daysInMonth(end.Year, end.Month))
-        end.Day = daysInMonth(end.Year, end.Month);
+    CalendarDate end{served.year + (served.month == 12 ? 1 : 0),
+                     served.month == 12 ? 1 : served.month + 1, served.day};
+    if (end.day > daysInMonth(end.year, end.month))
+        end.day = daysInMonth(end.year, end.month);
     return toWorkingDay(end);
 }
 
 MomentOrder compareMoments(const Moment &a, const Moment &b)
 {
-    if (a.Day != b.Day)
-        return a.Day < b.Day ? MomentOrder::Earlier : MomentOrder::Later;
-    if (!a.Minute && !b.Minute)
+    if (a.day != b.day)
+        return a.day < b.day ? MomentOrder::Earlier : MomentOrder::Later;
+    if (!a.minute && !b.minute)
         return MomentOrder::Same;
-    if (!a.Minute || !b.Minute)
+    if (!a.minute || !b.minute)
         return MomentOrder::Unknown;
-    if (*a.Minute == *b.Minute)
+    if (*a.minute == *b.minute)
         return MomentOrder::Same;
-    return *a.Minute < *b.Minute ? MomentOrder::Earlier : MomentOrder::Later;
+    return *a.minute < *b.minute ? MomentOrder::Earlier : MomentOrder::Later;
 }
 
 } // namespace trevalo

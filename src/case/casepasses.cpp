@@ -92,7 +92,7 @@ public:
 private:
     ClaimKind kindOf(const Participant &participant) const
     {
-        return m_case.Claims[participant.claim].Kind;
+        return m_case.claims[participant.claim].kind;
     }
     Participant &participantOf(std::size_t claim) const;
     void tablePass(std::vector<Participant> &who, Layers &on, Money &left) const;
@@ -182,7 +182,7 @@ void Passes::maintenanceBand()
         if (kindOf(p) == ClaimKind::Maintenance && p.status != ClaimStatus::KeptBack)
             maintenance.push_back(p);
     for (Participant &p : maintenance)
-        p.group = m_case.Claims[p.claim].MaintenanceRank;
+        p.group = m_case.claims[p.claim].maintenanceRank;
     std::stable_sort(maintenance.begin(), maintenance.end(),
                      [](const Participant &a, const Participant &b) { return a.group < b.group; });
     privilegedPass(maintenance, [](const Participant &p) { return p.privilegedNeed; });

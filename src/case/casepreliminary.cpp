@@ -13,24 +13,24 @@ namespace {
 void passOnLapsed(const Case &theCase, std::size_t claim, const KeptAmount &amount,
                   const std::vector<Participant> &participants, CaseState &state, MonthSplit &split)
 {
-    addRule(split.Rules, CaseRule::PreliminaryLapsed);
+    addRule(split.rules, CaseRule::PreliminaryLapsed);
     std::vector<Participant> heirs;
     for (const Participant &p : participants)
-        if (p.claim != claim && p.status == ClaimStatus::Acting && p.rank.Day <= amount.PaidOn)
+        if (p.claim != claim && p.status == ClaimStatus::Acting && p.rank.day <= amount.paidOn)
             heirs.push_back(p);
-    rankParticipants(heirs, split.Rules);
-    Money left = amount.Amount;
+    rankParticipants(heirs, split.rules);
+    Money left = amount.amount;
     for (const Participant &heir : heirs) {
-        const Money part = min(left, state.Balances[heir.claim].total());
+        const Money part = min(left, state.balances[heir.claim].total());
         if (part.isZero())
             continue;
         left -= part;
-        split.Later.push_back(
-            {LaterPayment::Source::KeptBack, amount.Period, static_cast<int>(heir.claim), part,
-             false, book(theCase.Claims[heir.claim], state.Balances[heir.claim], Money(), part)});
+        split.later.push_back(
+            {LaterPayment::Source::KeptBack, amount.period, static_cast<int>(heir.claim), part,
+             false, book(theCase.claims[heir.claim], state.balances[heir.claim], Money(), part)});
     }
     if (!left.isZero())
-        split.Later.push_back(toDebtor(LaterPayment::Source::KeptBack, amount.Period, left));
+        split.later.push_back(toDebtor(LaterPayment::Source::KeptBack, amount.period, left));
 }
 
 } // namespace
@@ -38,17 +38,17 @@ void passOnLapsed(const Case &theCase, std::size_t claim, const KeptAmount &amou
 void payKeptBack(const Case &theCase, const std::vector<Standing> &standings,
                  const std::vector<Participant> &participants, CaseState &state, MonthSplit &split)
 {
-    for (std::size_t k = 0; k < theCase.Claims.size(); ++k) {
-        std::vector<KeptAmount> &kept = state.Kept[k];
+    for (std::size_t k = 0; k < theCase.claims.size(); ++k) {
+        std::vector<KeptAmount> &kept = state.kept[k];
         if (kept.empty() || standings[k].status == ClaimStatus::KeptBack)
             continue;
-        const Claim &claim = theCase.Claims[k];
+        const Claim &claim = theCase.claims[k];
         const bool inTime = standings[k].reaches && standings[k].preliminaryInTime;
         for (const KeptAmount &amount : kept) {
             if (inTime)
-                split.Later.push_back({LaterPayment::Source::KeptBack, amount.Period,
-                                       static_cast<int>(k), amount.Amount, false,
-                                       book(claim, state.Balances[k], Money(), amount.Amount)});
+                split.later.push_back({LaterPayment::Source::KeptBack, amount.period,
+                                       static_cast<int>(k), amount.amount, false,
+                                       book(claim, state.balances[k], Money(), amount.amount)});
             else
                 passOnLapsed(theCase, k, amount, participants, state, split);
         }

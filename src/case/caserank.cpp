@@ -12,33 +12,33 @@ namespace trevalo::monthsplit {
 Standing standingOn(const Claim &claim, CalendarDate paid, std::vector<CaseRule> &rules)
 {
     Standing standing;
-    if (claim.Kind == ClaimKind::Assignment) {
+    if (claim.kind == ClaimKind::Assignment) {
         // In force from the contract, for the employer from his knowledge (§ 407 Abs. 1 BGB).
-        standing.reaches = claim.Agreed && claim.KnownSince && *claim.KnownSince <= paid;
-        standing.rank = {claim.Agreed.value_or(CalendarDate{}), std::nullopt};
+        standing.reaches = claim.agreed && claim.knownSince && *claim.knownSince <= paid;
+        standing.rank = {claim.agreed.value_or(CalendarDate{}), std::nullopt};
         return standing;
     }
-    const bool served = claim.Served && claim.Served->Day <= paid;
-    if (served && claim.Served->Day == paid)
+    const bool served = claim.served && claim.served->day <= paid;
+    if (served && claim.served->day == paid)
         addRule(rules, CaseRule::ServedOnPayDay);
-    if (claim.PreliminaryServed && claim.PreliminaryServed->Day <= paid) {
+    if (claim.preliminaryServed && claim.preliminaryServed->day <= paid) {
         addRule(rules, CaseRule::StateHolidaysUnknown);
-        const CalendarDate deadline = preliminaryDeadline(claim.PreliminaryServed->Day);
-        standing.preliminaryInTime = claim.Served && claim.Served->Day <= deadline;
+        const CalendarDate deadline = preliminaryDeadline(claim.preliminaryServed->day);
+        standing.preliminaryInTime = claim.served && claim.served->day <= deadline;
         if (served) {
             standing.reaches = true;
-            standing.rank = standing.preliminaryInTime ? *claim.PreliminaryServed : *claim.Served;
+            standing.rank = standing.preliminaryInTime ? *claim.preliminaryServed : *claim.served;
         } else if (paid <= deadline) {
             // § 845 Abs. 2 ZPO: the month runs; the amount is kept back.
             standing.reaches = true;
             standing.status = ClaimStatus::KeptBack;
-            standing.rank = *claim.PreliminaryServed;
+            standing.rank = *claim.preliminaryServed;
         }
         return standing;
     }
     standing.reaches = served;
     if (served)
-        standing.rank = *claim.Served;
+        standing.rank = *claim.served;
     return standing;
 }
 
@@ -46,9 +46,9 @@ void rankParticipants(std::vector<Participant> &participants, std::vector<CaseRu
 {
     std::stable_sort(participants.begin(), participants.end(),
                      [](const Participant &a, const Participant &b) {
-                         if (a.rank.Day != b.rank.Day)
-                             return a.rank.Day < b.rank.Day;
-                         return a.rank.Minute.value_or(-1) < b.rank.Minute.value_or(-1);
+                         if (a.rank.day != b.rank.day)
+                             return a.rank.day < b.rank.day;
+                         return a.rank.minute.value_or(-1) < b.rank.minute.value_or(-1);
                      });
     int group = 0;
     for (std::size_t i = 0; i < participants.size(); ++i) {
@@ -80,9 +80,9 @@ std::vector<ClaimInRank> claimsInRank(const Case &theCase)
     std::vector<monthsplit::Participant> ranked;
     std::vector<ClaimInRank> unranked;
     std::vector<CaseRule> rules;
-    for (std::size_t i = 0; i < theCase.Claims.size(); ++i) {
+    for (std::size_t i = 0; i < theCase.claims.size(); ++i) {
         const monthsplit::Standing standing =
-            monthsplit::standingOn(theCase.Claims[i], AfterAllDates, rules);
+            monthsplit::standingOn(theCase.claims[i], AfterAllDates, rules);
         if (standing.reaches && standing.status == ClaimStatus::Acting) {
             monthsplit::Participant participant;
             participant.claim = i;

@@ -18,38 +18,38 @@ namespace {
 
 bool hasInterest(const Claim &claim, const ClaimBalance &balance)
 {
-    return !balance.Interest.isZero() || claim.InterestUntil.has_value();
+    return !balance.interest.isZero() || claim.interestUntil.has_value();
 }
 
 // Whether the order states amounts for a pay period: what the debtor keeps, a limit, a current
 // maintenance.
 bool statesAmounts(const Claim &claim)
 {
-    return claim.MonthlyLimit || !claim.CurrentMaintenance.isZero() ||
-           !claim.ExemptAmount.isZero() || !claim.ExtraExempt.isZero() ||
-           (claim.Persons && claim.Persons->Kind == PersonOrder::Form::FixedExempt);
+    return claim.monthlyLimit || !claim.currentMaintenance.isZero() ||
+           !claim.exemptAmount.isZero() || !claim.extraExempt.isZero() ||
+           (claim.persons && claim.persons->kind == PersonOrder::Form::FixedExempt);
 }
 
 // The month's table, persons, income and bands, before any claim.
 MonthSplit monthBasis(const Case &theCase, const CaseMonth &month)
 {
     MonthSplit split;
-    split.Period = month.Period;
+    split.period = month.period;
     // § 20 Abs. 1 S. 1 with Abs. 3 EGZPO (BGBl. I 1992 S. 745): the amounts of 1 July apply to
     // the pay that falls due after the change, so the table is the one in force on the due day.
-    split.Table = TableInForceOn(month.Due);
-    if (TableInForceOn(month.Paid) != split.Table)
-        addRule(split.Rules, CaseRule::DueAndPaidInOtherTables);
-    if (!TableCoversDay(split.Table, month.Due))
-        addRule(split.Rules, CaseRule::NewestTableBeyondItsEnd);
-    split.Persons = month.Persons.value_or(theCase.Persons);
-    split.NetIncome = month.NetIncome;
+    split.table = tableInForceOn(month.due);
+    if (tableInForceOn(month.paid) != split.table)
+        addRule(split.rules, CaseRule::DueAndPaidInOtherTables);
+    if (!tableCoversDay(split.table, month.due))
+        addRule(split.rules, CaseRule::NewestTableBeyondItsEnd);
+    split.persons = month.persons.value_or(theCase.persons);
+    split.netIncome = month.netIncome;
     // § 850d Abs. 1 S. 2 ZPO: of the parts § 850a Nr. 1, 2, 4 exempts at least half stays.
-    split.OpenToMaintenance =
-        month.ChristmasBonus.halfDown() + month.Overtime.halfDown() + month.HolidayPay.halfDown();
-    split.TableBand = tableAmount(split.Table, month.Period.Length, split.Persons, month.NetIncome);
-    split.PaidOut = month.NetIncome - month.InKind + month.ChristmasBonus + month.Overtime +
-                    month.HolidayPay + month.OtherExempt;
+    split.openToMaintenance =
+        month.christmasBonus.halfDown() + month.overtime.halfDown() + month.holidayPay.halfDown();
+    split.tableBand = tableAmount(split.table, month.period.length, split.persons, month.netIncome);
+    split.paidOut = month.netIncome - month.inKind + month.christmasBonus + month.overtime +
+                    month.holidayPay + month.otherExempt;
     return split;
 }
 
@@ -60,18 +60,18 @@ std::vector<Participant> participantsOn(const Case &theCase, const CaseMonth &mo
                                         std::vector<CaseRule> &rules)
 {
     std::vector<Participant> participants;
-    standings.resize(theCase.Claims.size());
-    for (std::size_t k = 0; k < theCase.Claims.size(); ++k) {
-        const Claim &claim = theCase.Claims[k];
-        standings[k] = standingOn(claim, month.Paid, rules);
-        if (!standings[k].reaches || isPaidOff(claim, state.Balances[k]))
+    standings.resize(theCase.claims.size());
+    for (std::size_t k = 0; k < theCase.claims.size(); ++k) {
+        const Claim &claim = theCase.claims[k];
+        standings[k] = standingOn(claim, month.paid, rules);
+        if (!standings[k].reaches || isPaidOff(claim, state.balances[k]))
             continue;
         Participant participant;
         participant.claim = k;
         participant.status = standings[k].status;
         participant.rank = standings[k].rank;
         participants.push_back(participant);
-        if (month.Period.Length != PayPeriod::Month && statesAmounts(claim))
+        if (month.period.length != PayPeriod::Month && statesAmounts(claim))
             addRule(rules, CaseRule::OrderAmountsPerPayPeriod);
     }
     return participants;
@@ -85,15 +85,15 @@ void setOpenAmounts(const Case &theCase, const CaseState &state,
     bool maintenanceActs = false, tableClaimActs = false, widerBase = false;
     int maintenanceClaims = 0;
     for (Participant &participant : participants) {
-        const Claim &claim = theCase.Claims[participant.claim];
+        const Claim &claim = theCase.claims[participant.claim];
         const Money due = participant.status == ClaimStatus::Acting ? currentDueOf(claim) : Money();
-        setOpen(claim, state.Balances[participant.claim], due,
-                keptSum(state.Kept[participant.claim]), participant);
-        maintenanceActs = maintenanceActs || claim.Kind == ClaimKind::Maintenance;
-        maintenanceClaims += claim.Kind == ClaimKind::Maintenance ? 1 : 0;
+        setOpen(claim, state.balances[participant.claim], due,
+                keptSum(state.kept[participant.claim]), participant);
+        maintenanceActs = maintenanceActs || claim.kind == ClaimKind::Maintenance;
+        maintenanceClaims += claim.kind == ClaimKind::Maintenance ? 1 : 0;
         tableClaimActs = tableClaimActs || !claim.isPrivileged();
-        widerBase = widerBase || claim.Persons || claim.AddedIncome;
-        if (hasInterest(claim, state.Balances[participant.claim]))
+        widerBase = widerBase || claim.persons || claim.addedIncome;
+        if (hasInterest(claim, state.balances[participant.claim]))
             addRule(rules, CaseRule::InterestNotRun);
     }
     if (maintenanceActs && tableClaimActs)
@@ -108,14 +108,14 @@ void setOpenAmounts(const Case &theCase, const CaseState &state,
 ClaimShare shareOf(const Participant &participant, int place)
 {
     ClaimShare share;
-    share.Claim = static_cast<int>(participant.claim);
-    share.Status = participant.status;
-    share.Rank = participant.rank;
-    share.RankPlace = place;
-    share.Persons = participant.persons;
-    share.Ceiling = participant.ceiling;
-    share.Reach = participant.reach;
-    share.LeftByOrder = participant.leftByOrder;
+    share.claim = static_cast<int>(participant.claim);
+    share.status = participant.status;
+    share.rank = participant.rank;
+    share.rankPlace = place;
+    share.persons = participant.persons;
+    share.ceiling = participant.ceiling;
+    share.reach = participant.reach;
+    share.leftByOrder = participant.leftByOrder;
     return share;
 }
 
@@ -123,20 +123,20 @@ ClaimShare shareOf(const Participant &participant, int place)
 void bookShare(const Claim &claim, const Participant &participant, ClaimShare &share,
                ClaimBalance &balance, MonthRecord &record, std::vector<CaseRule> &rules)
 {
-    record.Acting[participant.claim] = true;
-    share.FromTable = participant.fromTable;
-    share.FromPrivileged = participant.fromPrivileged;
-    record.GivenFromTable += share.FromTable;
-    record.GivenFromPrivileged += share.FromPrivileged;
-    share.Booked = book(claim, balance, currentDueOf(claim), share.share());
-    if (!share.Booked.CurrentMaintenance.isZero() &&
-        share.share() > share.Booked.CurrentMaintenance)
+    record.acting[participant.claim] = true;
+    share.fromTable = participant.fromTable;
+    share.fromPrivileged = participant.fromPrivileged;
+    record.givenFromTable += share.fromTable;
+    record.givenFromPrivileged += share.fromPrivileged;
+    share.booked = book(claim, balance, currentDueOf(claim), share.share());
+    if (!share.booked.currentMaintenance.isZero() &&
+        share.share() > share.booked.currentMaintenance)
         addRule(rules, CaseRule::CurrentBeforeArrears);
     // Claims owing nothing at the month's start do not take part: a zero balance now was paid
     // off this month, by its share or by amounts kept back for it.
     if (isPaidOff(claim, balance)) {
-        share.Status = ClaimStatus::PaidOff;
-        if (claim.Secures)
+        share.status = ClaimStatus::PaidOff;
+        if (claim.secures)
             addRule(rules, CaseRule::SecurityEndsWithinMonth);
     }
 }
@@ -147,9 +147,9 @@ MonthRecord recordShares(const Case &theCase, const CaseMonth &month,
                          MonthSplit &split)
 {
     MonthRecord record{
-        month.Period, month.NetIncome,   split.OpenToMaintenance,
-        split.Table,  split.Persons,     Money(),
-        Money(),      month.OtherIncome, std::vector<bool>(theCase.Claims.size(), false)};
+        month.period, month.netIncome,   split.openToMaintenance,
+        split.table,  split.persons,     Money(),
+        Money(),      month.otherIncome, std::vector<bool>(theCase.claims.size(), false)};
     int place = 0;
     int lastGroup = -1;
     for (const Participant &participant : participants) {
@@ -160,14 +160,14 @@ MonthRecord recordShares(const Case &theCase, const CaseMonth &month,
         }
         ClaimShare share = shareOf(participant, place);
         if (participant.status == ClaimStatus::KeptBack) {
-            share.KeptBack = participant.taken();
-            if (!share.KeptBack.isZero())
-                state.Kept[k].push_back({month.Period, month.Paid, share.KeptBack});
+            share.keptBack = participant.taken();
+            if (!share.keptBack.isZero())
+                state.kept[k].push_back({month.period, month.paid, share.keptBack});
         } else {
-            bookShare(theCase.Claims[k], participant, share, state.Balances[k], record,
-                      split.Rules);
+            bookShare(theCase.claims[k], participant, share, state.balances[k], record,
+                      split.rules);
         }
-        split.Shares.push_back(share);
+        split.shares.push_back(share);
     }
     return record;
 }
@@ -176,38 +176,38 @@ MonthRecord recordShares(const Case &theCase, const CaseMonth &month,
 
 Money MonthSplit::debtorReceives() const
 {
-    Money sum = DebtorKeeps;
-    for (const LaterPayment &payment : Later)
-        if (payment.Claim < 0)
-            sum += payment.Amount;
+    Money sum = debtorKeeps;
+    for (const LaterPayment &payment : later)
+        if (payment.claim < 0)
+            sum += payment.amount;
     return sum;
 }
 
 MonthSplit splitMonth(const Case &theCase, std::size_t monthIndex, CaseState &state)
 {
-    const CaseMonth &month = theCase.Months[monthIndex];
+    const CaseMonth &month = theCase.months[monthIndex];
     MonthSplit split = monthBasis(theCase, month);
     std::vector<Standing> standings;
     std::vector<Participant> participants =
-        participantsOn(theCase, month, state, standings, split.Rules);
+        participantsOn(theCase, month, state, standings, split.rules);
     payKeptBack(theCase, standings, participants, state, split);
 
-    rankParticipants(participants, split.Rules);
-    const Pools pools{month.NetIncome,     split.OpenToMaintenance, month.OtherIncome, split.Table,
-                      month.Period.Length, split.Persons,           split.TableBand};
-    setCeilings(theCase, participants, pools, split.Rules);
-    setOpenAmounts(theCase, state, participants, split.Rules);
+    rankParticipants(participants, split.rules);
+    const Pools pools{month.netIncome,     split.openToMaintenance, month.otherIncome, split.table,
+                      month.period.length, split.persons,           split.tableBand};
+    setCeilings(theCase, participants, pools, split.rules);
+    setOpenAmounts(theCase, state, participants, split.rules);
     Layers layers;
-    Money moneyLeft = split.PaidOut;
+    Money moneyLeft = split.paidOut;
     runPasses(theCase, participants, layers, pools, moneyLeft);
 
     MonthRecord record = recordShares(theCase, month, participants, state, split);
-    split.DebtorKeeps = moneyLeft;
+    split.debtorKeeps = moneyLeft;
     payBackPay(theCase, month, participants, state, split);
     // The balances after the month, with what back pay and kept-back amounts paid off.
-    for (ClaimShare &share : split.Shares)
-        share.Balance = state.Balances[static_cast<std::size_t>(share.Claim)].total();
-    state.Months.push_back(std::move(record));
+    for (ClaimShare &share : split.shares)
+        share.balance = state.balances[static_cast<std::size_t>(share.claim)].total();
+    state.months.push_back(std::move(record));
     return split;
 }
 
@@ -215,8 +215,8 @@ std::vector<MonthSplit> splitCase(const Case &theCase)
 {
     CaseState state = initialState(theCase);
     std::vector<MonthSplit> splits;
-    splits.reserve(theCase.Months.size());
-    for (std::size_t month = 0; month < theCase.Months.size(); ++month)
+    splits.reserve(theCase.months.size());
+    for (std::size_t month = 0; month < theCase.months.size(); ++month)
         splits.push_back(splitMonth(theCase, month, state));
     return splits;
 }

@@ -14,50 +14,50 @@ namespace trevalo {
 
 // What a payment paid off of a claim.
 struct Booking {
-    Money Costs;
-    Money Interest;
-    Money Principal;          // for maintenance: the privileged arrears
-    Money CurrentMaintenance; // maintenance due for the month
-    Money OrdinaryArrears;    // maintenance arrears of § 850d Abs. 1 S. 4
+    Money costs;
+    Money interest;
+    Money principal;          // for maintenance: the privileged arrears
+    Money currentMaintenance; // maintenance due for the month
+    Money ordinaryArrears;    // maintenance arrears of § 850d Abs. 1 S. 4
     Money total() const
     {
-        return Costs + Interest + Principal + CurrentMaintenance + OrdinaryArrears;
+        return costs + interest + principal + currentMaintenance + ordinaryArrears;
     }
 };
 
 // What is still owed on a claim.
 struct ClaimBalance {
-    Money Costs;
-    Money Interest;
-    Money Principal;       // for maintenance the privileged arrears
-    Money OrdinaryArrears; // maintenance only
-    Money total() const { return Costs + Interest + Principal + OrdinaryArrears; }
+    Money costs;
+    Money interest;
+    Money principal;       // for maintenance the privileged arrears
+    Money ordinaryArrears; // maintenance only
+    Money total() const { return costs + interest + principal + ordinaryArrears; }
 };
 
 // Amounts a Vorpfändung kept back, by the month of the pay they come from.
 struct KeptAmount {
-    PeriodKey Period;
-    CalendarDate PaidOn{}; // the day that month's pay was paid out
-    Money Amount;
+    PeriodKey period;
+    CalendarDate paidOn{}; // the day that month's pay was paid out
+    Money amount;
 };
 
 // The record of a month that back pay for it needs: its income and what its split gave.
 struct MonthRecord {
-    PeriodKey Period;
-    Money NetIncome;
-    Money OpenToMaintenance; // E_d
-    int Table = 0;
-    int Persons = 0;
-    Money GivenFromTable;
-    Money GivenFromPrivileged;
-    Money OtherIncome;
-    std::vector<bool> Acting; // by claim index: whether its order reached that month's pay
+    PeriodKey period;
+    Money netIncome;
+    Money openToMaintenance; // E_d
+    int table = 0;
+    int persons = 0;
+    Money givenFromTable;
+    Money givenFromPrivileged;
+    Money otherIncome;
+    std::vector<bool> acting; // by claim index: whether its order reached that month's pay
 };
 
 struct CaseState {
-    std::vector<ClaimBalance> Balances; // by claim index
-    std::vector<std::vector<KeptAmount>> Kept;
-    std::vector<MonthRecord> Months;
+    std::vector<ClaimBalance> balances; // by claim index
+    std::vector<std::vector<KeptAmount>> kept;
+    std::vector<MonthRecord> months;
 };
 
 CaseState initialState(const Case &theCase);
@@ -69,48 +69,48 @@ enum class ClaimStatus : std::uint8_t {
 };
 
 struct ClaimShare {
-    int Claim = 0; // index in Case::Claims
-    ClaimStatus Status = ClaimStatus::Acting;
-    Moment Rank;       // the moment that gives its rank
-    int RankPlace = 0; // 1 for the first; claims of the same rank share a place
-    int Persons = 0;   // after a § 850c Abs. 6 order for this creditor
+    int claim = 0; // index in Case::Claims
+    ClaimStatus status = ClaimStatus::Acting;
+    Moment rank;       // the moment that gives its rank
+    int rankPlace = 0; // 1 for the first; claims of the same rank share a place
+    int persons = 0;   // after a § 850c Abs. 6 order for this creditor
     // What its order makes attachable for it: the table band (with this creditor's base) and,
     // for a privileged claim, its whole reach with what the order leaves the debtor.
-    Money Ceiling;
-    Money Reach;
-    Money LeftByOrder; // F, capped by § 850d Abs. 1 S. 3; privileged claims only
-    Money FromTable;
-    Money FromPrivileged;
-    Money KeptBack;
-    Booking Booked;
-    Money Balance; // after the month, with amounts kept back not yet counted
-    Money share() const { return FromTable + FromPrivileged; }
+    Money ceiling;
+    Money reach;
+    Money leftByOrder; // F, capped by § 850d Abs. 1 S. 3; privileged claims only
+    Money fromTable;
+    Money fromPrivileged;
+    Money keptBack;
+    Booking booked;
+    Money balance; // after the month, with amounts kept back not yet counted
+    Money share() const { return fromTable + fromPrivileged; }
 };
 
 // Amounts paid on from an earlier month: kept back under a Vorpfändung, or back pay.
 struct LaterPayment {
     enum class Source : std::uint8_t { KeptBack, BackPay };
-    Source From = Source::KeptBack;
-    PeriodKey Period; // the period the money belongs to
-    int Claim = -1;   // -1 for the debtor
-    Money Amount;
-    bool FromPrivileged = false;
-    Booking Booked;
+    Source from = Source::KeptBack;
+    PeriodKey period; // the period the money belongs to
+    int claim = -1;   // -1 for the debtor
+    Money amount;
+    bool fromPrivileged = false;
+    Booking booked;
 };
 
 struct MonthSplit {
-    PeriodKey Period;
-    int Table = 0;
-    int Persons = 0;
-    Money NetIncome;
-    Money OpenToMaintenance;        // E_d: the halves of § 850a Nr. 1, 2, 4 open to maintenance
-    Money TableBand;                // T(N, p) of the case's persons
-    Money PaidOut;                  // the month's pay with its exempt parts
-    std::vector<ClaimShare> Shares; // claims acting or kept back, in rank
-    Money DebtorKeeps;              // of the month's own pay
-    std::vector<LaterPayment> Later;
-    Money BackPay; // back pay paid with this month
-    std::vector<CaseRule> Rules;
+    PeriodKey period;
+    int table = 0;
+    int persons = 0;
+    Money netIncome;
+    Money openToMaintenance;        // E_d: the halves of § 850a Nr. 1, 2, 4 open to maintenance
+    Money tableBand;                // T(N, p) of the case's persons
+    Money paidOut;                  // the month's pay with its exempt parts
+    std::vector<ClaimShare> shares; // claims acting or kept back, in rank
+    Money debtorKeeps;              // of the month's own pay
+    std::vector<LaterPayment> later;
+    Money backPay; // back pay paid with this month
+    std::vector<CaseRule> rules;
     Money debtorReceives() const;
 };
 

@@ -19,17 +19,17 @@ namespace casefile {
 void readCaseSection(const Section &section, Case &theCase)
 {
     const KeyReaders readers{
-        {"Schuldner", [&](const Entry &e) { theCase.Debtor = e.Value; }},
-        {"Personalnummer", [&](const Entry &e) { theCase.StaffNumber = e.Value; }},
-        {"Unterhaltspflichten", [&](const Entry &e) { theCase.Persons = personsOf(e); }},
+        {"Schuldner", [&](const Entry &e) { theCase.debtor = e.value; }},
+        {"Personalnummer", [&](const Entry &e) { theCase.staffNumber = e.value; }},
+        {"Unterhaltspflichten", [&](const Entry &e) { theCase.persons = personsOf(e); }},
         {"Zeitraum", [&](const Entry &e) {
              for (const PayPeriod length : {PayPeriod::Month, PayPeriod::Week, PayPeriod::Day})
-                 if (e.Value == payPeriodName(length)) {
-                     theCase.Period = length;
+                 if (e.value == payPeriodName(length)) {
+                     theCase.period = length;
                      return;
                  }
-             fail(e.Line, e.Key,
-                  "Den Zeitraum " + quoted(e.Value) +
+             fail(e.line, e.key,
+                  "Den Zeitraum " + quoted(e.value) +
                       " gibt es nicht: erlaubt sind Monat, Woche und Tag.");
          }}};
     readEntries(section, readers, keyList(readers));
@@ -47,22 +47,22 @@ void checkRanks(const std::vector<Section> &sections, const std::vector<Claim> &
     };
     std::vector<Dated> moments;
     for (const Claim &claim : claims) {
-        for (const auto &moment : {claim.Served, claim.PreliminaryServed})
+        for (const auto &moment : {claim.served, claim.preliminaryServed})
             if (moment)
-                moments.push_back({*moment, claim.Number});
-        if (claim.Agreed)
-            moments.push_back({{*claim.Agreed, std::nullopt}, claim.Number});
+                moments.push_back({*moment, claim.number});
+        if (claim.agreed)
+            moments.push_back({{*claim.agreed, std::nullopt}, claim.number});
     }
     std::sort(moments.begin(), moments.end(),
-              [](const Dated &a, const Dated &b) { return a.moment.Day < b.moment.Day; });
+              [](const Dated &a, const Dated &b) { return a.moment.day < b.moment.day; });
     for (std::size_t first = 0; first < moments.size();) {
         std::size_t end = first;
         std::optional<int> minute;
         bool differentMinutes = false;
         const Dated *untimed = nullptr;
-        for (; end < moments.size() && moments[end].moment.Day == moments[first].moment.Day;
+        for (; end < moments.size() && moments[end].moment.day == moments[first].moment.day;
              ++end) {
-            const std::optional<int> &at = moments[end].moment.Minute;
+            const std::optional<int> &at = moments[end].moment.minute;
             if (!at)
                 untimed = &moments[end];
             else if (minute && *minute != *at)
@@ -72,9 +72,9 @@ void checkRanks(const std::vector<Section> &sections, const std::vector<Claim> &
         }
         if (untimed && differentMinutes) {
             for (const Section &section : sections)
-                if (section.Type == Section::Kind::Claim && section.Number == untimed->claimNumber)
-                    fail(section.Line, {},
-                         "Der Rang ist nicht zu bestimmen: am " + germanDay(untimed->moment.Day) +
+                if (section.type == Section::Kind::Claim && section.number == untimed->claimNumber)
+                    fail(section.line, {},
+                         "Der Rang ist nicht zu bestimmen: am " + germanDay(untimed->moment.day) +
                              " sind Forderungen zu verschiedenen Uhrzeiten zugestellt, diese ohne "
                              "Uhrzeit.");
         }
@@ -87,24 +87,24 @@ void checkPeriods(const std::vector<Section> &sections, const Case &theCase)
 {
     std::vector<const Section *> periods;
     for (const Section &section : sections) {
-        if (section.Type != Section::Kind::Month)
+        if (section.type != Section::Kind::Month)
             continue;
-        if (section.Period.Length != theCase.Period)
-            fail(section.Line, {},
-                 "Der Abschnitt [" + periodTitle(section.Period) +
-                     "] passt nicht zu Zeitraum=" + std::string(payPeriodName(theCase.Period)) +
-                     ": erwartet ist [" + (theCase.Period == PayPeriod::Month ? "Monat " : "") +
-                     std::string(periodPattern(theCase.Period)) + "].");
+        if (section.period.length != theCase.period)
+            fail(section.line, {},
+                 "Der Abschnitt [" + periodTitle(section.period) +
+                     "] passt nicht zu Zeitraum=" + std::string(payPeriodName(theCase.period)) +
+                     ": erwartet ist [" + (theCase.period == PayPeriod::Month ? "Monat " : "") +
+                     std::string(periodPattern(theCase.period)) + "].");
         periods.push_back(&section);
     }
     std::sort(periods.begin(), periods.end(),
-              [](const Section *a, const Section *b) { return a->Period < b->Period; });
+              [](const Section *a, const Section *b) { return a->period < b->period; });
     for (std::size_t k = 1; k < periods.size(); ++k)
-        if (lastDayOf(periods[k - 1]->Period) >= periods[k]->Period.First)
-            fail(periods[k]->Line, {},
-                 "Die " + periodName(periods[k]->Period) + " überschneidet sich mit der " +
-                     periodName(periods[k - 1]->Period) + " in Zeile " +
-                     std::to_string(periods[k - 1]->Line) + ".");
+        if (lastDayOf(periods[k - 1]->period) >= periods[k]->period.first)
+            fail(periods[k]->line, {},
+                 "Die " + periodName(periods[k]->period) + " überschneidet sich mit der " +
+                     periodName(periods[k - 1]->period) + " in Zeile " +
+                     std::to_string(periods[k - 1]->line) + ".");
 }
 
 // Back pay is worked out with the income of the month it is paid for: that month must be in the
@@ -112,17 +112,17 @@ void checkPeriods(const std::vector<Section> &sections, const Case &theCase)
 void checkBackPayMonths(const std::vector<Section> &sections, const Case &theCase)
 {
     for (const Section &section : sections) {
-        if (section.Type != Section::Kind::Month)
+        if (section.type != Section::Kind::Month)
             continue;
-        for (const Entry &entry : section.Entries) {
-            if (entry.Key.rfind(BackPayKey, 0) != 0)
+        for (const Entry &entry : section.entries) {
+            if (entry.key.rfind(BackPayKey, 0) != 0)
                 continue;
-            const auto of = readPeriodName(trimmed(entry.Key.substr(BackPayKey.size())));
-            const bool known = std::any_of(theCase.Months.begin(), theCase.Months.end(),
-                                           [&](const CaseMonth &m) { return m.Period == *of; });
+            const auto of = readPeriodName(trimmed(entry.key.substr(BackPayKey.size())));
+            const bool known = std::any_of(theCase.months.begin(), theCase.months.end(),
+                                           [&](const CaseMonth &m) { return m.period == *of; });
             if (!known)
-                fail(entry.Line, entry.Key,
-                     std::string(of->Length == PayPeriod::Month ? "Der Monat" : "Der Zeitraum") +
+                fail(entry.line, entry.key,
+                     std::string(of->length == PayPeriod::Month ? "Der Monat" : "Der Zeitraum") +
                          " der Nachzahlung fehlt im Fall: die Nachzahlung wird mit seinem "
                          "Nettoeinkommen gerechnet.");
         }
@@ -141,19 +141,19 @@ std::variant<Case, CaseTextError> readCaseText(std::string_view text)
         const std::vector<Section> sections = sectionsOf(text);
         Case theCase;
         for (const Section &section : sections)
-            if (section.Type == Section::Kind::Case)
+            if (section.type == Section::Kind::Case)
                 readCaseSection(section, theCase);
         checkPeriods(sections, theCase);
         for (const Section &section : sections) {
-            if (section.Type == Section::Kind::Claim)
-                theCase.Claims.push_back(readClaimSection(section, theCase.Persons));
-            else if (section.Type == Section::Kind::Month)
-                theCase.Months.push_back(readMonthSection(section));
+            if (section.type == Section::Kind::Claim)
+                theCase.claims.push_back(readClaimSection(section, theCase.persons));
+            else if (section.type == Section::Kind::Month)
+                theCase.months.push_back(readMonthSection(section));
         }
-        std::sort(theCase.Months.begin(), theCase.Months.end(),
-                  [](const CaseMonth &a, const CaseMonth &b) { return a.Period < b.Period; });
+        std::sort(theCase.months.begin(), theCase.months.end(),
+                  [](const CaseMonth &a, const CaseMonth &b) { return a.period < b.period; });
         checkBackPayMonths(sections, theCase);
-        checkRanks(sections, theCase.Claims);
+        checkRanks(sections, theCase.claims);
         return theCase;
     } catch (const Fault &fault) {
         return fault.error;
@@ -163,11 +163,11 @@ std::variant<Case, CaseTextError> readCaseText(std::string_view text)
 std::string describeCaseTextError(std::string_view fileName, const CaseTextError &error)
 {
     std::string text(fileName);
-    if (error.Line > 0)
-        text += ", Zeile " + std::to_string(error.Line);
-    if (!error.Key.empty())
-        text += ", Schlüssel '" + error.Key + "'";
-    return text + ": " + error.Message;
+    if (error.line > 0)
+        text += ", Zeile " + std::to_string(error.line);
+    if (!error.key.empty())
+        text += ", Schlüssel '" + error.key + "'";
+    return text + ": " + error.message;
 }
 
 } // namespace trevalo

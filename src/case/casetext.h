@@ -17,9 +17,9 @@ namespace trevalo {
 // Why a case text is refused: the line (1 for the first) and the key it concerns (empty where
 // the fault is not in a key), and the German sentence naming the cause.
 struct CaseTextError {
-    int Line = 0;
-    std::string Key;
-    std::string Message;
+    int line = 0;
+    std::string key;
+    std::string message;
 };
 
 std::variant<Case, CaseTextError> readCaseText(std::string_view text);

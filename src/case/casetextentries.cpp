@@ -18,51 +18,51 @@ constexpr Money MaxAmount = Money::fromCents(MaxPayslipCents);
 
 Money amountOf(const Entry &entry)
 {
-    const std::optional<Money> amount = readGermanAmount(entry.Value);
+    const std::optional<Money> amount = readGermanAmount(entry.value);
     if (!amount)
-        fail(entry.Line, entry.Key,
-             "Der Betrag " + quoted(entry.Value) +
+        fail(entry.line, entry.key,
+             "Der Betrag " + quoted(entry.value) +
                  " ist kein Betrag in Euro wie 1.234,56 (höchstens zwei "
                  "Nachkommastellen).");
     if (*amount > MaxAmount)
-        fail(entry.Line, entry.Key,
-             "Der Betrag " + quoted(entry.Value) + " passt nicht: erlaubt sind 0,00 bis " +
+        fail(entry.line, entry.key,
+             "Der Betrag " + quoted(entry.value) + " passt nicht: erlaubt sind 0,00 bis " +
                  germanAmount(MaxAmount) + " €.");
     return *amount;
 }
 
 CalendarDate dayOf(const Entry &entry)
 {
-    const std::optional<CalendarDate> day = readDay(entry.Value);
+    const std::optional<CalendarDate> day = readDay(entry.value);
     if (!day)
-        fail(entry.Line, entry.Key,
-             "Den Tag " + quoted(entry.Value) + " gibt es nicht: erwartet ist T.M.JJJJ.");
+        fail(entry.line, entry.key,
+             "Den Tag " + quoted(entry.value) + " gibt es nicht: erwartet ist T.M.JJJJ.");
     return *day;
 }
 
 Moment momentOf(const Entry &entry)
 {
-    const std::optional<Moment> moment = readMoment(entry.Value);
+    const std::optional<Moment> moment = readMoment(entry.value);
     if (!moment)
-        fail(entry.Line, entry.Key,
-             "Den Zeitpunkt " + quoted(entry.Value) +
+        fail(entry.line, entry.key,
+             "Den Zeitpunkt " + quoted(entry.value) +
                  " gibt es nicht: erwartet ist T.M.JJJJ oder T.M.JJJJ HH:MM.");
     return *moment;
 }
 
 bool flagOf(const Entry &entry)
 {
-    if (entry.Value != "0" && entry.Value != "1")
-        fail(entry.Line, entry.Key, "Erlaubt sind 0 und 1, nicht " + quoted(entry.Value) + ".");
-    return entry.Value == "1";
+    if (entry.value != "0" && entry.value != "1")
+        fail(entry.line, entry.key, "Erlaubt sind 0 und 1, nicht " + quoted(entry.value) + ".");
+    return entry.value == "1";
 }
 
 int personsOf(const Entry &entry)
 {
-    const auto persons = readNumber(entry.Value, 1);
+    const auto persons = readNumber(entry.value, 1);
     if (!persons || *persons > 5)
-        fail(entry.Line, entry.Key,
-             "Unterhaltspflicht für " + quoted(entry.Value) +
+        fail(entry.line, entry.key,
+             "Unterhaltspflicht für " + quoted(entry.value) +
                  " Personen gibt es nicht: erlaubt sind 0 bis 5 (5 für 5 und mehr).");
     return *persons;
 }
@@ -88,12 +88,12 @@ std::string keyList(const KeyReaders &readers)
 
 void readEntries(const Section &section, const KeyReaders &readers, std::string_view allowed)
 {
-    for (const Entry &entry : section.Entries) {
+    for (const Entry &entry : section.entries) {
         const auto reader =
             std::find_if(readers.begin(), readers.end(),
-                         [&](const auto &keyReader) { return keyReader.first == entry.Key; });
+                         [&](const auto &keyReader) { return keyReader.first == entry.key; });
         if (reader == readers.end())
-            fail(entry.Line, entry.Key,
+            fail(entry.line, entry.key,
                  "Den Schlüssel gibt es hier nicht; erlaubt sind " + std::string(allowed) + ".");
         reader->second(entry);
     }
@@ -101,8 +101,8 @@ void readEntries(const Section &section, const KeyReaders &readers, std::string_
 
 const Entry *findEntry(const Section &section, std::string_view key)
 {
-    for (const Entry &entry : section.Entries)
-        if (entry.Key == key)
+    for (const Entry &entry : section.entries)
+        if (entry.key == key)
             return &entry;
     return nullptr;
 }

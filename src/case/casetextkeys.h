@@ -22,22 +22,22 @@ inline constexpr std::array<std::pair<std::string_view, ClaimKind>, 4> ClaimKind
 
 // A payslip figure: its key, where the case holds it, and where the net income rule takes it.
 struct PayslipKey {
-    std::string_view Key;
-    Money PayslipFigures::*Figure;
-    std::int64_t Payslip::*Cents;
+    std::string_view key;
+    Money PayslipFigures::*figure;
+    std::int64_t Payslip::*cents;
 };
 
 inline constexpr std::array<PayslipKey, 9> PayslipKeys{{
-    {"Brutto", &PayslipFigures::Gross, &Payslip::GrossCents},
-    {"Mehrarbeitsvergütung", &PayslipFigures::Overtime, &Payslip::OvertimeCents},
-    {"Urlaubs- und Treuegeld", &PayslipFigures::HolidayAndLoyalty,
-     &Payslip::HolidayAndLoyaltyCents},
-    {"Zulagen", &PayslipFigures::Allowances, &Payslip::AllowancesCents},
-    {"Weihnachtsvergütung", &PayslipFigures::ChristmasBonus, &Payslip::ChristmasBonusCents},
-    {"Sonstige unpfändbare Bezüge", &PayslipFigures::FullyExempt, &Payslip::FullyExemptCents},
-    {"Abzüge", &PayslipFigures::Deductions, &Payslip::DeductionsCents},
-    {"Private Versicherung", &PayslipFigures::PrivateInsurance, &Payslip::PrivateInsuranceCents},
-    {"Sachbezüge", &PayslipFigures::BenefitsInKind, &Payslip::BenefitsInKindCents},
+    {"Brutto", &PayslipFigures::gross, &Payslip::grossCents},
+    {"Mehrarbeitsvergütung", &PayslipFigures::overtime, &Payslip::overtimeCents},
+    {"Urlaubs- und Treuegeld", &PayslipFigures::holidayAndLoyalty,
+     &Payslip::holidayAndLoyaltyCents},
+    {"Zulagen", &PayslipFigures::allowances, &Payslip::allowancesCents},
+    {"Weihnachtsvergütung", &PayslipFigures::christmasBonus, &Payslip::christmasBonusCents},
+    {"Sonstige unpfändbare Bezüge", &PayslipFigures::fullyExempt, &Payslip::fullyExemptCents},
+    {"Abzüge", &PayslipFigures::deductions, &Payslip::deductionsCents},
+    {"Private Versicherung", &PayslipFigures::privateInsurance, &Payslip::privateInsuranceCents},
+    {"Sachbezüge", &PayslipFigures::benefitsInKind, &Payslip::benefitsInKindCents},
 }};
 
 // "Nachzahlung für 2026-05=", "Nachzahlung für Woche 29.6.2026-5.7.2026=": back pay for that

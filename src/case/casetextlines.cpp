@@ -22,24 +22,24 @@ Section sectionHeader(std::string_view line, int lineNumber)
         fail(lineNumber, {}, "Der Abschnitt " + quoted(line) + " ist nicht mit ']' geschlossen.");
     const std::string_view name = trimmed(line.substr(1, line.size() - 2));
     Section section;
-    section.Line = lineNumber;
+    section.line = lineNumber;
     if (name == "Fall") {
-        section.Type = Section::Kind::Case;
+        section.type = Section::Kind::Case;
     } else if (name.substr(0, 10) == "Forderung ") {
         const auto number = readNumber(trimmed(name.substr(10)));
         if (!number || *number < 1 || *number > MaxClaimNumber)
             fail(lineNumber, {},
                  "Die Forderung " + quoted(name.substr(10)) + " hat keine Nummer von 1 bis " +
                      std::to_string(MaxClaimNumber) + ".");
-        section.Type = Section::Kind::Claim;
-        section.Number = *number;
+        section.type = Section::Kind::Claim;
+        section.number = *number;
     } else if (name.substr(0, 6) == "Monat ") {
         const auto month = readPeriodName(trimmed(name.substr(6)));
         if (!month)
             fail(lineNumber, {},
                  "Den Monat " + quoted(name.substr(6)) + " gibt es nicht: erwartet ist JJJJ-MM.");
-        section.Type = Section::Kind::Month;
-        section.Period = *month;
+        section.type = Section::Kind::Month;
+        section.period = *month;
     } else if (name.substr(0, 6) == "Woche " || name.substr(0, 4) == "Tag ") {
         const auto period = readPeriodName(name);
         if (!period)
@@ -47,8 +47,8 @@ Section sectionHeader(std::string_view line, int lineNumber)
                  "Den Zeitraum " + quoted(name) +
                      " gibt es nicht: erwartet ist [Woche T.M.JJJJ-T.M.JJJJ] mit sieben Tagen "
                      "oder [Tag T.M.JJJJ].");
-        section.Type = Section::Kind::Month;
-        section.Period = *period;
+        section.type = Section::Kind::Month;
+        section.period = *period;
     } else {
         fail(lineNumber, {},
              "Den Abschnitt " + quoted(line) +
@@ -90,7 +90,7 @@ std::vector<Section> sectionsOf(std::string_view text)
         if (line.front() == '[') {
             Section section = sectionHeader(line, lineNumber);
             const auto [earlier, isNew] = sectionLines.emplace(
-                std::tuple{section.Type, section.Number, section.Period}, lineNumber);
+                std::tuple{section.type, section.number, section.period}, lineNumber);
             if (!isNew)
                 fail(lineNumber, {},
                      "Den Abschnitt " + quoted(line) + " gibt es schon in Zeile " +
@@ -111,7 +111,7 @@ std::vector<Section> sectionsOf(std::string_view text)
             fail(lineNumber, key,
                  "Der Schlüssel steht in diesem Abschnitt schon in Zeile " +
                      std::to_string(earlier->second) + ".");
-        sections.back().Entries.push_back(
+        sections.back().entries.push_back(
             {key, std::string(trimmed(line.substr(equals + 1))), lineNumber});
     }
     return sections;

@@ -11,17 +11,17 @@
 namespace trevalo::casefile {
 
 struct Entry {
-    std::string Key;
-    std::string Value;
-    int Line = 0;
+    std::string key;
+    std::string value;
+    int line = 0;
 };
 
 struct Section {
-    enum class Kind { Case, Claim, Month } Type = Kind::Case;
-    int Line = 0;
-    int Number = 0;   // claim number
-    PeriodKey Period; // a period's section: [Monat …], [Woche …], [Tag …]
-    std::vector<Entry> Entries;
+    enum class Kind { Case, Claim, Month } type = Kind::Case;
+    int line = 0;
+    int number = 0;   // claim number
+    PeriodKey period; // a period's section: [Monat …], [Woche …], [Tag …]
+    std::vector<Entry> entries;
 };
 
 struct Fault {

@@ -17,29 +17,29 @@ namespace {
 NetIncome netIncomeOf(const Section &section, const PayslipFigures &slip, const CaseMonth &month)
 {
     NetIncome net = payslipNetIncome(slip, month);
-    switch (net.Status) {
+    switch (net.status) {
     case NetIncomeStatus::Ok:
         return net;
     case NetIncomeStatus::ItemsExceedGross:
-        fail(section.Line, "Brutto",
+        fail(section.line, "Brutto",
              "Die unpfändbaren Bezüge der Lohnabrechnung sind zusammen mehr als das Brutto.");
     case NetIncomeStatus::DeductionsExceedIncome:
-        fail(section.Line, "Abzüge",
+        fail(section.line, "Abzüge",
              "Die Abzüge sind höher als das Brutto ohne die unpfändbaren Bezüge.");
     case NetIncomeStatus::BonusDayNeeded:
     case NetIncomeStatus::BonusDayOutsideTable:
-        fail(section.Line, "Ausgezahlt",
+        fail(section.line, "Ausgezahlt",
              "Die Weihnachtsvergütung ist außerhalb des Tabellenzeitraums des Fälligkeitstags "
              "gezahlt.");
     case NetIncomeStatus::MonthlyIncomeNeeded:
         fail(
-            section.Line, "Weihnachtsvergütung",
+            section.line, "Weihnachtsvergütung",
             "Vor 2022 bleibt die Weihnachtsvergütung bis zur Hälfte des monatlichen "
             "Arbeitseinkommens unpfändbar (§ 850a Nr. 4 ZPO a. F.), das ein Lohn je Woche oder Tag "
             "nicht angibt: Nettoeinkommen= und Weihnachtsgeld= statt der Lohnabrechnung "
             "angeben.");
     default:
-        fail(section.Line, "Brutto", "Aus der Lohnabrechnung ergibt sich kein Nettoeinkommen.");
+        fail(section.line, "Brutto", "Aus der Lohnabrechnung ergibt sich kein Nettoeinkommen.");
     }
 }
 
@@ -48,52 +48,52 @@ void readPayslip(const Section &section, const PayslipFigures &slip, CaseMonth &
 {
     for (const char *key : {"Nettoeinkommen", "Weihnachtsgeld", "Mehrarbeit", "Urlaubsgeld"})
         if (const Entry *entry = findEntry(section, key))
-            fail(entry->Line, key,
+            fail(entry->line, key,
                  "Der Monat gibt die Lohnabrechnung: das Nettoeinkommen und die "
                  "unpfändbaren Teile folgen aus ihr.");
     if (!findEntry(section, "Brutto"))
-        fail(section.Line, "Brutto", "Die Lohnabrechnung des Monats hat kein Brutto.");
+        fail(section.line, "Brutto", "Die Lohnabrechnung des Monats hat kein Brutto.");
     const NetIncome net = netIncomeOf(section, slip, month);
-    month.NetIncome = Money::fromCents(net.NetCents);
-    for (const NetIncomeStep &step : net.Way) {
-        const Money amount = Money::fromCents(step.Cents);
-        if (step.Line == NetIncomeLine::Overtime)
-            month.Overtime = amount;
-        else if (step.Line == NetIncomeLine::HolidayAndLoyalty)
-            month.HolidayPay = amount;
-        else if (step.Line == NetIncomeLine::ChristmasBonus)
-            month.ChristmasBonus = amount;
+    month.netIncome = Money::fromCents(net.netCents);
+    for (const NetIncomeStep &step : net.way) {
+        const Money amount = Money::fromCents(step.cents);
+        if (step.line == NetIncomeLine::Overtime)
+            month.overtime = amount;
+        else if (step.line == NetIncomeLine::HolidayAndLoyalty)
+            month.holidayPay = amount;
+        else if (step.line == NetIncomeLine::ChristmasBonus)
+            month.christmasBonus = amount;
     }
-    month.OtherExempt = slip.Allowances + slip.FullyExempt;
-    month.InKind = slip.BenefitsInKind;
-    month.Payslip = slip;
+    month.otherExempt = slip.allowances + slip.fullyExempt;
+    month.inKind = slip.benefitsInKind;
+    month.payslip = slip;
 }
 
 // "Nachzahlung für JJJJ-MM=" entries: each for an earlier month, each month once; each key gets
 // a reader that accepts it.
 void readBackPays(const Section &section, CaseMonth &month, KeyReaders &readers)
 {
-    for (const Entry &entry : section.Entries) {
-        if (std::string_view(entry.Key).substr(0, BackPayKey.size()) != BackPayKey)
+    for (const Entry &entry : section.entries) {
+        if (std::string_view(entry.key).substr(0, BackPayKey.size()) != BackPayKey)
             continue;
         const auto of =
-            readPeriodName(trimmed(std::string_view(entry.Key).substr(BackPayKey.size())));
-        const PayPeriod length = section.Period.Length;
-        if (!of || of->Length != length)
-            fail(entry.Line, entry.Key,
+            readPeriodName(trimmed(std::string_view(entry.key).substr(BackPayKey.size())));
+        const PayPeriod length = section.period.length;
+        if (!of || of->length != length)
+            fail(entry.line, entry.key,
                  std::string(length == PayPeriod::Month ? "Den Monat" : "Den Zeitraum") +
                      " der Nachzahlung gibt es nicht: erwartet ist '" + std::string(BackPayKey) +
                      std::string(periodPattern(length)) + "'.");
-        if (*of >= section.Period)
-            fail(entry.Line, entry.Key,
+        if (*of >= section.period)
+            fail(entry.line, entry.key,
                  length == PayPeriod::Month ? "Eine Nachzahlung gilt einem früheren Monat."
                                             : "Eine Nachzahlung gilt einem früheren Zeitraum.");
-        for (const BackPay &earlier : month.BackPays)
-            if (earlier.Period == *of)
-                fail(entry.Line, entry.Key,
+        for (const BackPay &earlier : month.backPays)
+            if (earlier.period == *of)
+                fail(entry.line, entry.key,
                      "Eine Nachzahlung für diesen Monat steht schon in diesem Abschnitt.");
-        month.BackPays.push_back({*of, amountOf(entry)});
-        readers.emplace_back(entry.Key, [](const Entry &) {});
+        month.backPays.push_back({*of, amountOf(entry)});
+        readers.emplace_back(entry.key, [](const Entry &) {});
     }
 }
 
@@ -113,16 +113,16 @@ KeyReaders monthReaders(CaseMonth &month, MonthEntries &read)
     return {
         {"Nettoeinkommen",
          [&](const Entry &e) {
-             month.NetIncome = amountOf(e);
+             month.netIncome = amountOf(e);
              read.hasIncome = true;
          }},
         {"Fällig", [&](const Entry &e) { read.due = dayOf(e); }},
         {"Ausgezahlt", [&](const Entry &e) { read.paid = dayOf(e); }},
-        {"Weihnachtsgeld", amount(&CaseMonth::ChristmasBonus)},
-        {"Mehrarbeit", amount(&CaseMonth::Overtime)},
-        {"Urlaubsgeld", amount(&CaseMonth::HolidayPay)},
-        {"Anderes Einkommen", amount(&CaseMonth::OtherIncome)},
-        {"Unterhaltspflichten", [&](const Entry &e) { month.Persons = personsOf(e); }},
+        {"Weihnachtsgeld", amount(&CaseMonth::christmasBonus)},
+        {"Mehrarbeit", amount(&CaseMonth::overtime)},
+        {"Urlaubsgeld", amount(&CaseMonth::holidayPay)},
+        {"Anderes Einkommen", amount(&CaseMonth::otherIncome)},
+        {"Unterhaltspflichten", [&](const Entry &e) { month.persons = personsOf(e); }},
     };
 }
 
@@ -135,7 +135,7 @@ std::string allowedMonthKeys(const KeyReaders &monthKeys, PayPeriod length)
     allowed += "'" + std::string(BackPayKey) + std::string(periodPattern(length)) +
                "' und die der Lohnabrechnung: ";
     for (const PayslipKey &key : PayslipKeys)
-        allowed += std::string(key.Key) + (&key == &PayslipKeys.back() ? "" : ", ");
+        allowed += std::string(key.key) + (&key == &PayslipKeys.back() ? "" : ", ");
     return allowed;
 }
 
@@ -144,29 +144,29 @@ std::string allowedMonthKeys(const KeyReaders &monthKeys, PayPeriod length)
 CaseMonth readMonthSection(const Section &section)
 {
     CaseMonth month;
-    month.Period = section.Period;
+    month.period = section.period;
     MonthEntries read;
     KeyReaders readers = monthReaders(month, read);
-    const std::string allowed = allowedMonthKeys(readers, section.Period.Length);
+    const std::string allowed = allowedMonthKeys(readers, section.period.length);
     for (const PayslipKey &key : PayslipKeys)
-        readers.emplace_back(key.Key, [&read, figure = key.Figure](const Entry &e) {
+        readers.emplace_back(key.key, [&read, figure = key.figure](const Entry &e) {
             read.slip.*figure = amountOf(e);
             read.hasSlip = true;
         });
     readBackPays(section, month, readers);
     readEntries(section, readers, allowed);
     // § 614 S. 2 BGB: pay by periods falls due at the end of each.
-    month.Due = read.due.value_or(lastDayOf(month.Period));
-    month.Paid = read.paid.value_or(month.Due);
-    if (month.Due < TablePeriodDays.front().First)
-        fail(read.due ? findEntry(section, "Fällig")->Line : section.Line, "Fällig",
-             "Für Lohn, der vor dem " + germanDay(TablePeriodDays.front().First) +
+    month.due = read.due.value_or(lastDayOf(month.period));
+    month.paid = read.paid.value_or(month.due);
+    if (month.due < TablePeriodDays.front().first)
+        fail(read.due ? findEntry(section, "Fällig")->line : section.line, "Fällig",
+             "Für Lohn, der vor dem " + germanDay(TablePeriodDays.front().first) +
                  " fällig ist, hat das Programm keine Pfändungstabelle.");
     if (read.hasSlip)
         readPayslip(section, read.slip, month);
     else if (!read.hasIncome)
-        fail(section.Line, "Nettoeinkommen",
-             std::string(section.Period.Length == PayPeriod::Month ? "Der Monat" : "Der Zeitraum") +
+        fail(section.line, "Nettoeinkommen",
+             std::string(section.period.length == PayPeriod::Month ? "Der Monat" : "Der Zeitraum") +
                  " hat kein Nettoeinkommen (oder Brutto= einer Lohnabrechnung).");
     return month;
 }
@@ -179,13 +179,13 @@ NetIncome payslipNetIncome(const PayslipFigures &slip, const CaseMonth &month)
 {
     Payslip payslip;
     for (const casefile::PayslipKey &key : casefile::PayslipKeys)
-        payslip.*key.Cents = (slip.*key.Figure).cents();
+        payslip.*key.cents = (slip.*key.figure).cents();
     // The day decides the wording of § 850a Nr. 4 only within the table period 7.21-6.22; the
     // newest table goes on after its last day without covering it.
-    const int table = TableInForceOn(month.Due);
-    if (TableCoversDay(table, month.Paid))
-        payslip.ChristmasBonusPaidOn = month.Paid;
-    return CalcNetIncome(static_cast<std::int16_t>(table), month.Period.Length, payslip);
+    const int table = tableInForceOn(month.due);
+    if (tableCoversDay(table, month.paid))
+        payslip.christmasBonusPaidOn = month.paid;
+    return calcNetIncome(static_cast<std::int16_t>(table), month.period.length, payslip);
 }
 
 } // namespace trevalo

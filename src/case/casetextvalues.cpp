@@ -67,8 +67,8 @@ bool isUtf8(std::string_view text)
                 return false;
             point = (point << 6) | (next & 0x3Fu);
         }
-        static constexpr std::uint32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < lowest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        static constexpr std::uint32_t Lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < Lowest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
             return false;
         i += length;
     }
@@ -241,27 +241,27 @@ std::string germanAmount(Money amount)
 
 std::string germanDay(CalendarDate day)
 {
-    return std::to_string(day.Day) + "." + std::to_string(day.Month) + "." +
-           std::to_string(day.Year);
+    return std::to_string(day.day) + "." + std::to_string(day.month) + "." +
+           std::to_string(day.year);
 }
 
 std::string periodName(const PeriodKey &period)
 {
-    switch (period.Length) {
+    switch (period.length) {
     case PayPeriod::Day:
-        return "Tag " + germanDay(period.First);
+        return "Tag " + germanDay(period.first);
     case PayPeriod::Week:
-        return "Woche " + germanDay(period.First) + "-" + germanDay(lastDayOf(period));
+        return "Woche " + germanDay(period.first) + "-" + germanDay(lastDayOf(period));
     case PayPeriod::Month:
         break;
     }
-    const int month = period.First.Month;
-    return std::to_string(period.First.Year) + (month < 10 ? "-0" : "-") + std::to_string(month);
+    const int month = period.first.month;
+    return std::to_string(period.first.year) + (month < 10 ? "-0" : "-") + std::to_string(month);
 }
 
 std::string periodTitle(const PeriodKey &period)
 {
-    return (period.Length == PayPeriod::Month ? "Monat " : "") + periodName(period);
+    return (period.length == PayPeriod::Month ? "Monat " : "") + periodName(period);
 }
 
 std::string_view payPeriodName(PayPeriod length)
@@ -279,9 +279,9 @@ std::string_view payPeriodName(PayPeriod length)
 
 std::string germanMoment(const Moment &moment)
 {
-    std::string text = germanDay(moment.Day);
-    if (moment.Minute) {
-        const int hour = *moment.Minute / 60, minute = *moment.Minute % 60;
+    std::string text = germanDay(moment.day);
+    if (moment.minute) {
+        const int hour = *moment.minute / 60, minute = *moment.minute % 60;
         text += std::string(" ") + (hour < 10 ? "0" : "") + std::to_string(hour) + ":" +
                 (minute < 10 ? "0" : "") + std::to_string(minute);
     }

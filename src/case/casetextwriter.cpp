@@ -47,107 +47,107 @@ private:
 void CaseWriter::writeCase(const Case &theCase)
 {
     section("Fall");
-    lineIfSet("Schuldner", theCase.Debtor);
-    lineIfSet("Personalnummer", theCase.StaffNumber);
-    line("Unterhaltspflichten", std::to_string(theCase.Persons));
-    line("Zeitraum", std::string(payPeriodName(theCase.Period)));
+    lineIfSet("Schuldner", theCase.debtor);
+    lineIfSet("Personalnummer", theCase.staffNumber);
+    line("Unterhaltspflichten", std::to_string(theCase.persons));
+    line("Zeitraum", std::string(payPeriodName(theCase.period)));
 }
 
 void CaseWriter::writeClaim(const Claim &claim)
 {
-    section("Forderung " + std::to_string(claim.Number));
-    line("Art", std::string(claimKindName(claim.Kind)));
-    lineIfSet("Gläubiger", claim.Creditor);
-    lineIfSet("Aktenzeichen", claim.FileReference);
-    if (claim.PreliminaryServed)
-        line("Vorpfändung zugestellt", germanMoment(*claim.PreliminaryServed));
-    if (claim.Served)
-        line("Zugestellt", germanMoment(*claim.Served));
-    if (claim.Agreed)
-        line("Vereinbart", germanDay(*claim.Agreed));
-    if (claim.KnownSince)
-        line("Bekannt seit", germanDay(*claim.KnownSince));
-    amountLine("Kosten", claim.Costs);
-    amountLine("Zinsen", claim.Interest);
-    if (claim.InterestUntil)
-        line("Zinsen bis", germanDay(*claim.InterestUntil));
-    amountLine("Hauptforderung", claim.Principal);
-    if (claim.ConsumerLoan)
+    section("Forderung " + std::to_string(claim.number));
+    line("Art", std::string(claimKindName(claim.kind)));
+    lineIfSet("Gläubiger", claim.creditor);
+    lineIfSet("Aktenzeichen", claim.fileReference);
+    if (claim.preliminaryServed)
+        line("Vorpfändung zugestellt", germanMoment(*claim.preliminaryServed));
+    if (claim.served)
+        line("Zugestellt", germanMoment(*claim.served));
+    if (claim.agreed)
+        line("Vereinbart", germanDay(*claim.agreed));
+    if (claim.knownSince)
+        line("Bekannt seit", germanDay(*claim.knownSince));
+    amountLine("Kosten", claim.costs);
+    amountLine("Zinsen", claim.interest);
+    if (claim.interestUntil)
+        line("Zinsen bis", germanDay(*claim.interestUntil));
+    amountLine("Hauptforderung", claim.principal);
+    if (claim.consumerLoan)
         line("Verbraucherdarlehen", "1");
-    if (claim.Secures)
-        line("Sichert", germanAmount(*claim.Secures));
-    if (claim.MonthlyLimit)
-        line("Monatlich", germanAmount(*claim.MonthlyLimit));
+    if (claim.secures)
+        line("Sichert", germanAmount(*claim.secures));
+    if (claim.monthlyLimit)
+        line("Monatlich", germanAmount(*claim.monthlyLimit));
     writeMaintenance(claim);
-    if (claim.Persons)
-        writePersonOrder(*claim.Persons);
-    if (claim.AddedIncome)
+    if (claim.persons)
+        writePersonOrder(*claim.persons);
+    if (claim.addedIncome)
         line("Zusammenrechnung",
-             std::string(claim.AddedIncome->ExemptFromThisPay ? ExemptFromThisPayWord
+             std::string(claim.addedIncome->exemptFromThisPay ? ExemptFromThisPayWord
                                                               : ExemptFromOtherIncomeWord));
-    amountLine("Zusätzlich belassen", claim.ExtraExempt);
+    amountLine("Zusätzlich belassen", claim.extraExempt);
 }
 
 // What a maintenance or tort creditor's order states.
 void CaseWriter::writeMaintenance(const Claim &claim)
 {
-    if (claim.MaintenanceRank != 1)
-        line("Rang nach § 1609", std::to_string(claim.MaintenanceRank));
-    amountLine("Laufender Unterhalt", claim.CurrentMaintenance);
-    amountLine("Rückstand bevorrechtigt", claim.PrivilegedArrears);
-    amountLine("Rückstand", claim.OrdinaryArrears);
+    if (claim.maintenanceRank != 1)
+        line("Rang nach § 1609", std::to_string(claim.maintenanceRank));
+    amountLine("Laufender Unterhalt", claim.currentMaintenance);
+    amountLine("Rückstand bevorrechtigt", claim.privilegedArrears);
+    amountLine("Rückstand", claim.ordinaryArrears);
     if (claim.isPrivileged())
-        line("Pfandfrei", germanAmount(claim.ExemptAmount));
-    if (claim.ExcessExemptNumerator > 0)
-        line("Vom Mehrbetrag unpfändbar", std::to_string(claim.ExcessExemptNumerator) + "/" +
-                                              std::to_string(claim.ExcessExemptDenominator));
+        line("Pfandfrei", germanAmount(claim.exemptAmount));
+    if (claim.excessExemptNumerator > 0)
+        line("Vom Mehrbetrag unpfändbar", std::to_string(claim.excessExemptNumerator) + "/" +
+                                              std::to_string(claim.excessExemptDenominator));
 }
 
 void CaseWriter::writePersonOrder(const PersonOrder &order)
 {
-    const std::string persons = std::to_string(order.Persons);
-    switch (order.Kind) {
+    const std::string persons = std::to_string(order.persons);
+    switch (order.kind) {
     case PersonOrder::Form::Wholly:
         line("Nicht berücksichtigt", persons);
         break;
     case PersonOrder::Form::AllowancesShare:
     case PersonOrder::Form::DifferenceShare:
         line("Teilweise berücksichtigt",
-             persons + "; " + std::to_string(order.Percent) + " %; " +
-                 std::string(order.Kind == PersonOrder::Form::AllowancesShare
+             persons + "; " + std::to_string(order.percent) + " %; " +
+                 std::string(order.kind == PersonOrder::Form::AllowancesShare
                                  ? AllowancesShareWord
                                  : DifferenceShareWord));
         break;
     case PersonOrder::Form::FixedExempt:
-        line("Teilweise berücksichtigt", persons + "; " + germanAmount(order.Amount) + " €");
+        line("Teilweise berücksichtigt", persons + "; " + germanAmount(order.amount) + " €");
         break;
     }
 }
 
 void CaseWriter::writeMonth(const CaseMonth &month)
 {
-    section(periodTitle(month.Period));
-    if (month.Payslip) {
-        const PayslipFigures &slip = *month.Payslip;
+    section(periodTitle(month.period));
+    if (month.payslip) {
+        const PayslipFigures &slip = *month.payslip;
         // The gross always, as it marks the month as one of a payslip.
-        line(PayslipKeys.front().Key, germanAmount(slip.*PayslipKeys.front().Figure));
+        line(PayslipKeys.front().key, germanAmount(slip.*PayslipKeys.front().figure));
         for (auto key = PayslipKeys.begin() + 1; key != PayslipKeys.end(); ++key)
-            amountLine(key->Key, slip.*key->Figure);
+            amountLine(key->key, slip.*key->figure);
     } else {
-        line("Nettoeinkommen", germanAmount(month.NetIncome));
+        line("Nettoeinkommen", germanAmount(month.netIncome));
     }
-    line("Fällig", germanDay(month.Due));
-    line("Ausgezahlt", germanDay(month.Paid));
-    if (!month.Payslip) {
-        amountLine("Weihnachtsgeld", month.ChristmasBonus);
-        amountLine("Mehrarbeit", month.Overtime);
-        amountLine("Urlaubsgeld", month.HolidayPay);
+    line("Fällig", germanDay(month.due));
+    line("Ausgezahlt", germanDay(month.paid));
+    if (!month.payslip) {
+        amountLine("Weihnachtsgeld", month.christmasBonus);
+        amountLine("Mehrarbeit", month.overtime);
+        amountLine("Urlaubsgeld", month.holidayPay);
     }
-    amountLine("Anderes Einkommen", month.OtherIncome);
-    if (month.Persons)
-        line("Unterhaltspflichten", std::to_string(*month.Persons));
-    for (const BackPay &backPay : month.BackPays)
-        line(std::string(BackPayKey) + periodName(backPay.Period), germanAmount(backPay.Amount));
+    amountLine("Anderes Einkommen", month.otherIncome);
+    if (month.persons)
+        line("Unterhaltspflichten", std::to_string(*month.persons));
+    for (const BackPay &backPay : month.backPays)
+        line(std::string(BackPayKey) + periodName(backPay.period), germanAmount(backPay.amount));
 }
 
 } // namespace
@@ -163,9 +163,9 @@ std::string writeCaseText(const Case &theCase)
 {
     CaseWriter writer;
     writer.writeCase(theCase);
-    for (const Claim &claim : theCase.Claims)
+    for (const Claim &claim : theCase.claims)
         writer.writeClaim(claim);
-    for (const CaseMonth &month : theCase.Months)
+    for (const CaseMonth &month : theCase.months)
         writer.writeMonth(month);
     return std::move(writer).text();
 }

@@ -18,7 +18,7 @@ class WaySteps
 public:
     WaySteps(const Case &theCase, const MonthSplit &split, const Separators &separators)
         : m_case(theCase), m_split(split), m_separators(separators),
-          m_lines{QStringLiteral("Rechenweg für %1").arg(utf8(periodName(split.Period)))}
+          m_lines{QStringLiteral("Rechenweg für %1").arg(utf8(periodName(split.period)))}
     {}
 
     void incomeAndTable();
@@ -48,35 +48,35 @@ private:
 void WaySteps::incomeAndTable()
 {
     const CaseMonth &month = monthOf(m_case, m_split);
-    const TablePeriod &period = *findTablePeriod(m_split.Table);
-    add(QStringLiteral("Nettoeinkommen: %1").arg(amount(m_split.NetIncome)), "§ 850e Nr. 1 ZPO");
-    if (!m_split.OpenToMaintenance.isZero())
+    const TablePeriod &period = *findTablePeriod(m_split.table);
+    add(QStringLiteral("Nettoeinkommen: %1").arg(amount(m_split.netIncome)), "§ 850e Nr. 1 ZPO");
+    if (!m_split.openToMaintenance.isZero())
         add(QStringLiteral("Für Unterhalt offen: die Hälfte der unpfändbaren Teile, %1")
-                .arg(amount(m_split.OpenToMaintenance)),
+                .arg(amount(m_split.openToMaintenance)),
             "§ 850a Nr. 1, 2, 4 mit § 850d Abs. 1 S. 2 ZPO");
     add(QStringLiteral("Fällig am %1: Tabelle %2 (%3, %4)")
-            .arg(utf8(germanDay(month.Due)), QString::fromStdString(period.Validity),
-                 QString::fromStdString(period.Name), QString::fromStdString(period.Gazette)),
+            .arg(utf8(germanDay(month.due)), QString::fromStdString(period.validity),
+                 QString::fromStdString(period.name), QString::fromStdString(period.gazette)),
         "§ 20 Abs. 1 S. 1, Abs. 3 EGZPO; § 850c Abs. 4 ZPO");
     add(QStringLiteral("Pfändbar nach der Tabelle bei %1 Unterhaltspflichten: %2")
-            .arg(m_split.Persons)
-            .arg(amount(m_split.TableBand)),
+            .arg(m_split.persons)
+            .arg(amount(m_split.tableBand)),
         "§ 850c Abs. 1 bis 3, 5 ZPO");
 }
 
 void WaySteps::rank()
 {
     QStringList rank;
-    for (const ClaimShare &share : m_split.Shares) {
-        const Claim &claim = claimOf(m_case, share.Claim);
+    for (const ClaimShare &share : m_split.shares) {
+        const Claim &claim = claimOf(m_case, share.claim);
         rank << QStringLiteral("%1. %2 (%3 %4)")
-                    .arg(share.RankPlace)
+                    .arg(share.rankPlace)
                     .arg(claimName(claim),
-                         claim.Kind == ClaimKind::Assignment ? QStringLiteral("abgetreten am")
-                         : claim.PreliminaryServed && share.Rank == *claim.PreliminaryServed
+                         claim.kind == ClaimKind::Assignment ? QStringLiteral("abgetreten am")
+                         : claim.preliminaryServed && share.rank == *claim.preliminaryServed
                              ? QStringLiteral("vorgepfändet am")
                              : QStringLiteral("zugestellt am"),
-                         utf8(germanMoment(share.Rank)));
+                         utf8(germanMoment(share.rank)));
     }
     if (!rank.isEmpty())
         add(QStringLiteral("Rang: ") + rank.join(QStringLiteral("; ")),
@@ -86,34 +86,34 @@ void WaySteps::rank()
 // What each order makes attachable for its creditor, where it differs from the table.
 void WaySteps::orders()
 {
-    for (const ClaimShare &share : m_split.Shares) {
-        const Claim &claim = claimOf(m_case, share.Claim);
+    for (const ClaimShare &share : m_split.shares) {
+        const Claim &claim = claimOf(m_case, share.claim);
         const QString name = claimName(claim);
         if (claim.isPrivileged()) {
             add(QStringLiteral(
                     "%1: dem Schuldner bleiben nach dem Beschluss %2, höchstens was § 850c "
                     "ließe; erreichbar %3, davon Vorrechtsbereich %4")
-                    .arg(name, amount(share.LeftByOrder), amount(share.Reach),
-                         amount(positivePart(share.Reach - m_split.TableBand))),
-                claim.Kind == ClaimKind::Maintenance ? "§ 850d Abs. 1 S. 2, 3 ZPO"
+                    .arg(name, amount(share.leftByOrder), amount(share.reach),
+                         amount(positivePart(share.reach - m_split.tableBand))),
+                claim.kind == ClaimKind::Maintenance ? "§ 850d Abs. 1 S. 2, 3 ZPO"
                                                      : "§ 850f Abs. 2 ZPO");
-        } else if (share.Ceiling != m_split.TableBand) {
-            const char *paragraph = claim.AddedIncome && claim.Persons
+        } else if (share.ceiling != m_split.tableBand) {
+            const char *paragraph = claim.addedIncome && claim.persons
                                         ? "§ 850c Abs. 6, § 850e Nr. 2, § 850f Abs. 1 ZPO"
-                                    : claim.AddedIncome ? "§ 850e Nr. 2, 2a ZPO"
-                                    : claim.Persons     ? "§ 850c Abs. 6 ZPO"
+                                    : claim.addedIncome ? "§ 850e Nr. 2, 2a ZPO"
+                                    : claim.persons     ? "§ 850c Abs. 6 ZPO"
                                                         : "§ 850f Abs. 1 ZPO";
             add(QStringLiteral(
                     "%1: pfändbar nach dem Beschluss für diesen Gläubiger %2 (%3 Personen)")
-                    .arg(name, amount(share.Ceiling))
-                    .arg(share.Persons),
+                    .arg(name, amount(share.ceiling))
+                    .arg(share.persons),
                 paragraph);
         }
-        if (claim.MonthlyLimit)
+        if (claim.monthlyLimit)
             add(QStringLiteral("%1: höchstens %2 %3")
-                    .arg(name, amount(*claim.MonthlyLimit),
-                         m_split.Period.Length == PayPeriod::Week  ? QStringLiteral("in der Woche")
-                         : m_split.Period.Length == PayPeriod::Day ? QStringLiteral("am Tag")
+                    .arg(name, amount(*claim.monthlyLimit),
+                         m_split.period.length == PayPeriod::Week  ? QStringLiteral("in der Woche")
+                         : m_split.period.length == PayPeriod::Day ? QStringLiteral("am Tag")
                                                                    : QStringLiteral("im Monat")),
                 "Beschluss bzw. Abtretung");
     }
@@ -121,43 +121,43 @@ void WaySteps::orders()
 
 void WaySteps::share(const ClaimShare &share)
 {
-    const Claim &claim = claimOf(m_case, share.Claim);
+    const Claim &claim = claimOf(m_case, share.claim);
     const QString name = claimName(claim);
-    if (share.Status == ClaimStatus::KeptBack) {
+    if (share.status == ClaimStatus::KeptBack) {
         add(QStringLiteral(
                 "%1: %2 einbehalten, bis die Pfändung zugestellt ist oder die Frist endet")
-                .arg(name, amount(share.KeptBack)),
+                .arg(name, amount(share.keptBack)),
             "§ 845 Abs. 2 ZPO");
         return;
     }
-    if (!share.FromPrivileged.isZero())
+    if (!share.fromPrivileged.isZero())
         add(QStringLiteral("%1: aus dem Vorrechtsbereich %2")
-                .arg(name, amount(share.FromPrivileged)),
-            claim.Kind == ClaimKind::Maintenance ? "§ 850e Nr. 4 ZPO: zuerst der Vorrechtsbereich"
+                .arg(name, amount(share.fromPrivileged)),
+            claim.kind == ClaimKind::Maintenance ? "§ 850e Nr. 4 ZPO: zuerst der Vorrechtsbereich"
                                                  : "§ 850f Abs. 2 ZPO");
-    add(QStringLiteral("%1: aus dem Tabellenbereich im Rang %2").arg(name, amount(share.FromTable)),
+    add(QStringLiteral("%1: aus dem Tabellenbereich im Rang %2").arg(name, amount(share.fromTable)),
         "§ 804 Abs. 3, § 832 ZPO");
-    const QString booked = bookingText(shownBooking(claim, share.Booked), m_separators);
+    const QString booked = bookingText(shownBooking(claim, share.booked), m_separators);
     add(QStringLiteral("%1: verbucht auf %2; Rest %3")
-            .arg(name, booked.isEmpty() ? QStringLiteral("nichts") : booked, amount(share.Balance)),
-        claim.Kind == ClaimKind::Maintenance ? "§ 367 Abs. 1 BGB; laufender Unterhalt zuerst"
-        : claim.ConsumerLoan                 ? "§ 497 Abs. 3 BGB"
+            .arg(name, booked.isEmpty() ? QStringLiteral("nichts") : booked, amount(share.balance)),
+        claim.kind == ClaimKind::Maintenance ? "§ 367 Abs. 1 BGB; laufender Unterhalt zuerst"
+        : claim.consumerLoan                 ? "§ 497 Abs. 3 BGB"
                                              : "§ 367 Abs. 1 BGB");
 }
 
 void WaySteps::shares()
 {
-    for (const ClaimShare &each : m_split.Shares)
+    for (const ClaimShare &each : m_split.shares)
         share(each);
 }
 
 void WaySteps::later()
 {
-    for (const LaterPayment &payment : m_split.Later) {
-        const QString who = payment.Claim < 0 ? QStringLiteral("Schuldner")
-                                              : claimName(claimOf(m_case, payment.Claim));
-        add(QStringLiteral("%1: %2 an %3").arg(laterText(payment), amount(payment.Amount), who),
-            payment.From == LaterPayment::Source::BackPay
+    for (const LaterPayment &payment : m_split.later) {
+        const QString who = payment.claim < 0 ? QStringLiteral("Schuldner")
+                                              : claimName(claimOf(m_case, payment.claim));
+        add(QStringLiteral("%1: %2 an %3").arg(laterText(payment), amount(payment.amount), who),
+            payment.from == LaterPayment::Source::BackPay
                 ? "§ 850e ZPO, für den Monat, für den gezahlt"
                 : "§ 845 Abs. 2, § 804 Abs. 3 ZPO");
     }
@@ -167,7 +167,7 @@ void WaySteps::debtorAndRules()
 {
     add(QStringLiteral("Dem Schuldner verbleiben %1").arg(amount(m_split.debtorReceives())),
         "§ 850c ZPO");
-    for (CaseRule rule : m_split.Rules)
+    for (CaseRule rule : m_split.rules)
         m_lines << QStringLiteral("Hinweis: %1").arg(QString::fromUtf8(caseRuleText(rule)));
 }
 

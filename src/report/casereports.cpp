@@ -10,17 +10,17 @@ namespace trevalo {
 // itself draws the line within an item.
 const std::array<CaseField<Payslip>, 11> PayslipFields = {{
     {"brutto", "Bruttoarbeitsentgelt des Zeitraums, mit allen folgenden Bezügen (§ 850 Abs. 2 ZPO)",
-     false, &Payslip::GrossCents},
+     false, &Payslip::grossCents},
     {"mehrarbeit", "darin: Vergütung für Mehrarbeitsstunden, zur Hälfte unpfändbar "
                    "(§ 850a Nr. 1 ZPO)",
-     false, &Payslip::OvertimeCents},
+     false, &Payslip::overtimeCents},
     // § 850a Nr. 2 ZPO: "die für die Dauer eines Urlaubs über das Arbeitseinkommen hinaus
     // gewährten Bezüge, Zuwendungen aus Anlass eines besonderen Betriebsereignisses und
     // Treugelder, soweit sie den Rahmen des Üblichen nicht übersteigen".
     {"urlaubsgeld", "darin: für die Dauer eines Urlaubs über das Arbeitseinkommen hinaus gewährte "
                     "Bezüge, Zuwendungen aus Anlass eines besonderen Betriebsereignisses und "
                     "Treugelder (§ 850a Nr. 2 ZPO)",
-     true, &Payslip::HolidayAndLoyaltyCents},
+     true, &Payslip::holidayAndLoyaltyCents},
     // § 850a Nr. 3 ZPO: "Aufwandsentschädigungen, Auslösungsgelder und sonstige soziale Zulagen
     // für auswärtige Beschäftigungen, das Entgelt für selbstgestelltes Arbeitsmaterial,
     // Gefahrenzulagen sowie Schmutz- und Erschwerniszulagen, soweit diese Bezüge den Rahmen des
@@ -29,13 +29,13 @@ const std::array<CaseField<Payslip>, 11> PayslipFields = {{
     {"zulagen", "darin: Aufwandsentschädigungen, Auslösungsgelder und sonstige soziale Zulagen für "
                 "auswärtige Beschäftigungen, das Entgelt für selbstgestelltes Arbeitsmaterial, "
                 "Gefahrenzulagen sowie Schmutz- und Erschwerniszulagen (§ 850a Nr. 3 ZPO)",
-     true, &Payslip::AllowancesCents,
+     true, &Payslip::allowancesCents,
      "Zulagen für Sonntags-, Feiertags- und Nachtarbeit sind Erschwerniszulagen; für das Übliche "
      "kann an § 3b EStG angeknüpft werden. Zulagen für Schicht-, Samstags- oder Vorfestarbeit "
      "sind pfändbar (BAG 23.8.2017 – 10 AZR 859/16)."},
     {"weihnachtsgeld", "darin: Weihnachtsvergütung, unpfändbar bis zu einer Grenze "
                        "(§ 850a Nr. 4 ZPO)",
-     false, &Payslip::ChristmasBonusCents},
+     false, &Payslip::christmasBonusCents},
     // § 850a Nr. 5 to 8 ZPO; Nr. 5 "sofern die Vollstreckung wegen anderer als der aus Anlass der
     // Geburt, der Eingehung einer Ehe oder der Begründung einer Lebenspartnerschaft entstandenen
     // Ansprüche betrieben wird".
@@ -44,7 +44,7 @@ const std::array<CaseField<Payslip>, 11> PayslipFields = {{
                               "Erziehungsgelder, Studienbeihilfen und ähnliche Bezüge, Sterbe- und "
                               "Gnadenbezüge aus Arbeits- oder Dienstverhältnissen, Blindenzulagen "
                               "(§ 850a Nr. 5 bis 8 ZPO)",
-     false, &Payslip::FullyExemptCents,
+     false, &Payslip::fullyExemptCents,
      "Die Beihilfen der Nr. 5 nur, wenn nicht wegen der aus Anlass der Geburt, der Eingehung der "
      "Ehe oder der Begründung der Lebenspartnerschaft entstandenen Ansprüche vollstreckt wird."},
     // § 850e Nr. 1 S. 1 ZPO as BAG 17.4.2013 - 10 AZR 59/12 reads it (net method): only the
@@ -53,13 +53,13 @@ const std::array<CaseField<Payslip>, 11> PayslipFields = {{
     {"abzuege", "Steuern und Sozialversicherungsbeiträge auf das Bruttoentgelt ohne die "
                 "unpfändbaren Bezüge, aus einer Probeabrechnung nur dieses Betrags, nicht die "
                 "Beträge der Lohnabrechnung (§ 850e Nr. 1 S. 1 ZPO)",
-     false, &Payslip::DeductionsCents,
+     false, &Payslip::deductionsCents,
      "Die unpfändbaren Bezüge gehen mit ihrem Bruttobetrag ab; die Steuern und Beiträge, die auf "
      "sie entfallen, werden nicht noch einmal abgezogen (BAG 17.4.2013 – 10 AZR 59/12)."},
     {"abzuege-lohnabrechnung", "nur ohne Probeabrechnung: Steuern und "
                                "Sozialversicherungsbeiträge laut Lohnabrechnung, auf das ganze "
                                "Bruttoarbeitsentgelt",
-     false, &Payslip::WholeGrossDeductionsCents,
+     false, &Payslip::wholeGrossDeductionsCents,
      "Damit ist der pfändbare Betrag um die Steuern und Beiträge auf die unpfändbaren Bezüge zu "
      "niedrig."},
     // § 850e Nr. 1 S. 2 a ZPO: Beträge, die der Schuldner "nach den Vorschriften der
@@ -67,16 +67,16 @@ const std::array<CaseField<Payslip>, 11> PayslipFields = {{
     {"weiterversicherung", "Beiträge, die der Schuldner nach den Vorschriften der "
                            "Sozialversicherungsgesetze zur Weiterversicherung entrichtet "
                            "(§ 850e Nr. 1 S. 2 a ZPO)",
-     false, &Payslip::ContinuedInsuranceCents},
+     false, &Payslip::continuedInsuranceCents},
     // § 850e Nr. 1 S. 2 b ZPO: Beträge, die der Schuldner "an eine Ersatzkasse oder an ein
     // Unternehmen der privaten Krankenversicherung leistet, soweit sie den Rahmen des Üblichen
     // nicht übersteigen".
     {"private-versicherung", "Beiträge, die der Schuldner an eine Ersatzkasse oder an ein "
                              "Unternehmen der privaten Krankenversicherung leistet "
                              "(§ 850e Nr. 1 S. 2 b ZPO)",
-     true, &Payslip::PrivateInsuranceCents},
+     true, &Payslip::privateInsuranceCents},
     {"sachbezuege", "Naturalleistungen, mit ihrem Wert (§ 850e Nr. 3 ZPO)", false,
-     &Payslip::BenefitsInKindCents,
+     &Payslip::benefitsInKindCents,
      "Pfändbar ist höchstens der in Geld zahlbare Betrag (§ 850e Nr. 3 S. 2 ZPO)."},
 }};
 
@@ -86,25 +86,25 @@ const std::array<CaseField<PKontoHousehold>, 5> HouseholdFields = {{
     // für das die Leistungen gewährt oder bei dem sie berücksichtigt werden, gepfändet wird".
     {"kindergeld", "Kindergeld und andere gesetzliche Geldleistungen für Kinder "
                    "(§ 902 S. 1 Nr. 5 ZPO)",
-     false, &PKontoHousehold::ChildBenefitCents,
+     false, &PKontoHousehold::childBenefitCents,
      "Nicht, wenn wegen einer Unterhaltsforderung des Kindes gepfändet wird, für das die "
      "Leistungen gewährt oder bei dem sie berücksichtigt werden."},
     {"sozialleistungen", "Geldleistungen nach SGB II, SGB XII oder AsylbLG an den Schuldner "
                          "selbst, soweit sie den Grundfreibetrag übersteigen (§ 902 S. 1 Nr. 4 ZPO)",
-     false, &PKontoHousehold::OwnSocialBenefitsCents},
+     false, &PKontoHousehold::ownSocialBenefitsCents},
     // § 902 S. 1 Nr. 2 ZPO: "Geldleistungen im Sinne des § 54 Absatz 2 oder Absatz 3 Nummer 3 des
     // Ersten Buches Sozialgesetzbuch": einmalige Geldleistungen, and those "die dafür bestimmt
     // sind, den durch einen Körper- oder Gesundheitsschaden bedingten Mehraufwand auszugleichen".
     {"einmalige-leistungen", "einmalige Geldleistungen und Geldleistungen zum Ausgleich des durch "
                              "einen Körper- oder Gesundheitsschaden bedingten Mehraufwands "
                              "(§ 54 Abs. 2, Abs. 3 Nr. 3 SGB I; § 902 S. 1 Nr. 2 ZPO)",
-     false, &PKontoHousehold::OneOffSocialBenefitsCents},
+     false, &PKontoHousehold::oneOffSocialBenefitsCents},
     {"mutter-und-kind", "Geldleistungen der Stiftung „Mutter und Kind – Schutz des ungeborenen "
                         "Lebens“ (§ 902 S. 1 Nr. 3 ZPO)",
-     false, &PKontoHousehold::MotherAndChildCents},
+     false, &PKontoHousehold::motherAndChildCents},
     {"weitere-leistungen", "Geldleistungen, die andere Vorschriften für unpfändbar erklären "
                            "(§ 902 S. 1 Nr. 6 ZPO)",
-     false, &PKontoHousehold::OtherExemptBenefitsCents},
+     false, &PKontoHousehold::otherExemptBenefitsCents},
 }};
 
 QString customaryNote()
@@ -180,7 +180,7 @@ QString netIncomeLabel(NetIncomeLine line)
 
 QString pkontoLabel(const PKontoStep &step, const Separators &separators)
 {
-    switch (step.Line) {
+    switch (step.line) {
     case PKontoLine::MonthlyBasic:
         return QStringLiteral("monatlich unpfändbarer Grundbetrag des Arbeitseinkommens");
     case PKontoLine::Basic:
@@ -190,11 +190,11 @@ QString pkontoLabel(const PKontoStep &step, const Separators &separators)
     case PKontoLine::FirstPerson:
         return QStringLiteral("für die erste Person");
     case PKontoLine::FurtherPersons:
-        return step.Count == 1
+        return step.count == 1
                    ? QStringLiteral("für 1 weitere Person")
                    : QStringLiteral("für %1 weitere Personen je %2")
-                         .arg(step.Count)
-                         .arg(centsText(step.Cents / step.Count, separators));
+                         .arg(step.count)
+                         .arg(centsText(step.cents / step.count, separators));
     case PKontoLine::OneOffSocialBenefits:
         return QStringLiteral("Geldleistungen im Sinne des § 54 Abs. 2 oder Abs. 3 Nr. 3 SGB I");
     case PKontoLine::MotherAndChild:
@@ -253,16 +253,16 @@ QString pkontoHeading(std::int16_t table, int persons)
 QStringList netIncomeLines(const NetIncome &netIncome, const Separators &separators)
 {
     QStringList lines;
-    if (netIncome.Status != NetIncomeStatus::Ok)
+    if (netIncome.status != NetIncomeStatus::Ok)
         return lines;
-    for (const NetIncomeStep &step : netIncome.Way) {
-        const bool sum = step.Line == NetIncomeLine::AttachableGross ||
-                         step.Line == NetIncomeLine::NetIncome;
-        const QString line = wayLine(NetIncomeLineSign(step.Line), netIncomeLabel(step.Line),
-                                     centsText(step.Cents, separators), step.Paragraph);
+    for (const NetIncomeStep &step : netIncome.way) {
+        const bool sum = step.line == NetIncomeLine::AttachableGross ||
+                         step.line == NetIncomeLine::NetIncome;
+        const QString line = wayLine(netIncomeLineSign(step.line), netIncomeLabel(step.line),
+                                     centsText(step.cents, separators), step.paragraph);
         lines << (sum ? QStringLiteral("= ") + line.mid(2) : line);
     }
-    if (netIncome.WholeGrossDeductionsUsed)
+    if (netIncome.wholeGrossDeductionsUsed)
         lines << wholeGrossDeductionsWarning();
     return lines;
 }
@@ -281,7 +281,7 @@ QStringList payslipAttachableLines(const NetIncome &netIncome, const PayslipAtta
                                    int persons, const Separators &separators)
 {
     QStringList lines;
-    if (netIncome.Status != NetIncomeStatus::Ok || netIncome.BenefitsInKindCents == 0)
+    if (netIncome.status != NetIncomeStatus::Ok || netIncome.benefitsInKindCents == 0)
         return lines;
     const char *paragraph = "§ 850e Nr. 3 S. 2 ZPO";
     lines << QStringLiteral("Naturalleistungen (%1): Der in Geld zahlbare Betrag ist pfändbar, "
@@ -289,16 +289,16 @@ QStringList payslipAttachableLines(const NetIncome &netIncome, const PayslipAtta
                             "Naturalleistungen gedeckt ist.")
                  .arg(QString::fromUtf8(paragraph))
           << wayLine(0, QStringLiteral("nach der Tabelle pfändbar für %1").arg(personsPhrase(persons)),
-                     centsText(attachable.TableCents, separators), "§ 850c ZPO")
+                     centsText(attachable.tableCents, separators), "§ 850c ZPO")
           << wayLine(0, QStringLiteral("unpfändbarer Teil des Gesamteinkommens"),
-                     centsText(attachable.TableExemptCents, separators), "§ 850c ZPO")
+                     centsText(attachable.tableExemptCents, separators), "§ 850c ZPO")
           << wayLine(0, QStringLiteral("davon gedeckt durch die Naturalleistungen"),
-                     centsText(attachable.CoveredCents, separators), paragraph)
+                     centsText(attachable.coveredCents, separators), paragraph)
           << wayLine(0, QStringLiteral("in Geld zahlbar"),
-                     centsText(netIncome.CashCents, separators), paragraph)
+                     centsText(netIncome.cashCents, separators), paragraph)
           << QStringLiteral("= ") +
                  wayLine(0, QStringLiteral("pfändbar aus dem in Geld zahlbaren Betrag"),
-                         centsText(attachable.AttachableCents, separators), paragraph)
+                         centsText(attachable.attachableCents, separators), paragraph)
                      .mid(2);
     return lines;
 }
@@ -345,24 +345,24 @@ QString netIncomeProblem(NetIncomeStatus status)
 QStringList pkontoLines(const PKontoAmount &amount, const Separators &separators)
 {
     QStringList lines;
-    if (amount.Status != PKontoStatus::Ok)
+    if (amount.status != PKontoStatus::Ok)
         return lines;
-    for (const PKontoStep &step : amount.Way) {
-        const QString text = centsText(step.Cents, separators);
-        switch (step.Line) {
+    for (const PKontoStep &step : amount.way) {
+        const QString text = centsText(step.cents, separators);
+        switch (step.line) {
         case PKontoLine::MonthlyBasic:
-            lines << wayLine(0, pkontoLabel(step, separators), text, step.Paragraph);
+            lines << wayLine(0, pkontoLabel(step, separators), text, step.paragraph);
             break;
         case PKontoLine::Total:
             lines << QStringLiteral("= %1 ab %2.%3.%4: %5 (%6)")
                          .arg(pkontoLabel(step, separators))
-                         .arg(amount.ValidFrom.Day)
-                         .arg(amount.ValidFrom.Month)
-                         .arg(amount.ValidFrom.Year)
-                         .arg(text, QString::fromUtf8(step.Paragraph));
+                         .arg(amount.validFrom.day)
+                         .arg(amount.validFrom.month)
+                         .arg(amount.validFrom.year)
+                         .arg(text, QString::fromUtf8(step.paragraph));
             break;
         default:
-            lines << wayLine(1, pkontoLabel(step, separators), text, step.Paragraph);
+            lines << wayLine(1, pkontoLabel(step, separators), text, step.paragraph);
         }
     }
     // § 903 Abs. 1 S. 1 ZPO: the bank "kann aus Guthaben, soweit es als Erhöhungsbetrag
@@ -370,8 +370,8 @@ QStringList pkontoLines(const PKontoAmount &amount, const Separators &separators
     // bis der Schuldner dem Kreditinstitut nachweist, dass es sich um Guthaben handelt, das nach
     // § 902 nicht von der Pfändung erfasst wird"; Abs. 1 S. 2 names who certifies; Abs. 4: "ab
     // dem zweiten auf die Vorlage der Bescheinigung folgenden Geschäftstag".
-    if (amount.TotalCents > amount.BasicCents)
-        lines << pkontoProofNote(centsText(amount.BasicCents, separators));
+    if (amount.totalCents > amount.basicCents)
+        lines << pkontoProofNote(centsText(amount.basicCents, separators));
     return lines;
 }
 

@@ -1,7 +1,7 @@
 // The two figures a case starts from, line by line in German for the windows, their print-outs
 // and the command line: the income that enters the table, worked out from a payslip, and the
-// amount protected on a P-Konto. Only wording: every figure comes from CalcNetIncome and
-// CalcPKonto, each line with its paragraph.
+// amount protected on a P-Konto. Only wording: every figure comes from calcNetIncome and
+// calcPKonto, each line with its paragraph.
 #pragma once
 
 #include "calc/netincome.h"

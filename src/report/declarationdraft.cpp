@@ -30,14 +30,14 @@ QString claimAmounts(const Claim &claim, const Separators &separators)
             parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(name),
                                                  amountText(amount, separators));
     };
-    if (claim.Kind == ClaimKind::Maintenance) {
-        part("laufender Unterhalt monatlich", claim.CurrentMaintenance);
-        part("Rückstand", claim.PrivilegedArrears + claim.OrdinaryArrears);
+    if (claim.kind == ClaimKind::Maintenance) {
+        part("laufender Unterhalt monatlich", claim.currentMaintenance);
+        part("Rückstand", claim.privilegedArrears + claim.ordinaryArrears);
     } else {
-        part("Hauptforderung", claim.Principal);
+        part("Hauptforderung", claim.principal);
     }
-    part("Zinsen", claim.Interest);
-    part("Kosten", claim.Costs);
+    part("Zinsen", claim.interest);
+    part("Kosten", claim.costs);
     return parts.isEmpty() ? Blank : parts.join(QStringLiteral(", "));
 }
 
@@ -56,7 +56,7 @@ class DraftWriter
 {
 public:
     DraftWriter(const Case &theCase, std::size_t claim, const Separators &separators)
-        : m_case(theCase), m_claim(theCase.Claims[claim]), m_index(claim), m_separators(separators),
+        : m_case(theCase), m_claim(theCase.claims[claim]), m_index(claim), m_separators(separators),
           m_splits(splitCase(theCase))
     {}
 
@@ -71,8 +71,8 @@ private:
     QString amount(Money value) const { return amountText(value, m_separators); }
     const ClaimShare *shareIn(const MonthSplit &split) const
     {
-        for (const ClaimShare &share : split.Shares)
-            if (share.Claim == static_cast<int>(m_index))
+        for (const ClaimShare &share : split.shares)
+            if (share.claim == static_cast<int>(m_index))
                 return &share;
         return nullptr;
     }
@@ -89,11 +89,11 @@ void DraftWriter::order(Paper &paper) const
     paper.heading(QStringLiteral("1. Pfändungsbeschluss"));
     paper.line(QStringLiteral("Gericht: %1").arg(Blank), 1);
     paper.line(QStringLiteral("Aktenzeichen: %1")
-                   .arg(m_claim.FileReference.empty() ? Blank : utf8(m_claim.FileReference)),
+                   .arg(m_claim.fileReference.empty() ? Blank : utf8(m_claim.fileReference)),
                1);
     paper.line(QStringLiteral("Datum: %1").arg(Blank), 1);
     paper.line(QStringLiteral("Zugestellt am: %1")
-                   .arg(m_claim.Served ? utf8(germanMoment(*m_claim.Served)) : Blank),
+                   .arg(m_claim.served ? utf8(germanMoment(*m_claim.served)) : Blank),
                1);
 }
 
@@ -101,17 +101,17 @@ void DraftWriter::parties(Paper &paper, const Employer &employer) const
 {
     paper.heading(QStringLiteral("2. Gläubiger, Schuldner, Arbeitsverhältnis"));
     paper.line(QStringLiteral("Gläubiger: %1")
-                   .arg(m_claim.Creditor.empty() ? Blank : utf8(m_claim.Creditor)),
+                   .arg(m_claim.creditor.empty() ? Blank : utf8(m_claim.creditor)),
                1);
-    QString debtor = m_case.Debtor.empty() ? Blank : utf8(m_case.Debtor);
-    if (!m_case.StaffNumber.empty())
-        debtor += QStringLiteral(" (Personalnummer %1)").arg(utf8(m_case.StaffNumber));
+    QString debtor = m_case.debtor.empty() ? Blank : utf8(m_case.debtor);
+    if (!m_case.staffNumber.empty())
+        debtor += QStringLiteral(" (Personalnummer %1)").arg(utf8(m_case.staffNumber));
     paper.line(QStringLiteral("Schuldner: %1").arg(debtor), 1);
     paper.line(QStringLiteral("Drittschuldner (Arbeitgeber): %1").arg(employerLine(employer)), 1);
     paper.line(QStringLiteral("Arbeitsverhältnis seit: %1").arg(Blank), 1);
     paper.line(QStringLiteral("Befristet / gekündigt: %1").arg(Blank), 1);
-    const QString period = m_case.Period == PayPeriod::Week  ? QStringLiteral("wöchentlich")
-                           : m_case.Period == PayPeriod::Day ? QStringLiteral("täglich")
+    const QString period = m_case.period == PayPeriod::Week  ? QStringLiteral("wöchentlich")
+                           : m_case.period == PayPeriod::Day ? QStringLiteral("täglich")
                                                              : QStringLiteral("monatlich");
     paper.line(QStringLiteral("Auszahlungszeitraum: %1").arg(period), 1);
 }
@@ -134,9 +134,9 @@ void DraftWriter::acknowledgement(Paper &paper) const
     const MonthSplit &last = m_splits.back();
     paper.line(QStringLiteral("Berechnungsgrundlage (%1): Nettoeinkommen %2, %3 "
                               "Unterhaltspflichten, pfändbar nach der Tabelle %4")
-                   .arg(utf8(periodName(last.Period)), amount(last.NetIncome))
-                   .arg(last.Persons)
-                   .arg(amount(last.TableBand)),
+                   .arg(utf8(periodName(last.period)), amount(last.netIncome))
+                   .arg(last.persons)
+                   .arg(amount(last.tableBand)),
                1);
     const ClaimShare *lastShare = shareIn(last);
     paper.line(QStringLiteral("Davon für diesen Gläubiger: %1")
@@ -146,7 +146,7 @@ void DraftWriter::acknowledgement(Paper &paper) const
         if (const ClaimShare *share = shareIn(split); share && !share->share().isZero()) {
             paper.line(QStringLiteral("Voraussichtlicher Zahlungsbeginn: mit dem Arbeitseinkommen "
                                       "für %1, ausgezahlt am %2")
-                           .arg(utf8(periodName(split.Period)), day(monthOf(m_case, split).Paid)),
+                           .arg(utf8(periodName(split.period)), day(monthOf(m_case, split).paid)),
                        1);
             return;
         }
@@ -160,13 +160,13 @@ void DraftWriter::otherClaims(Paper &paper) const
 {
     paper.heading(QStringLiteral("4. Ansprüche anderer Personen (§ 840 Abs. 1 Nr. 2 ZPO)"));
     bool assigned = false;
-    for (const Claim &claim : m_case.Claims)
-        if (claim.Kind == ClaimKind::Assignment) {
+    for (const Claim &claim : m_case.claims)
+        if (claim.kind == ClaimKind::Assignment) {
             assigned = true;
             paper.line(QStringLiteral("Abtretung an %1, vereinbart am %2, bekannt seit %3: %4")
-                           .arg(claim.Creditor.empty() ? Blank : utf8(claim.Creditor),
-                                claim.Agreed ? day(*claim.Agreed) : Blank,
-                                claim.KnownSince ? day(*claim.KnownSince) : Blank,
+                           .arg(claim.creditor.empty() ? Blank : utf8(claim.creditor),
+                                claim.agreed ? day(*claim.agreed) : Blank,
+                                claim.knownSince ? day(*claim.knownSince) : Blank,
                                 claimAmounts(claim, m_separators)),
                        1);
         }
@@ -179,13 +179,13 @@ void DraftWriter::otherClaims(Paper &paper) const
 void DraftWriter::priorGarnishments(Paper &paper) const
 {
     paper.heading(QStringLiteral("5. Vorrangige Pfändungen (§ 840 Abs. 1 Nr. 3 ZPO)"));
-    const CalendarDate served = m_claim.Served ? m_claim.Served->Day : CalendarDate{};
+    const CalendarDate served = m_claim.served ? m_claim.served->day : CalendarDate{};
     const std::optional<Moment> own = rankMoment(m_claim, served);
     bool prior = false;
     bool preliminary = false;
-    for (std::size_t index = 0; index < m_case.Claims.size(); ++index) {
-        const Claim &other = m_case.Claims[index];
-        if (index == m_index || other.Kind == ClaimKind::Assignment)
+    for (std::size_t index = 0; index < m_case.claims.size(); ++index) {
+        const Claim &other = m_case.claims[index];
+        if (index == m_index || other.kind == ClaimKind::Assignment)
             continue;
         const std::optional<Moment> rank = rankMoment(other, served);
         if (!rank || !own)
@@ -196,17 +196,17 @@ void DraftWriter::priorGarnishments(Paper &paper) const
         prior = true;
         const QString standing = order == MomentOrder::Earlier ? QStringLiteral("vorrangig")
                                                                : QStringLiteral("gleichrangig");
-        const bool byPreliminary = other.PreliminaryServed && *rank == *other.PreliminaryServed;
+        const bool byPreliminary = other.preliminaryServed && *rank == *other.preliminaryServed;
         preliminary = preliminary || byPreliminary;
         QString when = byPreliminary
                            ? QStringLiteral("vorgepfändet am %1").arg(utf8(germanMoment(*rank)))
                            : QStringLiteral("zugestellt am %1").arg(utf8(germanMoment(*rank)));
-        if (byPreliminary && other.Served)
+        if (byPreliminary && other.served)
             when += QStringLiteral(", Pfändungsbeschluss zugestellt am %1")
-                        .arg(utf8(germanMoment(*other.Served)));
+                        .arg(utf8(germanMoment(*other.served)));
         paper.line(QStringLiteral("%1: %2, Gericht %3, Aktenzeichen %4, %5, Forderung %6")
-                       .arg(standing, other.Creditor.empty() ? Blank : utf8(other.Creditor), Blank,
-                            other.FileReference.empty() ? Blank : utf8(other.FileReference), when,
+                       .arg(standing, other.creditor.empty() ? Blank : utf8(other.creditor), Blank,
+                            other.fileReference.empty() ? Blank : utf8(other.fileReference), when,
                             claimAmounts(other, m_separators)),
                    1);
     }
@@ -226,14 +226,14 @@ void DraftWriter::insolvencyAndMaintenance(Paper &paper) const
                1);
     paper.line(QStringLiteral("Einstellung der Zwangsvollstreckung: %1").arg(Blank), 1);
     bool privileged = false;
-    for (std::size_t index = 0; index < m_case.Claims.size(); ++index) {
-        const Claim &other = m_case.Claims[index];
+    for (std::size_t index = 0; index < m_case.claims.size(); ++index) {
+        const Claim &other = m_case.claims[index];
         if (index == m_index || !other.isPrivileged())
             continue;
         privileged = true;
         paper.line(QStringLiteral("%1 (%2, § 850d bzw. § 850f Abs. 2 ZPO), zugestellt am %3")
-                       .arg(claimName(other), QString::fromUtf8(claimKindName(other.Kind)),
-                            other.Served ? utf8(germanMoment(*other.Served)) : Blank),
+                       .arg(claimName(other), QString::fromUtf8(claimKindName(other.kind)),
+                            other.served ? utf8(germanMoment(*other.served)) : Blank),
                    1);
     }
     if (!privileged)
@@ -244,9 +244,9 @@ void DraftWriter::insolvencyAndMaintenance(Paper &paper) const
 
 std::optional<DeclarationDue> claimDeclarationDue(const Claim &claim, CalendarDate today)
 {
-    if (claim.Kind == ClaimKind::Assignment || !claim.Served)
+    if (claim.kind == ClaimKind::Assignment || !claim.served)
         return std::nullopt;
-    return declarationDue(claim.Served->Day, today);
+    return declarationDue(claim.served->day, today);
 }
 
 QString declarationDueText(const DeclarationDue &due)
@@ -265,7 +265,7 @@ QString declarationDueText(const DeclarationDue &due)
 Paper declarationDraft(const Employer &employer, const Case &theCase, std::size_t claim,
                        CalendarDate today, const Separators &separators)
 {
-    const Claim &declared = theCase.Claims[claim];
+    const Claim &declared = theCase.claims[claim];
     Paper paper;
     paper.title = QStringLiteral("Drittschuldnererklärung nach § 840 Abs. 1 ZPO");
     paper.mark = QStringLiteral("ENTWURF – vor dem Absenden prüfen, ergänzen und unterschreiben");
@@ -290,7 +290,7 @@ Paper declarationDraft(const Employer &employer, const Case &theCase, std::size_
                1);
     paper.gap();
     paper.line(
-        QStringLiteral("An: %1").arg(declared.Creditor.empty() ? Blank : utf8(declared.Creditor)));
+        QStringLiteral("An: %1").arg(declared.creditor.empty() ? Blank : utf8(declared.creditor)));
     paper.line(QStringLiteral("Von: %1").arg(employerLine(employer)));
     paper.gap();
     const DraftWriter writer(theCase, claim, separators);

@@ -23,10 +23,10 @@ bool isReservedStem(const QString &stem)
 QString casePart(const Case &theCase)
 {
     QStringList parts;
-    if (!theCase.Debtor.empty())
-        parts << QString::fromStdString(theCase.Debtor);
-    if (!theCase.StaffNumber.empty())
-        parts << QString::fromStdString(theCase.StaffNumber);
+    if (!theCase.debtor.empty())
+        parts << QString::fromStdString(theCase.debtor);
+    if (!theCase.staffNumber.empty())
+        parts << QString::fromStdString(theCase.staffNumber);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -34,12 +34,12 @@ QString casePart(const Case &theCase)
 // dialog to take for a suffix.
 QString periodPart(const PeriodKey &period)
 {
-    const CalendarDate first = period.First;
+    const CalendarDate first = period.first;
     const QString day = QStringLiteral("%1-%2-%3")
-                            .arg(first.Year, 4, 10, QLatin1Char('0'))
-                            .arg(first.Month, 2, 10, QLatin1Char('0'))
-                            .arg(first.Day, 2, 10, QLatin1Char('0'));
-    switch (period.Length) {
+                            .arg(first.year, 4, 10, QLatin1Char('0'))
+                            .arg(first.month, 2, 10, QLatin1Char('0'))
+                            .arg(first.day, 2, 10, QLatin1Char('0'));
+    switch (period.length) {
     case PayPeriod::Week:
         return QStringLiteral("Woche ") + day;
     case PayPeriod::Day:
@@ -108,10 +108,10 @@ QString transferListFileName(const PeriodKey &period, const QString &suffix)
 QString declarationFileName(const Case &theCase, const Claim &claim)
 {
     const QString month =
-        claim.Served ? periodPart(monthPeriod(claim.Served->Day.Year, claim.Served->Day.Month))
+        claim.served ? periodPart(monthPeriod(claim.served->day.year, claim.served->day.month))
                      : QString();
     return named({QStringLiteral("Drittschuldnererklärung"), month, casePart(theCase),
-                  QString::fromStdString(claim.FileReference)},
+                  QString::fromStdString(claim.fileReference)},
                  QStringLiteral("pdf"));
 }
 

@@ -48,11 +48,11 @@ constexpr Citations Former{"§ 850c Abs. 1 S. 1 ZPO a. F.", "§ 850c Abs. 1 S. 2
                            "§ 850c Abs. 3 ZPO a. F.",      "§ 850c Abs. 2a S. 2 ZPO a. F."};
 
 // The numbering the pay is computed under: by the day it falls due where a period holds both
-// (UnderReformedSection850c); without that day the period's own, the old one for 1.7.2019-
+// (underReformedSection850c); without that day the period's own, the old one for 1.7.2019-
 // 30.6.2021, and the way then says which paragraphs the new one names.
 const Citations &citationsFor(std::int16_t table, std::optional<CalendarDate> dueDay = {})
 {
-    return UnderReformedSection850c(table, dueDay) ? Reformed : Former;
+    return underReformedSection850c(table, dueDay) ? Reformed : Former;
 }
 
 QString cite(const char *paragraph)
@@ -62,7 +62,7 @@ QString cite(const char *paragraph)
 
 QString validityLineOf(const TablePeriod &period)
 {
-    return QStringLiteral("Pfändungstabelle gültig %1").arg(QString::fromStdString(period.Validity));
+    return QStringLiteral("Pfändungstabelle gültig %1").arg(QString::fromStdString(period.validity));
 }
 
 // Where the table's amounts come from: "Pfändungsfreigrenzenbekanntmachung 2025, BGBl. 2025 I
@@ -70,9 +70,9 @@ QString validityLineOf(const TablePeriod &period)
 QString sourceText(std::int16_t table)
 {
     const TablePeriod &source = *findTablePeriod(table);
-    QString text = QString::fromStdString(source.Name);
-    if (!source.Gazette.empty())
-        text += QStringLiteral(", ") + QString::fromStdString(source.Gazette);
+    QString text = QString::fromStdString(source.name);
+    if (!source.gazette.empty())
+        text += QStringLiteral(", ") + QString::fromStdString(source.gazette);
     if (table > 0)
         text += QStringLiteral(" (%1)").arg(cite(citationsFor(table).announced));
     return text;
@@ -98,19 +98,19 @@ void addExemption(QStringList &lines, const ExemptParts &parts, const Citations 
         return displayAmountText(Money::fromCents(amount), separators);
     };
     lines << QStringLiteral("unpfändbarer Grundbetrag (%1): %2")
-                 .arg(cite(citations.basic), cents(parts.BasicCents));
-    if (parts.FirstPersonCents == 0)
+                 .arg(cite(citations.basic), cents(parts.basicCents));
+    if (parts.firstPersonCents == 0)
         return;
     lines << QStringLiteral("+ Erhöhung für die erste Person (%1): %2")
-                 .arg(cite(citations.first), cents(parts.FirstPersonCents));
-    if (parts.FurtherPersons > 0)
+                 .arg(cite(citations.first), cents(parts.firstPersonCents));
+    if (parts.furtherPersons > 0)
         lines << QStringLiteral("+ Erhöhung für %1 weitere %2 je %3 (%4): %5")
-                     .arg(parts.FurtherPersons)
-                     .arg(parts.FurtherPersons == 1 ? QStringLiteral("Person")
+                     .arg(parts.furtherPersons)
+                     .arg(parts.furtherPersons == 1 ? QStringLiteral("Person")
                                                     : QStringLiteral("Personen"),
-                          cents(parts.FurtherPersonCents), cite(citations.further),
-                          cents(parts.FurtherPersons * parts.FurtherPersonCents));
-    lines << QStringLiteral("= unpfändbarer Betrag: %1").arg(cents(parts.TotalCents));
+                          cents(parts.furtherPersonCents), cite(citations.further),
+                          cents(parts.furtherPersons * parts.furtherPersonCents));
+    lines << QStringLiteral("= unpfändbarer Betrag: %1").arg(cents(parts.totalCents));
 }
 
 // How the step's amount follows from the period's amounts, and the printed amount where an old
@@ -119,34 +119,34 @@ void addDerivation(QStringList &lines, std::int16_t table, int persons,
                    const IncomeBreakdown &breakdown, const Citations &citations,
                    const Separators &separators)
 {
-    const StepDerivation &derivation = *breakdown.Derivation;
+    const StepDerivation &derivation = *breakdown.derivation;
     auto euro = [&](double amount) { return displayAmountText(amount, separators); };
     auto cents = [&](std::int64_t amount) {
         return displayAmountText(Money::fromCents(amount), separators);
     };
     lines << QStringLiteral("Mehrbetrag über dem unpfändbaren Betrag: %1 − %2 = %3")
-                 .arg(euro(breakdown.StepStart), cents(breakdown.Exemption->TotalCents),
-                      cents(derivation.SurplusCents));
-    const std::int64_t exact = derivation.RatePercent * derivation.SurplusCents;
+                 .arg(euro(breakdown.stepStart), cents(breakdown.exemption->totalCents),
+                      cents(derivation.surplusCents));
+    const std::int64_t exact = derivation.ratePercent * derivation.surplusCents;
     QString share = QStringLiteral("pfändbar %1/10 des Mehrbetrags (%2): ")
-                        .arg(derivation.RatePercent / 10)
+                        .arg(derivation.ratePercent / 10)
                         .arg(cite(persons == 0 ? citations.shareNone : citations.share));
-    const bool printedDiffers = derivation.AttachableCents != WholeCents(breakdown.StepAmount);
+    const bool printedDiffers = derivation.attachableCents != wholeCents(breakdown.stepAmount);
     if (exact % 100 == 0)
-        share += cents(derivation.AttachableCents);
+        share += cents(derivation.attachableCents);
     else
         share +=
             QStringLiteral("%1, auf den Cent gerundet%2: %3")
                 .arg(exactShareText(exact, separators),
                      printedDiffers ? QString() : QStringLiteral(" wie in der amtlichen Tabelle"),
-                     cents(derivation.AttachableCents));
+                     cents(derivation.attachableCents));
     lines << share;
     if (printedDiffers) {
         const TablePeriod &source = *findTablePeriod(table);
         lines << QStringLiteral("Abweichend gibt die Tabelle der %1 (%2) für diese Stufe %3; "
                                 "maßgeblich ist die Tabelle.")
-                     .arg(QString::fromStdString(source.Name), QString::fromStdString(source.Gazette),
-                          euro(breakdown.StepAmount));
+                     .arg(QString::fromStdString(source.name), QString::fromStdString(source.gazette),
+                          euro(breakdown.stepAmount));
     }
 }
 
@@ -176,9 +176,9 @@ QStringList calculationLines(std::int16_t table, std::int16_t persons, std::int1
                              std::optional<CalendarDate> dueDay)
 {
     // A day outside the period says nothing about it.
-    if (dueDay && !TableCoversDay(table, *dueDay))
+    if (dueDay && !tableCoversDay(table, *dueDay))
         dueDay.reset();
-    const IncomeBreakdown breakdown = BreakDownIncome(table, persons, period, income);
+    const IncomeBreakdown breakdown = breakDownIncome(table, persons, period, income);
     auto euro = [&](double amount) { return displayAmountText(amount, separators); };
     const QString phrase = PeriodText(period, 0);
     QStringList lines;
@@ -186,7 +186,7 @@ QStringList calculationLines(std::int16_t table, std::int16_t persons, std::int1
                             "nach § 850a ZPO unpfändbaren Bezüge)")
                  .arg(phrase.isEmpty() ? QString() : QLatin1Char(' ') + phrase, euro(income));
 
-    if (breakdown.Case == IncomeCase::NoTable) {
+    if (breakdown.incomeCase == IncomeCase::NoTable) {
         lines << QStringLiteral("Für diese Auswahl gibt es keine Pfändungstabelle: nichts ist "
                                 "pfändbar.");
     } else {
@@ -196,7 +196,7 @@ QStringList calculationLines(std::int16_t table, std::int16_t persons, std::int1
               << QStringLiteral("Beträge: %1").arg(sourceText(table));
         if (&citations == &Former)
             lines << QStringLiteral("§ 850c ZPO in der bis 7.5.2021 geltenden Fassung (a. F.)");
-        if (StraddlesReformedSection850c(table)) {
+        if (straddlesReformedSection850c(table)) {
             if (!dueDay)
                 lines << QStringLiteral(
                     "Für Arbeitseinkommen, das ab dem 8.5.2021 fällig wird, gilt § 850c ZPO in "
@@ -206,51 +206,51 @@ QStringList calculationLines(std::int16_t table, std::int16_t persons, std::int1
             else if (&citations == &Reformed)
                 lines << QStringLiteral("§ 850c ZPO in der seit 8.5.2021 geltenden Fassung, für "
                                         "Arbeitseinkommen, das am %1.%2.%3 fällig wird")
-                             .arg(dueDay->Day)
-                             .arg(dueDay->Month)
-                             .arg(dueDay->Year);
+                             .arg(dueDay->day)
+                             .arg(dueDay->month)
+                             .arg(dueDay->year);
         }
-        addExemption(lines, *breakdown.Exemption, citations, separators);
+        addExemption(lines, *breakdown.exemption, citations, separators);
     }
 
-    switch (breakdown.Case) {
+    switch (breakdown.incomeCase) {
     case IncomeCase::NoTable:
         break;
     case IncomeCase::BelowThreshold:
         lines << QStringLiteral("Bis %1 ist nichts pfändbar; die Tabelle für %2 beginnt bei %3.")
-                     .arg(euro(breakdown.Row.Threshold - 0.01), personsPhrase(persons),
-                          euro(breakdown.Row.Threshold));
+                     .arg(euro(breakdown.row.Threshold - 0.01), personsPhrase(persons),
+                          euro(breakdown.row.Threshold));
         break;
     case IncomeCase::WithinSteps:
     case IncomeCase::AboveCap: {
         const Citations &citations = citationsFor(table, dueDay);
-        if (breakdown.Case == IncomeCase::AboveCap)
+        if (breakdown.incomeCase == IncomeCase::AboveCap)
             lines << QStringLiteral("Höchstbetrag (%1): %2. %3")
                          .arg(cite(citations.cap), euro(breakdown.Cap),
                               capSentence(breakdown.Cap, separators))
                   << QStringLiteral("Betrag über dem Höchstbetrag: %1 − %2 = %3")
-                         .arg(euro(income), euro(breakdown.Cap), euro(breakdown.Excess));
+                         .arg(euro(income), euro(breakdown.Cap), euro(breakdown.excess));
         lines << QStringLiteral("%1 auf die Stufe abgerundet (%2): %3 (Stufe %3 bis %4)")
-                     .arg(breakdown.Case == IncomeCase::AboveCap ? QStringLiteral("Höchstbetrag")
+                     .arg(breakdown.incomeCase == IncomeCase::AboveCap ? QStringLiteral("Höchstbetrag")
                                                                  : QStringLiteral("Nettoeinkommen"),
-                          cite(citations.rounding), euro(breakdown.StepStart),
-                          euro(breakdown.StepEnd));
+                          cite(citations.rounding), euro(breakdown.stepStart),
+                          euro(breakdown.stepEnd));
         addDerivation(lines, table, persons, breakdown, citations, separators);
         lines << QStringLiteral("Betrag der Tabelle für %1: %2")
-                     .arg(personsPhrase(persons), euro(breakdown.StepAmount));
+                     .arg(personsPhrase(persons), euro(breakdown.stepAmount));
         break;
     }
     }
 
-    if (breakdown.Case == IncomeCase::AboveCap) {
+    if (breakdown.incomeCase == IncomeCase::AboveCap) {
         lines << QStringLiteral("pfändbar: %1 + %2 = %3")
-                     .arg(euro(breakdown.StepAmount), euro(breakdown.Excess),
-                          euro(breakdown.Attachable));
+                     .arg(euro(breakdown.stepAmount), euro(breakdown.excess),
+                          euro(breakdown.attachable));
     } else {
-        lines << QStringLiteral("pfändbar: %1").arg(euro(breakdown.Attachable));
+        lines << QStringLiteral("pfändbar: %1").arg(euro(breakdown.attachable));
     }
     lines << QStringLiteral("unpfändbar (verbleibt dem Schuldner): %1 − %2 = %3")
-                 .arg(euro(income), euro(breakdown.Attachable), euro(breakdown.Exempt));
+                 .arg(euro(income), euro(breakdown.attachable), euro(breakdown.exempt));
     return lines;
 }
 
@@ -272,10 +272,10 @@ void AnnexTable::fill(const TablePeriod *tablePeriod)
     if (tablePeriod == nullptr || m_period < 0 || m_period >= PayPeriodCount)
         return;
     m_tablePeriod = *tablePeriod;
-    m_rows = AnnexRows(tablePeriod->Params[static_cast<std::size_t>(m_period)]);
+    m_rows = annexRows(tablePeriod->params[static_cast<std::size_t>(m_period)]);
     // The gazette's first row: "bis 1 589,99", where nothing is attachable for anyone.
     if (!m_rows.empty())
-        m_rows.insert(m_rows.begin(), AnnexRow{0, m_rows.front().From - 0.01, {}});
+        m_rows.insert(m_rows.begin(), AnnexRow{0, m_rows.front().from - 0.01, {}});
 }
 
 QString AnnexTable::title() const
@@ -289,9 +289,9 @@ QString AnnexTable::source() const
 {
     if (isEmpty())
         return QString();
-    QString text = QStringLiteral("Quelle: ") + QString::fromStdString(m_tablePeriod->Name);
-    if (!m_tablePeriod->Gazette.empty())
-        text += QStringLiteral(", ") + QString::fromStdString(m_tablePeriod->Gazette);
+    QString text = QStringLiteral("Quelle: ") + QString::fromStdString(m_tablePeriod->name);
+    if (!m_tablePeriod->gazette.empty())
+        text += QStringLiteral(", ") + QString::fromStdString(m_tablePeriod->gazette);
     return text;
 }
 
@@ -338,12 +338,12 @@ QString AnnexTable::cellText(int row, int column) const
 {
     const AnnexRow &annexRow = this->row(row);
     if (column == 0)
-        return row == 0 ? QString() : groupedAmountText(annexRow.From, m_separators);
+        return row == 0 ? QString() : groupedAmountText(annexRow.from, m_separators);
     if (column == 1)
         return (row == 0 ? QStringLiteral("bis ") : QString()) +
-               groupedAmountText(annexRow.To, m_separators);
+               groupedAmountText(annexRow.to, m_separators);
     // As the gazette prints it: a dash where nothing is attachable.
-    const double amount = annexRow.Amounts[static_cast<std::size_t>(column - 2)];
+    const double amount = annexRow.amounts[static_cast<std::size_t>(column - 2)];
     return amount == 0 ? QStringLiteral("–") : groupedAmountText(amount, m_separators);
 }
 
@@ -357,7 +357,7 @@ int AnnexTable::rowOf(double income) const
     // The last row that starts at or below the income.
     const auto after = std::upper_bound(
         m_rows.begin(), m_rows.end(), income,
-        [](double value, const AnnexRow &annexRow) { return value < annexRow.From; });
+        [](double value, const AnnexRow &annexRow) { return value < annexRow.from; });
     return static_cast<int>(after - m_rows.begin()) - 1;
 }
 
@@ -365,7 +365,7 @@ QString AnnexTable::capSentence() const
 {
     if (isEmpty())
         return QString();
-    return trevalo::capSentence(m_tablePeriod->Params[static_cast<std::size_t>(m_period)].Cap,
+    return trevalo::capSentence(m_tablePeriod->params[static_cast<std::size_t>(m_period)].Cap,
                                 m_separators);
 }
 
@@ -415,9 +415,9 @@ QByteArray AnnexTable::csv() const
     // Numbers only, for a spreadsheet to compute with: without the first row, whose "bis" is no
     // number, and with 0,00 where the annex prints a dash.
     for (const AnnexRow &annexRow : std::span(m_rows).subspan(m_rows.empty() ? 0 : 1)) {
-        QStringList fields{groupedAmountText(annexRow.From, german),
-                           groupedAmountText(annexRow.To, german)};
-        for (double amount : annexRow.Amounts)
+        QStringList fields{groupedAmountText(annexRow.from, german),
+                           groupedAmountText(annexRow.to, german)};
+        for (double amount : annexRow.amounts)
             fields << groupedAmountText(amount, german);
         text += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }

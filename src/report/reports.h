@@ -1,6 +1,6 @@
 // The calculation of an amount and the annex of a table as the program presents them: as text
 // for the windows, the print-outs and the command line, and the annex also as a CSV file. Only
-// presentation: every figure comes from BreakDownIncome and AnnexRows.
+// presentation: every figure comes from breakDownIncome and annexRows.
 #pragma once
 
 #include "calc/breakdown.h"

@@ -44,10 +44,10 @@ qsizetype characters(const QString &text)
 std::string transferReference(const Case &theCase, const Claim &claim, const PeriodKey &period)
 {
     const QString month = QStringLiteral(", ") + utf8(periodTitle(period));
-    QString reference = claim.FileReference.empty()
+    QString reference = claim.fileReference.empty()
                             ? QString()
-                            : QStringLiteral("Az. ") + oneLine(claim.FileReference);
-    const QString debtor = oneLine(theCase.Debtor);
+                            : QStringLiteral("Az. ") + oneLine(claim.fileReference);
+    const QString debtor = oneLine(theCase.debtor);
     if (!debtor.isEmpty())
         reference += (reference.isEmpty() ? QString() : QStringLiteral(", ")) + debtor;
     // Cut by UTF-16 units until the code points fit: the same where every character is in the
@@ -75,16 +75,16 @@ std::vector<TransferRow> monthTransfers(const Case &theCase, const MonthSplit &s
                 return;
             }
         const Claim &paid = claimOf(theCase, claim);
-        rows.push_back({theCase.StaffNumber, paid.Creditor, paid.FileReference, amount,
-                        transferReference(theCase, paid, split.Period)});
+        rows.push_back({theCase.staffNumber, paid.creditor, paid.fileReference, amount,
+                        transferReference(theCase, paid, split.period)});
         claims.push_back(claim);
     };
-    for (const ClaimShare &share : split.Shares)
-        if (share.Status != ClaimStatus::KeptBack)
-            add(share.Claim, share.share());
-    for (const LaterPayment &payment : split.Later)
-        if (payment.Claim >= 0)
-            add(payment.Claim, payment.Amount);
+    for (const ClaimShare &share : split.shares)
+        if (share.status != ClaimStatus::KeptBack)
+            add(share.claim, share.share());
+    for (const LaterPayment &payment : split.later)
+        if (payment.claim >= 0)
+            add(payment.claim, payment.amount);
     return rows;
 }
 

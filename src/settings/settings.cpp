@@ -90,7 +90,7 @@ bool ReadSettings(const QString &configFolder, int defaultTable, SettingsRecord 
     return error.isEmpty();
 }
 
-bool WriteSettings(const QString &configFolder, const SettingsRecord &record, QString &error)
+bool writeSettings(const QString &configFolder, const SettingsRecord &record, QString &error)
 {
     const QString file = settingsFileIn(configFolder);
     const QList<ProfileEntry> entries = {

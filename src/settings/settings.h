@@ -43,7 +43,7 @@ bool ReadSettings(const QString &configFolder, int defaultTable, SettingsRecord 
 // configFolder, in this order where they are new, all five in one replace of the file. When the
 // write fails, returns false with the user's message in error, and the file keeps its old
 // record.
-bool WriteSettings(const QString &configFolder, const SettingsRecord &record, QString &error);
+bool writeSettings(const QString &configFolder, const SettingsRecord &record, QString &error);
 
 // The stored position made visible: negative coordinates become 0, and a window that would
 // stand beyond the screen's right or bottom edge comes back 20 pixels inside it.

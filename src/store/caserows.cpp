@@ -81,8 +81,8 @@ private:
 
 void addMoment(QVariantList &values, const std::optional<Moment> &moment)
 {
-    values << optionalDay(moment ? std::optional(moment->Day) : std::nullopt)
-           << optionalInt(moment ? moment->Minute : std::nullopt);
+    values << optionalDay(moment ? std::optional(moment->day) : std::nullopt)
+           << optionalInt(moment ? moment->minute : std::nullopt);
 }
 
 } // namespace
@@ -100,9 +100,9 @@ QVariant textOf(const std::string &text)
 QString isoDay(CalendarDate day)
 {
     return QStringLiteral("%1-%2-%3")
-        .arg(day.Year, 4, 10, QLatin1Char('0'))
-        .arg(day.Month, 2, 10, QLatin1Char('0'))
-        .arg(day.Day, 2, 10, QLatin1Char('0'));
+        .arg(day.year, 4, 10, QLatin1Char('0'))
+        .arg(day.month, 2, 10, QLatin1Char('0'))
+        .arg(day.day, 2, 10, QLatin1Char('0'));
 }
 
 std::optional<CalendarDate> dayFromIso(const QString &text)
@@ -157,25 +157,25 @@ const QStringList &claimColumns()
 QVariantList claimValues(const Claim &claim)
 {
     QVariantList values;
-    values << claim.Number << int(claim.Kind) << textOf(claim.Creditor)
-           << textOf(claim.FileReference);
-    addMoment(values, claim.Served);
-    addMoment(values, claim.PreliminaryServed);
-    values << optionalDay(claim.Agreed) << optionalDay(claim.KnownSince) << cents(claim.Costs)
-           << cents(claim.Interest) << optionalDay(claim.InterestUntil) << cents(claim.Principal)
-           << flag(claim.ConsumerLoan) << optionalCents(claim.Secures) << claim.MaintenanceRank
-           << cents(claim.CurrentMaintenance) << cents(claim.PrivilegedArrears)
-           << cents(claim.OrdinaryArrears) << cents(claim.ExemptAmount)
-           << claim.ExcessExemptNumerator << claim.ExcessExemptDenominator
-           << optionalCents(claim.MonthlyLimit);
-    const auto &persons = claim.Persons;
-    values << optionalInt(persons ? std::optional(int(persons->Kind)) : std::nullopt)
-           << optionalInt(persons ? std::optional(persons->Persons) : std::nullopt)
-           << optionalInt(persons ? std::optional(persons->Percent) : std::nullopt)
-           << optionalCents(persons ? std::optional(persons->Amount) : std::nullopt);
-    values << (claim.AddedIncome ? flag(claim.AddedIncome->ExemptFromThisPay)
+    values << claim.number << int(claim.kind) << textOf(claim.creditor)
+           << textOf(claim.fileReference);
+    addMoment(values, claim.served);
+    addMoment(values, claim.preliminaryServed);
+    values << optionalDay(claim.agreed) << optionalDay(claim.knownSince) << cents(claim.costs)
+           << cents(claim.interest) << optionalDay(claim.interestUntil) << cents(claim.principal)
+           << flag(claim.consumerLoan) << optionalCents(claim.secures) << claim.maintenanceRank
+           << cents(claim.currentMaintenance) << cents(claim.privilegedArrears)
+           << cents(claim.ordinaryArrears) << cents(claim.exemptAmount)
+           << claim.excessExemptNumerator << claim.excessExemptDenominator
+           << optionalCents(claim.monthlyLimit);
+    const auto &persons = claim.persons;
+    values << optionalInt(persons ? std::optional(int(persons->kind)) : std::nullopt)
+           << optionalInt(persons ? std::optional(persons->persons) : std::nullopt)
+           << optionalInt(persons ? std::optional(persons->percent) : std::nullopt)
+           << optionalCents(persons ? std::optional(persons->amount) : std::nullopt);
+    values << (claim.addedIncome ? flag(claim.addedIncome->exemptFromThisPay)
                                  : nullOf(QMetaType::fromType<int>()))
-           << cents(claim.ExtraExempt);
+           << cents(claim.extraExempt);
     return values;
 }
 
@@ -183,38 +183,38 @@ Claim claimFromQuery(const QSqlQuery &query, int first)
 {
     RowReader row(query, first);
     Claim claim;
-    claim.Number = row.integer();
-    claim.Kind = ClaimKind(row.integer());
-    claim.Creditor = row.string();
-    claim.FileReference = row.string();
-    claim.Served = row.moment();
-    claim.PreliminaryServed = row.moment();
-    claim.Agreed = row.optionalDay();
-    claim.KnownSince = row.optionalDay();
-    claim.Costs = row.money();
-    claim.Interest = row.money();
-    claim.InterestUntil = row.optionalDay();
-    claim.Principal = row.money();
-    claim.ConsumerLoan = row.truth();
-    claim.Secures = row.optionalMoney();
-    claim.MaintenanceRank = row.integer();
-    claim.CurrentMaintenance = row.money();
-    claim.PrivilegedArrears = row.money();
-    claim.OrdinaryArrears = row.money();
-    claim.ExemptAmount = row.money();
-    claim.ExcessExemptNumerator = row.integer();
-    claim.ExcessExemptDenominator = row.integer();
-    claim.MonthlyLimit = row.optionalMoney();
+    claim.number = row.integer();
+    claim.kind = ClaimKind(row.integer());
+    claim.creditor = row.string();
+    claim.fileReference = row.string();
+    claim.served = row.moment();
+    claim.preliminaryServed = row.moment();
+    claim.agreed = row.optionalDay();
+    claim.knownSince = row.optionalDay();
+    claim.costs = row.money();
+    claim.interest = row.money();
+    claim.interestUntil = row.optionalDay();
+    claim.principal = row.money();
+    claim.consumerLoan = row.truth();
+    claim.secures = row.optionalMoney();
+    claim.maintenanceRank = row.integer();
+    claim.currentMaintenance = row.money();
+    claim.privilegedArrears = row.money();
+    claim.ordinaryArrears = row.money();
+    claim.exemptAmount = row.money();
+    claim.excessExemptNumerator = row.integer();
+    claim.excessExemptDenominator = row.integer();
+    claim.monthlyLimit = row.optionalMoney();
     const std::optional<int> form = row.optionalInteger();
     const std::optional<int> persons = row.optionalInteger();
     const std::optional<int> percent = row.optionalInteger();
     const std::optional<Money> amount = row.optionalMoney();
     if (form)
-        claim.Persons = PersonOrder{PersonOrder::Form(*form), persons.value_or(1),
+        claim.persons = PersonOrder{PersonOrder::Form(*form), persons.value_or(1),
                                     percent.value_or(0), amount.value_or(Money())};
     if (const std::optional<int> fromThisPay = row.optionalInteger())
-        claim.AddedIncome = AddedIncomeOrder{*fromThisPay != 0};
-    claim.ExtraExempt = row.money();
+        claim.addedIncome = AddedIncomeOrder{*fromThisPay != 0};
+    claim.extraExempt = row.money();
     return claim;
 }
 
@@ -250,21 +250,21 @@ const QStringList &monthColumns()
 QVariantList monthValues(const CaseMonth &month)
 {
     QVariantList values;
-    values << isoDay(month.Period.First) << int(month.Period.Length) << cents(month.NetIncome)
-           << cents(month.ChristmasBonus) << cents(month.Overtime) << cents(month.HolidayPay)
-           << cents(month.OtherExempt) << cents(month.InKind) << flag(month.Payslip.has_value());
-    const auto &slip = month.Payslip;
+    values << isoDay(month.period.first) << int(month.period.length) << cents(month.netIncome)
+           << cents(month.christmasBonus) << cents(month.overtime) << cents(month.holidayPay)
+           << cents(month.otherExempt) << cents(month.inKind) << flag(month.payslip.has_value());
+    const auto &slip = month.payslip;
     auto slipCents = [&](Money PayslipFigures::*field) {
         return slip ? cents((*slip).*field) : nullOf(QMetaType::fromType<qlonglong>());
     };
-    values << slipCents(&PayslipFigures::Gross) << slipCents(&PayslipFigures::Overtime)
-           << slipCents(&PayslipFigures::HolidayAndLoyalty)
-           << slipCents(&PayslipFigures::Allowances) << slipCents(&PayslipFigures::ChristmasBonus)
-           << slipCents(&PayslipFigures::FullyExempt) << slipCents(&PayslipFigures::Deductions)
-           << slipCents(&PayslipFigures::PrivateInsurance)
-           << slipCents(&PayslipFigures::BenefitsInKind);
-    values << isoDay(month.Due) << isoDay(month.Paid) << optionalInt(month.Persons)
-           << cents(month.OtherIncome);
+    values << slipCents(&PayslipFigures::gross) << slipCents(&PayslipFigures::overtime)
+           << slipCents(&PayslipFigures::holidayAndLoyalty)
+           << slipCents(&PayslipFigures::allowances) << slipCents(&PayslipFigures::christmasBonus)
+           << slipCents(&PayslipFigures::fullyExempt) << slipCents(&PayslipFigures::deductions)
+           << slipCents(&PayslipFigures::privateInsurance)
+           << slipCents(&PayslipFigures::benefitsInKind);
+    values << isoDay(month.due) << isoDay(month.paid) << optionalInt(month.persons)
+           << cents(month.otherIncome);
     return values;
 }
 
@@ -272,28 +272,28 @@ CaseMonth monthFromQuery(const QSqlQuery &query, int first)
 {
     RowReader row(query, first);
     CaseMonth month;
-    month.Period.First = row.day();
-    month.Period.Length = PayPeriod(row.integer());
-    month.NetIncome = row.money();
-    month.ChristmasBonus = row.money();
-    month.Overtime = row.money();
-    month.HolidayPay = row.money();
-    month.OtherExempt = row.money();
-    month.InKind = row.money();
+    month.period.first = row.day();
+    month.period.length = PayPeriod(row.integer());
+    month.netIncome = row.money();
+    month.christmasBonus = row.money();
+    month.overtime = row.money();
+    month.holidayPay = row.money();
+    month.otherExempt = row.money();
+    month.inKind = row.money();
     const bool payslip = row.truth();
     PayslipFigures slip;
     for (Money PayslipFigures::*field :
-         {&PayslipFigures::Gross, &PayslipFigures::Overtime, &PayslipFigures::HolidayAndLoyalty,
-          &PayslipFigures::Allowances, &PayslipFigures::ChristmasBonus,
-          &PayslipFigures::FullyExempt, &PayslipFigures::Deductions,
-          &PayslipFigures::PrivateInsurance, &PayslipFigures::BenefitsInKind})
+         {&PayslipFigures::gross, &PayslipFigures::overtime, &PayslipFigures::holidayAndLoyalty,
+          &PayslipFigures::allowances, &PayslipFigures::christmasBonus,
+          &PayslipFigures::fullyExempt, &PayslipFigures::deductions,
+          &PayslipFigures::privateInsurance, &PayslipFigures::benefitsInKind})
         slip.*field = row.optionalMoney().value_or(Money());
     if (payslip)
-        month.Payslip = slip;
-    month.Due = row.day();
-    month.Paid = row.day();
-    month.Persons = row.optionalInteger();
-    month.OtherIncome = row.money();
+        month.payslip = slip;
+    month.due = row.day();
+    month.paid = row.day();
+    month.persons = row.optionalInteger();
+    month.otherIncome = row.money();
     return month;
 }
 

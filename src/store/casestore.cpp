@@ -53,39 +53,39 @@ constexpr int ShareOrigin = 0;
 
 void setBooked(Line &line, const Booking &booked)
 {
-    line.costs = booked.Costs.cents();
-    line.interest = booked.Interest.cents();
-    line.principal = booked.Principal.cents();
-    line.current = booked.CurrentMaintenance.cents();
-    line.ordinaryArrears = booked.OrdinaryArrears.cents();
+    line.costs = booked.costs.cents();
+    line.interest = booked.interest.cents();
+    line.principal = booked.principal.cents();
+    line.current = booked.currentMaintenance.cents();
+    line.ordinaryArrears = booked.ordinaryArrears.cents();
 }
 
 std::vector<Line> linesOf(const MonthSplit &split, const std::vector<qint64> &claimIds)
 {
     std::vector<Line> lines;
-    for (const ClaimShare &share : split.Shares) {
+    for (const ClaimShare &share : split.shares) {
         Line line;
-        line.claimId = claimIds.at(std::size_t(share.Claim));
+        line.claimId = claimIds.at(std::size_t(share.claim));
         line.origin = ShareOrigin;
-        line.status = int(share.Status);
-        line.rankPlace = share.RankPlace;
-        line.fromTable = share.FromTable.cents();
-        line.fromPrivileged = share.FromPrivileged.cents();
-        line.keptBack = share.KeptBack.cents();
-        setBooked(line, share.Booked);
-        line.balance = share.Balance.cents();
+        line.status = int(share.status);
+        line.rankPlace = share.rankPlace;
+        line.fromTable = share.fromTable.cents();
+        line.fromPrivileged = share.fromPrivileged.cents();
+        line.keptBack = share.keptBack.cents();
+        setBooked(line, share.booked);
+        line.balance = share.balance.cents();
         lines.push_back(line);
     }
-    for (const LaterPayment &later : split.Later) {
-        if (later.Claim < 0)
+    for (const LaterPayment &later : split.later) {
+        if (later.claim < 0)
             continue; // the debtor's: no claim's line
         Line line;
-        line.claimId = claimIds.at(std::size_t(later.Claim));
-        line.origin = 1 + int(later.From);
-        line.fromPeriod = isoDay(later.Period.First);
-        line.fromLength = int(later.Period.Length);
-        (later.FromPrivileged ? line.fromPrivileged : line.fromTable) = later.Amount.cents();
-        setBooked(line, later.Booked);
+        line.claimId = claimIds.at(std::size_t(later.claim));
+        line.origin = 1 + int(later.from);
+        line.fromPeriod = isoDay(later.period.first);
+        line.fromLength = int(later.period.length);
+        (later.fromPrivileged ? line.fromPrivileged : line.fromTable) = later.amount.cents();
+        setBooked(line, later.booked);
         lines.push_back(line);
     }
     std::sort(lines.begin(), lines.end());
@@ -106,10 +106,10 @@ public:
             {caseId});
         if (!header.next())
             throw StoreFailure{QStringLiteral("Diesen Fall gibt es in der Falldatei nicht mehr.")};
-        loaded.theCase.Debtor = header.value(0).toString().toStdString();
-        loaded.theCase.StaffNumber = header.value(1).toString().toStdString();
-        loaded.theCase.Persons = header.value(2).toInt();
-        loaded.theCase.Period = PayPeriod(header.value(3).toInt());
+        loaded.theCase.debtor = header.value(0).toString().toStdString();
+        loaded.theCase.staffNumber = header.value(1).toString().toStdString();
+        loaded.theCase.persons = header.value(2).toInt();
+        loaded.theCase.period = PayPeriod(header.value(3).toInt());
         loaded.notes = header.value(4).toString();
 
         QSqlQuery claims = m_db.run(QStringLiteral("SELECT id, %1 FROM claims WHERE caseid = ? "
@@ -118,7 +118,7 @@ public:
                                     {caseId});
         while (claims.next()) {
             loaded.claimIds.push_back(claims.value(0).toLongLong());
-            loaded.theCase.Claims.push_back(claimFromQuery(claims, 1));
+            loaded.theCase.claims.push_back(claimFromQuery(claims, 1));
         }
         QSqlQuery months = m_db.run(QStringLiteral("SELECT id, %1 FROM months WHERE caseid = ? "
                                                    "ORDER BY periodfirst, periodlength")
@@ -128,7 +128,7 @@ public:
         while (months.next()) {
             monthIndex[months.value(0).toLongLong()] = loaded.monthIds.size();
             loaded.monthIds.push_back(months.value(0).toLongLong());
-            loaded.theCase.Months.push_back(monthFromQuery(months, 1));
+            loaded.theCase.months.push_back(monthFromQuery(months, 1));
         }
         QSqlQuery backPays =
             m_db.run(QStringLiteral("SELECT p.monthid, p.periodfirst, p.periodlength, p.amount "
@@ -137,10 +137,10 @@ public:
                      {caseId});
         while (backPays.next()) {
             BackPay pay;
-            pay.Period.First = dayFromIso(backPays.value(1).toString()).value_or(CalendarDate{});
-            pay.Period.Length = PayPeriod(backPays.value(2).toInt());
-            pay.Amount = Money::fromCents(backPays.value(3).toLongLong());
-            loaded.theCase.Months[monthIndex.at(backPays.value(0).toLongLong())].BackPays.push_back(
+            pay.period.first = dayFromIso(backPays.value(1).toString()).value_or(CalendarDate{});
+            pay.period.length = PayPeriod(backPays.value(2).toInt());
+            pay.amount = Money::fromCents(backPays.value(3).toLongLong());
+            loaded.theCase.months[monthIndex.at(backPays.value(0).toLongLong())].backPays.push_back(
                 pay);
         }
         return loaded;
@@ -203,7 +203,7 @@ public:
             live.empty() ? std::map<qint64, std::vector<Line>>{} : bookedLines(caseId);
         CaseState state = initialState(loaded.theCase);
         std::vector<MonthSplit> splits;
-        for (std::size_t month = 0; month <= upTo && month < loaded.theCase.Months.size();
+        for (std::size_t month = 0; month <= upTo && month < loaded.theCase.months.size();
              ++month) {
             splits.push_back(splitMonth(loaded.theCase, month, state));
             const auto booking = live.find(loaded.monthIds[month]);
@@ -216,7 +216,7 @@ public:
                 throw StoreFailure{
                     QStringLiteral("Der gebuchte Monat %1 käme so anders heraus, als er gebucht "
                                    "ist. Stornieren Sie ihn (und die Monate danach) zuerst.")
-                        .arg(periodText(loaded.theCase.Months[month].Period))};
+                        .arg(periodText(loaded.theCase.months[month].period))};
         }
         return splits;
     }
@@ -224,19 +224,19 @@ public:
     void checkBookedMonths(qint64 caseId)
     {
         const LoadedCase loaded = readCase(caseId);
-        if (!loaded.theCase.Months.empty())
-            checkedSplits(caseId, loaded, loaded.theCase.Months.size() - 1);
+        if (!loaded.theCase.months.empty())
+            checkedSplits(caseId, loaded, loaded.theCase.months.size() - 1);
     }
 
     // The case as a whole must read back from its text: the reader's checks are the case's.
     static void checkCase(const Case &theCase)
     {
-        if (theCase.StaffNumber.empty())
+        if (theCase.staffNumber.empty())
             throw StoreFailure{QStringLiteral("Der Fall braucht eine Personalnummer.")};
         const auto read = readCaseText(writeCaseText(theCase));
         if (const auto *error = std::get_if<CaseTextError>(&read))
             throw StoreFailure{QStringLiteral("Der Fall ist so nicht stimmig: %1")
-                                   .arg(QString::fromStdString(error->Message))};
+                                   .arg(QString::fromStdString(error->message))};
     }
 
     void checkStaffNumberFree(const std::string &staffNumber, qint64 exceptCase)
@@ -263,17 +263,17 @@ public:
     qint64 insertCase(const Case &theCase, const QString &notes)
     {
         checkCase(theCase);
-        checkStaffNumberFree(theCase.StaffNumber, 0);
+        checkStaffNumberFree(theCase.staffNumber, 0);
         const QString now = m_db.now();
         const qint64 caseId = m_db.insert(
             QStringLiteral("INSERT INTO cases (debtor, staffnumber, persons, payperiod, notes, "
                            "createdat, createdby, changedat, changedby) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {textOf(theCase.Debtor), textOf(theCase.StaffNumber), theCase.Persons,
-             int(theCase.Period), textOf(notes), now, m_db.user(), now, m_db.user()});
-        for (std::size_t index = 0; index < theCase.Claims.size(); ++index)
-            insertClaim(caseId, int(index), theCase.Claims[index]);
-        for (const CaseMonth &month : theCase.Months)
+            {textOf(theCase.debtor), textOf(theCase.staffNumber), theCase.persons,
+             int(theCase.period), textOf(notes), now, m_db.user(), now, m_db.user()});
+        for (std::size_t index = 0; index < theCase.claims.size(); ++index)
+            insertClaim(caseId, int(index), theCase.claims[index]);
+        for (const CaseMonth &month : theCase.months)
             insertMonth(caseId, month);
         record(caseId, QStringLiteral("Fall angelegt"));
         return caseId;
@@ -302,24 +302,24 @@ public:
 
     void insertBackPays(qint64 monthId, const CaseMonth &month)
     {
-        for (std::size_t index = 0; index < month.BackPays.size(); ++index) {
-            const BackPay &pay = month.BackPays[index];
+        for (std::size_t index = 0; index < month.backPays.size(); ++index) {
+            const BackPay &pay = month.backPays[index];
             m_db.insert(QStringLiteral("INSERT INTO backpays (monthid, position, periodfirst, "
                                        "periodlength, amount) VALUES (?, ?, ?, ?, ?)"),
-                        {monthId, int(index), isoDay(pay.Period.First), int(pay.Period.Length),
-                         qlonglong(pay.Amount.cents())});
+                        {monthId, int(index), isoDay(pay.period.first), int(pay.period.length),
+                         qlonglong(pay.amount.cents())});
         }
     }
 
     std::size_t monthIndexOf(const LoadedCase &loaded, const PeriodKey &period)
     {
-        const auto &months = loaded.theCase.Months;
+        const auto &months = loaded.theCase.months;
         const auto found = std::find_if(months.begin(), months.end(),
-                                        [&](const CaseMonth &m) { return m.Period == period; });
+                                        [&](const CaseMonth &m) { return m.period == period; });
         if (found == months.end())
             throw StoreFailure{
                 QStringLiteral("Den Monat %1 gibt es im Fall %2 nicht.")
-                    .arg(periodText(period), QString::fromStdString(loaded.theCase.StaffNumber))};
+                    .arg(periodText(period), QString::fromStdString(loaded.theCase.staffNumber))};
         return std::size_t(found - months.begin());
     }
 
@@ -334,36 +334,36 @@ public:
     MonthPut withMonth(const LoadedCase &loaded, const std::map<qint64, qint64> &live,
                        const CaseMonth &month)
     {
-        const auto &months = loaded.theCase.Months;
+        const auto &months = loaded.theCase.months;
         for (std::size_t index = 0; index < months.size(); ++index) {
             if (!live.contains(loaded.monthIds[index]))
                 continue;
-            if (months[index].Period == month.Period)
+            if (months[index].period == month.period)
                 throw StoreFailure{QStringLiteral("Der Monat %1 ist gebucht und bleibt, wie er "
                                                   "ist. Zur Korrektur stornieren Sie die Buchung.")
-                                       .arg(periodText(month.Period))};
-            if (month.Period < months[index].Period)
+                                       .arg(periodText(month.period))};
+            if (month.period < months[index].period)
                 throw StoreFailure{
                     QStringLiteral("Vor dem gebuchten Monat %1 lässt sich kein Monat eintragen.")
-                        .arg(periodText(months[index].Period))};
+                        .arg(periodText(months[index].period))};
         }
         MonthPut put{loaded.theCase, 0, std::nullopt};
         const auto same = std::find_if(months.begin(), months.end(), [&](const CaseMonth &m) {
-            return m.Period == month.Period;
+            return m.period == month.period;
         });
         if (same != months.end()) {
             put.replaced = std::size_t(same - months.begin());
-            put.changed.Months[*put.replaced] = month;
+            put.changed.months[*put.replaced] = month;
         } else {
-            put.changed.Months.push_back(month);
-            std::sort(put.changed.Months.begin(), put.changed.Months.end(),
-                      [](const CaseMonth &a, const CaseMonth &b) { return a.Period < b.Period; });
+            put.changed.months.push_back(month);
+            std::sort(put.changed.months.begin(), put.changed.months.end(),
+                      [](const CaseMonth &a, const CaseMonth &b) { return a.period < b.period; });
         }
         checkCase(put.changed);
-        const auto &changed = put.changed.Months;
+        const auto &changed = put.changed.months;
         put.index =
             std::size_t(std::find_if(changed.begin(), changed.end(),
-                                     [&](const CaseMonth &m) { return m.Period == month.Period; }) -
+                                     [&](const CaseMonth &m) { return m.period == month.period; }) -
                         changed.begin());
         return put;
     }
@@ -382,10 +382,10 @@ public:
                      values);
             m_db.run(QStringLiteral("DELETE FROM backpays WHERE monthid = ?"), {monthId});
             insertBackPays(monthId, month);
-            record(caseId, QStringLiteral("Monat %1 geändert").arg(periodText(month.Period)));
+            record(caseId, QStringLiteral("Monat %1 geändert").arg(periodText(month.period)));
         } else {
             insertMonth(caseId, month);
-            record(caseId, QStringLiteral("Monat %1 eingetragen").arg(periodText(month.Period)));
+            record(caseId, QStringLiteral("Monat %1 eingetragen").arg(periodText(month.period)));
         }
     }
 
@@ -393,11 +393,11 @@ public:
                          const std::function<CaseMonth(const CaseMonth *)> &enter)
     {
         const LoadedCase loaded = readCase(caseId);
-        const auto &months = loaded.theCase.Months;
+        const auto &months = loaded.theCase.months;
         const auto same = std::find_if(months.begin(), months.end(),
-                                       [&](const CaseMonth &m) { return m.Period == period; });
+                                       [&](const CaseMonth &m) { return m.period == period; });
         CaseMonth month = enter(same == months.end() ? nullptr : &*same);
-        month.Period = period;
+        month.period = period;
         MonthPut put = withMonth(loaded, liveBookings(caseId), month);
         MonthSplit split = splitMonthOf(put.changed, put.index);
         return {std::move(put.changed), put.index, std::move(split)};
@@ -408,7 +408,7 @@ public:
         const LoadedCase loaded = readCase(caseId);
         const std::size_t index = monthIndexOf(loaded, period);
         const auto live = liveBookings(caseId);
-        const QString staffNumber = QString::fromStdString(loaded.theCase.StaffNumber);
+        const QString staffNumber = QString::fromStdString(loaded.theCase.staffNumber);
         if (live.contains(loaded.monthIds[index]))
             throw StoreFailure{QStringLiteral("Der Monat %1 von Fall %2 ist schon gebucht.")
                                    .arg(periodText(period), staffNumber)};
@@ -417,15 +417,15 @@ public:
                 throw StoreFailure{
                     QStringLiteral("Der Monat %1 von Fall %2 ist noch nicht gebucht; die Monate "
                                    "werden der Reihe nach gebucht.")
-                        .arg(periodText(loaded.theCase.Months[before].Period), staffNumber)};
+                        .arg(periodText(loaded.theCase.months[before].period), staffNumber)};
         const MonthSplit split = checkedSplits(caseId, loaded, index).back();
         const qint64 bookingId = m_db.insert(
             QStringLiteral("INSERT INTO bookings (caseid, monthid, reason, tableindex, persons, "
                            "netincome, paidout, debtorkeeps, debtorreceives, bookedat, bookedby) "
                            "VALUES (?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {caseId, loaded.monthIds[index], split.Table, split.Persons,
-             qlonglong(split.NetIncome.cents()), qlonglong(split.PaidOut.cents()),
-             qlonglong(split.DebtorKeeps.cents()), qlonglong(split.debtorReceives().cents()),
+            {caseId, loaded.monthIds[index], split.table, split.persons,
+             qlonglong(split.netIncome.cents()), qlonglong(split.paidOut.cents()),
+             qlonglong(split.debtorKeeps.cents()), qlonglong(split.debtorReceives().cents()),
              m_db.now(), m_db.user()});
         for (const Line &line : linesOf(split, loaded.claimIds)) {
             auto optionalText = [](const QString &text) {
@@ -591,10 +591,10 @@ std::optional<StoreError> CaseStore::changeCase(qint64 caseId, const CaseHeader 
     return m_db->inTransaction(QStringLiteral("Das Ändern des Falls"), [&] {
         Store store(*m_db);
         LoadedCase loaded = store.readCase(caseId);
-        loaded.theCase.Debtor = header.debtor;
-        loaded.theCase.StaffNumber = header.staffNumber;
-        loaded.theCase.Persons = header.persons;
-        loaded.theCase.Period = header.period;
+        loaded.theCase.debtor = header.debtor;
+        loaded.theCase.staffNumber = header.staffNumber;
+        loaded.theCase.persons = header.persons;
+        loaded.theCase.period = header.period;
         Store::checkCase(loaded.theCase);
         store.checkStaffNumberFree(header.staffNumber, caseId);
         m_db->run(QStringLiteral("UPDATE cases SET debtor = ?, staffnumber = ?, persons = ?, "
@@ -611,11 +611,11 @@ StoreResult<int> CaseStore::addClaim(qint64 caseId, const Claim &claim)
     return resultOf<int>(*m_db, QStringLiteral("Das Anlegen der Forderung"), [&] {
         Store store(*m_db);
         LoadedCase loaded = store.readCase(caseId);
-        loaded.theCase.Claims.push_back(claim);
+        loaded.theCase.claims.push_back(claim);
         Store::checkCase(loaded.theCase);
         const int index = int(loaded.claimIds.size());
         store.insertClaim(caseId, index, claim);
-        store.record(caseId, QStringLiteral("Forderung %1 angelegt").arg(claim.Number));
+        store.record(caseId, QStringLiteral("Forderung %1 angelegt").arg(claim.number));
         store.checkBookedMonths(caseId);
         return index;
     });
@@ -628,7 +628,7 @@ std::optional<StoreError> CaseStore::changeClaim(qint64 caseId, int index, const
         LoadedCase loaded = store.readCase(caseId);
         if (index < 0 || std::size_t(index) >= loaded.claimIds.size())
             throw StoreFailure{QStringLiteral("Diese Forderung gibt es im Fall nicht.")};
-        loaded.theCase.Claims[std::size_t(index)] = claim;
+        loaded.theCase.claims[std::size_t(index)] = claim;
         Store::checkCase(loaded.theCase);
         QVariantList values = claimValues(claim);
         values << m_db->now() << m_db->user() << loaded.claimIds[std::size_t(index)];
@@ -636,7 +636,7 @@ std::optional<StoreError> CaseStore::changeClaim(qint64 caseId, int index, const
                                  "WHERE id = ?")
                       .arg(assignments(claimColumns())),
                   values);
-        store.record(caseId, QStringLiteral("Forderung %1 geändert").arg(claim.Number));
+        store.record(caseId, QStringLiteral("Forderung %1 geändert").arg(claim.number));
         store.checkBookedMonths(caseId);
     });
 }
@@ -649,13 +649,13 @@ std::optional<StoreError> CaseStore::removeClaim(qint64 caseId, int index)
         if (index < 0 || std::size_t(index) >= loaded.claimIds.size())
             throw StoreFailure{QStringLiteral("Diese Forderung gibt es im Fall nicht.")};
         const qint64 claimId = loaded.claimIds[std::size_t(index)];
-        const int number = loaded.theCase.Claims[std::size_t(index)].Number;
+        const int number = loaded.theCase.claims[std::size_t(index)].number;
         if (m_db->run(QStringLiteral("SELECT 1 FROM bookinglines WHERE claimid = ?"), {claimId})
                 .next())
             throw StoreFailure{
                 QStringLiteral("Die Forderung %1 hat gebuchte Beträge und bleibt im Fall.")
                     .arg(number)};
-        loaded.theCase.Claims.erase(loaded.theCase.Claims.begin() + index);
+        loaded.theCase.claims.erase(loaded.theCase.claims.begin() + index);
         Store::checkCase(loaded.theCase);
         m_db->run(QStringLiteral("DELETE FROM claims WHERE id = ?"), {claimId});
         m_db->run(QStringLiteral("UPDATE claims SET position = position - 1 "
@@ -702,7 +702,7 @@ StoreResult<MonthSplit> CaseStore::computeMonth(qint64 caseId, const PeriodKey &
 
 StoreResult<MonthPreview> CaseStore::previewMonth(qint64 caseId, const CaseMonth &month)
 {
-    return previewMonth(caseId, month.Period, [&](const CaseMonth *) { return month; });
+    return previewMonth(caseId, month.period, [&](const CaseMonth *) { return month; });
 }
 
 StoreResult<MonthPreview>
@@ -738,7 +738,7 @@ std::optional<StoreError> CaseStore::reverseMonth(qint64 caseId, const PeriodKey
                 throw StoreFailure{
                     QStringLiteral("Nach dem Monat %1 ist der Monat %2 gebucht; stornieren Sie "
                                    "zuerst ihn.")
-                        .arg(periodText(period), periodText(loaded.theCase.Months[later].Period))};
+                        .arg(periodText(period), periodText(loaded.theCase.months[later].period))};
         m_db->run(
             QStringLiteral(
                 "INSERT INTO bookings (caseid, monthid, reverses, reason, tableindex, persons, "
@@ -773,8 +773,8 @@ StoreResult<qint64> CaseStore::importCaseText(const QByteArray &text, const QStr
     return resultOf<qint64>(*m_db, QStringLiteral("Das Einlesen des Falls"), [&] {
         Store store(*m_db);
         const qint64 caseId = store.insertCase(theCase, {});
-        for (const CaseMonth &month : theCase.Months)
-            store.book(caseId, month.Period);
+        for (const CaseMonth &month : theCase.months)
+            store.book(caseId, month.period);
         return caseId;
     });
 }
@@ -792,7 +792,7 @@ std::optional<StoreError> CaseStore::bookAll(const std::vector<PayrollEntry> &en
         Store store(*m_db);
         for (const PayrollEntry &entry : entries) {
             store.putMonth(entry.caseId, entry.month);
-            store.book(entry.caseId, entry.month.Period);
+            store.book(entry.caseId, entry.month.period);
         }
     });
 }

@@ -80,8 +80,8 @@ struct LineReader {
 
     void fail(int line, const QString &message)
     {
-        if (reading.Problems.empty())
-            reading.Problems.push_back({line, message});
+        if (reading.problems.empty())
+            reading.problems.push_back({line, message});
     }
 
     void readSection(int line, const QString &name)
@@ -103,8 +103,8 @@ struct LineReader {
 
     void readHeadValue(int line, const QString &key, const QString &value)
     {
-        TableDraft &draft = reading.Draft;
-        TableFileLines &lines = reading.Lines;
+        TableDraft &draft = reading.draft;
+        TableFileLines &lines = reading.lines;
         auto once = [&](int &at) {
             if (at != 0) {
                 fail(line, u"„%1“ steht zweimal im Abschnitt [Tabelle]."_s.arg(key));
@@ -114,20 +114,20 @@ struct LineReader {
             return true;
         };
         if (key == u"Name"_s) {
-            if (once(lines.Name))
-                draft.Name = value.toStdString();
+            if (once(lines.name))
+                draft.name = value.toStdString();
         } else if (key == u"Fundstelle"_s) {
-            if (once(lines.Gazette))
-                draft.Gazette = value.toStdString();
+            if (once(lines.gazette))
+                draft.gazette = value.toStdString();
         } else if (key == u"Gilt ab"_s || key == u"Gilt bis"_s) {
             const bool first = key == u"Gilt ab"_s;
-            if (!once(first ? lines.First : lines.Last))
+            if (!once(first ? lines.first : lines.last))
                 return;
             const std::optional<CalendarDate> day = readDay(value);
             if (!day)
                 return fail(line, u"„%1“: den Tag „%2“ gibt es nicht (geschrieben wie "
                                   u"1.7.2027)."_s.arg(key, value));
-            (first ? draft.Days.First : draft.Days.Last) = *day;
+            (first ? draft.days.first : draft.days.last) = *day;
         } else {
             fail(line, u"Im Abschnitt [Tabelle] gibt es „%1“ nicht: erlaubt sind Name, "
                        u"Fundstelle, Gilt ab und Gilt bis."_s.arg(key));
@@ -161,8 +161,8 @@ struct LineReader {
         const auto attachable = readTableAmount(parts[2].trimmed());
         bool personsRead = false;
         const QString personsText = parts[1].trimmed();
-        row.Persons = personsText.toInt(&personsRead);
-        if (!personsRead || personsText != QString::number(row.Persons))
+        row.persons = personsText.toInt(&personsRead);
+        if (!personsRead || personsText != QString::number(row.persons))
             return fail(line, form + u'.');
         for (const auto *amount : {&income, &attachable}) {
             if (const QString *why = std::get_if<QString>(amount))
@@ -170,10 +170,10 @@ struct LineReader {
                                               (amount == &income ? parts[0] : parts[2]).trimmed(),
                                               *why));
         }
-        row.IncomeCents = std::get<std::int64_t>(income);
-        row.AttachableCents = std::get<std::int64_t>(attachable);
-        reading.Draft.Checks[static_cast<std::size_t>(period)].push_back(row);
-        reading.Lines.Checks[static_cast<std::size_t>(period)].push_back(line);
+        row.incomeCents = std::get<std::int64_t>(income);
+        row.attachableCents = std::get<std::int64_t>(attachable);
+        reading.draft.checks[static_cast<std::size_t>(period)].push_back(row);
+        reading.lines.checks[static_cast<std::size_t>(period)].push_back(line);
     }
 
     void readPeriodValue(int line, int period, const QString &key, const QString &value)
@@ -184,7 +184,7 @@ struct LineReader {
         for (int field = 0; field < AmountFieldCount; ++field) {
             if (key != QString::fromUtf8(AmountKeys[field]))
                 continue;
-            int &at = reading.Lines.Amounts[static_cast<std::size_t>(period)]
+            int &at = reading.lines.amounts[static_cast<std::size_t>(period)]
                                            [static_cast<std::size_t>(field)];
             if (at != 0)
                 return fail(line, u"„%1“ steht zweimal im Abschnitt [%2]."_s.arg(key, sectionName));
@@ -193,7 +193,7 @@ struct LineReader {
             if (const QString *why = std::get_if<QString>(&cents))
                 return fail(line, u"„%1“ im Abschnitt [%2]: der Betrag „%3“ %4."_s.arg(
                                       key, sectionName, value, *why));
-            reading.Draft.AmountCents[static_cast<std::size_t>(period)]
+            reading.draft.amountCents[static_cast<std::size_t>(period)]
                                      [static_cast<std::size_t>(field)] =
                 std::get<std::int64_t>(cents);
             return;
@@ -228,11 +228,11 @@ struct LineReader {
     // What a file must name, on the line of its section or at the end.
     void requireAll(int lastLine)
     {
-        const TableFileLines &lines = reading.Lines;
-        const std::pair<int, const char *> head[] = {{lines.Name, "Name"},
-                                                     {lines.Gazette, "Fundstelle"},
-                                                     {lines.First, "Gilt ab"},
-                                                     {lines.Last, "Gilt bis"}};
+        const TableFileLines &lines = reading.lines;
+        const std::pair<int, const char *> head[] = {{lines.name, "Name"},
+                                                     {lines.gazette, "Fundstelle"},
+                                                     {lines.first, "Gilt ab"},
+                                                     {lines.last, "Gilt bis"}};
         for (const auto &[at, key] : head)
             if (at == 0)
                 return fail(lastLine, u"Im Abschnitt [Tabelle] fehlt „%1“."_s.arg(
@@ -242,7 +242,7 @@ struct LineReader {
             if (!seenSections[static_cast<std::size_t>(period)])
                 return fail(lastLine, u"Der Abschnitt [%1] fehlt."_s.arg(sectionName));
             for (int field = 0; field < AmountFieldCount; ++field)
-                if (lines.Amounts[static_cast<std::size_t>(period)]
+                if (lines.amounts[static_cast<std::size_t>(period)]
                                  [static_cast<std::size_t>(field)] == 0)
                     return fail(lastLine, u"Im Abschnitt [%1] fehlt der Betrag „%2“."_s.arg(
                                               sectionName, QString::fromUtf8(AmountKeys[field])));
@@ -252,34 +252,34 @@ struct LineReader {
 
 int lineOf(const DraftProblem &problem, const TableFileLines &lines)
 {
-    const auto period = static_cast<std::size_t>(problem.Period);
-    switch (problem.Fault) {
+    const auto period = static_cast<std::size_t>(problem.period);
+    switch (problem.fault) {
     case DraftFault::NameMissing:
-        return lines.Name;
+        return lines.name;
     case DraftFault::GazetteMissing:
-        return lines.Gazette;
+        return lines.gazette;
     case DraftFault::AmountNegative:
     case DraftFault::AmountTooLarge:
     case DraftFault::CapNotAboveBasic:
     case DraftFault::FurtherAboveFirst:
-        return lines.Amounts[period][static_cast<std::size_t>(problem.Field)];
+        return lines.amounts[period][static_cast<std::size_t>(problem.field)];
     case DraftFault::LastDayNotEndOfJune:
-        return lines.Last;
+        return lines.last;
     case DraftFault::FirstDayNotFirstOfJuly:
     case DraftFault::KnownAlready:
     case DraftFault::DiffersFromKnown:
     case DraftFault::Overlaps:
     case DraftFault::GapBefore:
-        return lines.First;
+        return lines.first;
     case DraftFault::TooFewChecks:
-        return lines.Amounts[period][0];
+        return lines.amounts[period][0];
     case DraftFault::CheckPersonsOutOfRange:
     case DraftFault::CheckIncomeOffStep:
     case DraftFault::CheckIncomeAboveCap:
     case DraftFault::CheckDisagrees:
-        if (problem.Check >= 0 &&
-            static_cast<std::size_t>(problem.Check) < lines.Checks[period].size())
-            return lines.Checks[period][static_cast<std::size_t>(problem.Check)];
+        if (problem.check >= 0 &&
+            static_cast<std::size_t>(problem.check) < lines.checks[period].size())
+            return lines.checks[period][static_cast<std::size_t>(problem.check)];
         return 0;
     }
     return 0;
@@ -302,9 +302,9 @@ QString knownName(int table)
     const TablePeriod *known = findTablePeriod(table);
     if (known == nullptr)
         return QString();
-    return u"%1 (%2, %3)"_s.arg(QString::fromStdString(known->Validity),
-                                QString::fromStdString(known->Name),
-                                QString::fromStdString(known->Gazette));
+    return u"%1 (%2, %3)"_s.arg(QString::fromStdString(known->validity),
+                                QString::fromStdString(known->name),
+                                QString::fromStdString(known->gazette));
 }
 
 } // namespace
@@ -330,18 +330,18 @@ QString tableAmountText(std::int64_t cents)
 
 QString tableDayText(const CalendarDate &day)
 {
-    return u"%1.%2.%3"_s.arg(day.Day).arg(day.Month).arg(day.Year);
+    return u"%1.%2.%3"_s.arg(day.day).arg(day.month).arg(day.year);
 }
 
 QString draftProblemText(const DraftProblem &problem, const TableDraft &draft)
 {
-    const QString section = payPeriodSection(problem.Period);
-    const auto period = static_cast<std::size_t>(problem.Period);
-    const QString field = amountFieldName(problem.Field);
+    const QString section = payPeriodSection(problem.period);
+    const auto period = static_cast<std::size_t>(problem.period);
+    const QString field = amountFieldName(problem.field);
     auto checkPrefix = [&] {
-        return u"Prüfung %1 für %2: "_s.arg(problem.Check + 1).arg(section);
+        return u"Prüfung %1 für %2: "_s.arg(problem.check + 1).arg(section);
     };
-    switch (problem.Fault) {
+    switch (problem.fault) {
     case DraftFault::NameMissing:
         return u"Der Name der Bekanntmachung fehlt."_s;
     case DraftFault::GazetteMissing:
@@ -358,62 +358,62 @@ QString draftProblemText(const DraftProblem &problem, const TableDraft &draft)
             .arg(section);
     case DraftFault::FirstDayNotFirstOfJuly:
         return u"Eine neue Tabelle gilt ab einem 1. Juli (§ 850c Abs. 4 S. 1 ZPO), nicht ab "
-               u"dem %1."_s.arg(tableDayText(draft.Days.First));
+               u"dem %1."_s.arg(tableDayText(draft.days.first));
     case DraftFault::LastDayNotEndOfJune:
         return u"Eine Tabelle ab dem %1 gilt bis zum 30.6.%2 (§ 850c Abs. 4 S. 1 ZPO: jedes Jahr "
-               u"zum 1. Juli), nicht bis zum %3."_s.arg(tableDayText(draft.Days.First))
-            .arg(draft.Days.First.Year + 1)
-            .arg(tableDayText(draft.Days.Last));
+               u"zum 1. Juli), nicht bis zum %3."_s.arg(tableDayText(draft.days.first))
+            .arg(draft.days.first.year + 1)
+            .arg(tableDayText(draft.days.last));
     case DraftFault::KnownAlready:
-        return u"Die Tabelle %1 ist schon bekannt."_s.arg(knownName(problem.Table));
+        return u"Die Tabelle %1 ist schon bekannt."_s.arg(knownName(problem.table));
     case DraftFault::DiffersFromKnown:
     case DraftFault::Overlaps: {
-        const TablePeriod *known = findTablePeriod(problem.Table);
-        const QString which = known != nullptr && known->BuiltIn ? u"eingebaute"_s
+        const TablePeriod *known = findTablePeriod(problem.table);
+        const QString which = known != nullptr && known->builtIn ? u"eingebaute"_s
                                                                  : u"schon hinzugefügte"_s;
         return u"Die Tabelle %1-%2 überschneidet sich mit der %3n Tabelle %4%5; es gilt die "
-               u"%3."_s.arg(tableDayText(draft.Days.First), tableDayText(draft.Days.Last), which,
-                            knownName(problem.Table),
-                            known != nullptr && known->Days == draft.Days
+               u"%3."_s.arg(tableDayText(draft.days.first), tableDayText(draft.days.last), which,
+                            knownName(problem.table),
+                            known != nullptr && known->days == draft.days
                                 ? u", die andere Beträge hat"_s
                                 : QString());
     }
     case DraftFault::GapBefore: {
         const TablePeriod &newest = newestTablePeriod();
-        if (draft.Days.First < newest.Days.Last)
+        if (draft.days.first < newest.days.last)
             return u"Eine neue Tabelle schließt an die neueste bekannte an, die bis %1 gilt; eine "
                    u"Tabelle ab dem %2 kann nicht hinzukommen."_s.arg(
-                       tableDayText(newest.Days.Last), tableDayText(draft.Days.First));
+                       tableDayText(newest.days.last), tableDayText(draft.days.first));
         return u"Die neueste bekannte Tabelle gilt bis %1: zuerst ist die Tabelle ab dem 1.7.%2 "
-               u"hinzuzufügen, dann die ab dem %3."_s.arg(tableDayText(newest.Days.Last))
-            .arg(newest.Days.Last.Year)
-            .arg(tableDayText(draft.Days.First));
+               u"hinzuzufügen, dann die ab dem %3."_s.arg(tableDayText(newest.days.last))
+            .arg(newest.days.last.year)
+            .arg(tableDayText(draft.days.first));
     }
     case DraftFault::TooFewChecks:
         return u"Für %1 stehen %2 Prüfzeilen; nötig sind mindestens %3 Zeilen der gedruckten "
                u"Tabelle."_s.arg(section)
-            .arg(qsizetype(draft.Checks[period].size()))
+            .arg(qsizetype(draft.checks[period].size()))
             .arg(LeastCheckRows);
     case DraftFault::CheckPersonsOutOfRange:
         return checkPrefix() + u"Unterhaltspflicht für %1 Personen gibt es nicht (0 bis 5, 5 für "
-                               u"5 und mehr)."_s.arg(draft.Checks[period][problem.Check].Persons);
+                               u"5 und mehr)."_s.arg(draft.checks[period][problem.check].persons);
     case DraftFault::CheckIncomeOffStep:
         return checkPrefix() + u"%1 ist nicht das erste Einkommen einer Zeile der Tabelle."_s.arg(
-                                   euro(draft.Checks[period][problem.Check].IncomeCents));
+                                   euro(draft.checks[period][problem.check].incomeCents));
     case DraftFault::CheckIncomeAboveCap:
         return checkPrefix() +
                u"%1 liegt über dem Höchstbetrag %2: ist der Höchstbetrag richtig?"_s.arg(
-                   euro(draft.Checks[period][problem.Check].IncomeCents),
-                   euro(draft.AmountCents[period][static_cast<int>(AmountField::Cap)]));
+                   euro(draft.checks[period][problem.check].incomeCents),
+                   euro(draft.amountCents[period][static_cast<int>(AmountField::Cap)]));
     case DraftFault::CheckDisagrees: {
-        const CheckRow &row = draft.Checks[period][problem.Check];
+        const CheckRow &row = draft.checks[period][problem.check];
         QString text = checkPrefix() +
                        u"aus den Beträgen folgt ab %1 bei %2 pfändbar %3, die gedruckte Tabelle "
-                       u"nennt %4."_s.arg(euro(row.IncomeCents), personsWords(row.Persons),
-                                          euro(problem.DerivedCents), euro(row.AttachableCents));
-        if (problem.Suspect)
+                       u"nennt %4."_s.arg(euro(row.incomeCents), personsWords(row.persons),
+                                          euro(problem.derivedCents), euro(row.attachableCents));
+        if (problem.suspect)
             text += u" Wahrscheinlich ist der Betrag „%1“ für %2 falsch."_s.arg(
-                amountFieldName(*problem.Suspect), section);
+                amountFieldName(*problem.suspect), section);
         return text;
     }
     }
@@ -425,7 +425,7 @@ TableFileReading readTableFileText(QByteArrayView bytes)
     TableFileReading reading;
     LineReader reader{reading, -1, {}, {}};
     if (bytes.size() > MaxTableFileSize) {
-        reading.Problems.push_back(
+        reading.problems.push_back(
             {0, u"Die Datei ist größer als %1 KiB: das ist keine Tabellendatei."_s.arg(
                     MaxTableFileSize / 1024)});
         return reading;
@@ -433,7 +433,7 @@ TableFileReading readTableFileText(QByteArrayView bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     int line = 0;
-    while (!bytes.isEmpty() && reading.Problems.empty()) {
+    while (!bytes.isEmpty() && reading.problems.empty()) {
         ++line;
         const qsizetype end = bytes.indexOf('\n');
         QByteArrayView raw = end < 0 ? bytes : bytes.first(end);
@@ -456,9 +456,9 @@ TableFileReading readTableFileText(QByteArrayView bytes)
         }
     }
     reader.requireAll(line);
-    reading.Complete = reading.Problems.empty();
-    if (reading.Complete)
-        reading.Problems = tableDraftProblems(reading.Draft, reading.Lines);
+    reading.complete = reading.problems.empty();
+    if (reading.complete)
+        reading.problems = tableDraftProblems(reading.draft, reading.lines);
     return reading;
 }
 
@@ -478,20 +478,20 @@ QByteArray tableFileText(const TableDraft &draft)
                    u"# und Zeilen ihrer gedruckten Tabelle zur Prüfung: erstes Einkommen der "
                    u"Zeile;Personen;pfändbar\n\n"_s;
     text += u"[Tabelle]\nName=%1\nFundstelle=%2\nGilt ab=%3\nGilt bis=%4\n"_s.arg(
-        QString::fromStdString(draft.Name), QString::fromStdString(draft.Gazette),
-        tableDayText(draft.Days.First), tableDayText(draft.Days.Last));
+        QString::fromStdString(draft.name), QString::fromStdString(draft.gazette),
+        tableDayText(draft.days.first), tableDayText(draft.days.last));
     for (const int period : SectionOrder) {
         const auto at = static_cast<std::size_t>(period);
         text += u"\n[%1]\n"_s.arg(QString::fromUtf8(SectionNames[period]));
         for (int field = 0; field < AmountFieldCount; ++field)
             text += u"%1=%2\n"_s.arg(QString::fromUtf8(AmountKeys[field]),
-                                     tableAmountText(draft.AmountCents[at][static_cast<std::size_t>(field)]));
+                                     tableAmountText(draft.amountCents[at][static_cast<std::size_t>(field)]));
         int number = 0;
-        for (const CheckRow &row : draft.Checks[at])
+        for (const CheckRow &row : draft.checks[at])
             text += u"Prüfung %1=%2;%3;%4\n"_s.arg(++number)
-                        .arg(tableAmountText(row.IncomeCents))
-                        .arg(row.Persons)
-                        .arg(tableAmountText(row.AttachableCents));
+                        .arg(tableAmountText(row.incomeCents))
+                        .arg(row.persons)
+                        .arg(tableAmountText(row.attachableCents));
     }
     return text.toUtf8();
 }

@@ -37,26 +37,26 @@ inline constexpr int MaxCheckRows = 100;
 
 // The line (from 1) on which each value of a file stands, so that a message can name it.
 struct TableFileLines {
-    int Name = 0;
-    int Gazette = 0;
-    int First = 0;
-    int Last = 0;
-    std::array<std::array<int, AmountFieldCount>, PayPeriodCount> Amounts{};
-    std::array<std::vector<int>, PayPeriodCount> Checks;
+    int name = 0;
+    int gazette = 0;
+    int first = 0;
+    int last = 0;
+    std::array<std::array<int, AmountFieldCount>, PayPeriodCount> amounts{};
+    std::array<std::vector<int>, PayPeriodCount> checks;
 };
 
 struct TableFileProblem {
-    int Line = 0; // 0 where it concerns the whole file
-    QString Message;
+    int line = 0; // 0 where it concerns the whole file
+    QString message;
 };
 
 struct TableFileReading {
-    TableDraft Draft;
-    TableFileLines Lines;
+    TableDraft draft;
+    TableFileLines lines;
     // Whether the text was read completely; if not, Problems holds its first fault and Draft is
     // incomplete and unchecked.
-    bool Complete = false;
-    std::vector<TableFileProblem> Problems;
+    bool complete = false;
+    std::vector<TableFileProblem> problems;
 };
 
 // Reads the text of a table file. A text that cannot be read completely gives its first fault;

@@ -25,10 +25,10 @@ QStringList &lastProblems()
 
 QString located(const QString &path, const TableFileProblem &problem)
 {
-    const QString where = problem.Line > 0 ? u"%1, Zeile %2"_s.arg(QDir::toNativeSeparators(path))
-                                                 .arg(problem.Line)
+    const QString where = problem.line > 0 ? u"%1, Zeile %2"_s.arg(QDir::toNativeSeparators(path))
+                                                 .arg(problem.line)
                                            : QDir::toNativeSeparators(path);
-    return u"%1: %2"_s.arg(where, problem.Message);
+    return u"%1: %2"_s.arg(where, problem.message);
 }
 
 struct ReadFile {
@@ -98,20 +98,20 @@ QStringList loadTableFolders(const QStringList &folders)
     // In date order, so that each period can follow the one before it; of two files of one
     // period, the one of the folder first in rank.
     std::stable_sort(files.begin(), files.end(), [](const ReadFile &a, const ReadFile &b) {
-        return a.reading.Draft.Days.First < b.reading.Draft.Days.First;
+        return a.reading.draft.days.first < b.reading.draft.days.first;
     });
     for (const ReadFile &file : files) {
-        std::vector<TableFileProblem> problems = file.reading.Problems;
-        if (file.reading.Complete) {
+        std::vector<TableFileProblem> problems = file.reading.problems;
+        if (file.reading.complete) {
             // Checked anew against the periods added before it.
-            const std::vector<DraftProblem> faults = checkTableDraft(file.reading.Draft);
+            const std::vector<DraftProblem> faults = checkTableDraft(file.reading.draft);
             if (faults.empty()) {
-                addTablePeriod(tablePeriodOf(file.reading.Draft));
+                addTablePeriod(tablePeriodOf(file.reading.draft));
                 continue;
             }
-            if (faults.size() == 1 && faults.front().Fault == DraftFault::KnownAlready)
+            if (faults.size() == 1 && faults.front().fault == DraftFault::KnownAlready)
                 continue;
-            problems = tableDraftProblems(file.reading.Draft, file.reading.Lines);
+            problems = tableDraftProblems(file.reading.draft, file.reading.lines);
         }
         for (const TableFileProblem &problem : problems)
             messages << located(file.path, problem);
@@ -133,7 +133,7 @@ const QStringList &tableFolderProblems()
 
 QString tableFileName(const TableDraft &draft)
 {
-    return u"pfaendungstabelle-%1.ini"_s.arg(draft.Days.First.Year);
+    return u"pfaendungstabelle-%1.ini"_s.arg(draft.days.first.year);
 }
 
 bool storeTableDraft(const TableDraft &draft, const QString &folder, QString &error,
@@ -151,9 +151,9 @@ bool storeTableDraft(const TableDraft &draft, const QString &folder, QString &er
     const QByteArray bytes = tableFileText(draft);
     // The file is read at every start: store only what reads back as a table (a name typed with
     // an invisible character would not).
-    if (const TableFileReading stored = readTableFileText(bytes); !stored.Complete) {
+    if (const TableFileReading stored = readTableFileText(bytes); !stored.complete) {
         error = u"Die Tabellendatei %1 wird nicht geschrieben: %2"_s.arg(
-            shown, stored.Problems.front().Message);
+            shown, stored.problems.front().message);
         return false;
     }
     // For the owner only, as the settings file is.
@@ -178,12 +178,12 @@ bool addTableFile(const QString &path, const QString &folder, QStringList &messa
     std::optional<ReadFile> file = readTableFile(path, messages);
     if (!file)
         return false;
-    for (const TableFileProblem &problem : file->reading.Problems)
+    for (const TableFileProblem &problem : file->reading.problems)
         messages << located(path, problem);
     if (!messages.isEmpty())
         return false;
     QString error;
-    if (!storeTableDraft(file->reading.Draft, folder, error, storedAs)) {
+    if (!storeTableDraft(file->reading.draft, folder, error, storedAs)) {
         messages << error;
         return false;
     }

@@ -96,10 +96,10 @@ void TestCaseCommand::everyCaseFileIsAnswered()
     const CommandLineAnswer csv = answer({QStringLiteral("--fall"), path, QStringLiteral("--csv")});
     QCOMPARE(csv.exitStatus, 0);
     QCOMPARE(csv.output, caseMonthsCsv(theCase, splits));
-    for (const CaseMonth &month : theCase.Months) {
+    for (const CaseMonth &month : theCase.months) {
         const CommandLineAnswer way =
             answer({QStringLiteral("--fall"), path, QStringLiteral("--rechenweg"),
-                    QString::fromStdString(periodName(month.Period))});
+                    QString::fromStdString(periodName(month.period))});
         QCOMPARE(way.exitStatus, 0);
         QVERIFY(way.output.startsWith("Rechenweg für "));
     }
@@ -178,10 +178,10 @@ void TestCaseCommand::anAddedPeriodAppliesToPayDueInIt()
 {
     const auto removeAdded = qScopeGuard([] { removeAddedTablePeriods(); });
     TablePeriod added = *findTablePeriod(TableCount - 1);
-    added.Days = {{2027, 7, 1}, {2028, 6, 30}};
-    added.Name = "Pfändungsfreigrenzenbekanntmachung 2027";
-    added.Gazette = "BGBl. 2027 I Nr. 99";
-    added.Amounts[Month].Basic += 100;
+    added.days = {{2027, 7, 1}, {2028, 6, 30}};
+    added.name = "Pfändungsfreigrenzenbekanntmachung 2027";
+    added.gazette = "BGBl. 2027 I Nr. 99";
+    added.amounts[Month].basic += 100;
     QCOMPARE(addTablePeriod(added), TableCount);
     const double attachable = CalcAttachable(std::int16_t(TableCount), 0, Month, 3000);
     QVERIFY(attachable < 988.82); // less than under the table of 2026

@@ -91,15 +91,15 @@ QByteArray calculation(int table, int persons, int period, double income,
 QByteArray netIncomeAnswer(std::int16_t table, std::int16_t period, const Payslip &payslip,
                            std::optional<int> persons = std::nullopt)
 {
-    const NetIncome net = CalcNetIncome(table, period, payslip);
+    const NetIncome net = calcNetIncome(table, period, payslip);
     QStringList lines{netIncomeHeading(table, period)};
     lines << netIncomeLines(net, German);
     if (persons)
         lines << QString()
               << calculationLines(table, std::int16_t(*persons), period,
-                                  static_cast<double>(net.NetCents) / 100, German)
+                                  static_cast<double>(net.netCents) / 100, German)
               << payslipAttachableLines(
-                     net, CalcPayslipAttachable(table, std::int16_t(*persons), period, net),
+                     net, calcPayslipAttachable(table, std::int16_t(*persons), period, net),
                      *persons, German);
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
@@ -107,8 +107,8 @@ QByteArray netIncomeAnswer(std::int16_t table, std::int16_t period, const Paysli
 // What --pkonto prints for a household.
 QByteArray pkontoAnswer(std::int16_t table, const PKontoHousehold &household)
 {
-    QStringList lines{pkontoHeading(table, household.Persons)};
-    lines << pkontoLines(CalcPKonto(table, household), German);
+    QStringList lines{pkontoHeading(table, household.persons)};
+    lines << pkontoLines(calcPKonto(table, household), German);
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
@@ -338,7 +338,7 @@ void TestCommandLine::reports_data()
     QTest::addColumn<Separators>("separators");
     QTest::addColumn<QByteArray>("output"); // byte for byte
 
-    const QDate someDay(SomeDay.Year, SomeDay.Month, SomeDay.Day);
+    const QDate someDay(SomeDay.year, SomeDay.month, SomeDay.day);
     auto row = [&](const char *tag, const QStringList &arguments, const QByteArray &output) {
         QTest::newRow(tag) << arguments << someDay << German << output;
     };
@@ -365,23 +365,23 @@ void TestCommandLine::reports_data()
 
     // Each payslip figure reaches its own line of the way.
     Payslip gross;
-    gross.GrossCents = 300000;
+    gross.grossCents = 300000;
     row("net income, the gross alone", {"--nettoeinkommen", "--brutto", "3.000"},
         netIncomeAnswer(12, Month, gross));
     const struct {
         const char *option;
         std::int64_t Payslip::*figure;
     } payslipFigures[] = {
-        {"--mehrarbeit", &Payslip::OvertimeCents},
-        {"--urlaubsgeld", &Payslip::HolidayAndLoyaltyCents},
-        {"--zulagen", &Payslip::AllowancesCents},
-        {"--weihnachtsgeld", &Payslip::ChristmasBonusCents},
-        {"--sonstige-unpfaendbare", &Payslip::FullyExemptCents},
-        {"--abzuege", &Payslip::DeductionsCents},
-        {"--abzuege-lohnabrechnung", &Payslip::WholeGrossDeductionsCents},
-        {"--weiterversicherung", &Payslip::ContinuedInsuranceCents},
-        {"--private-versicherung", &Payslip::PrivateInsuranceCents},
-        {"--sachbezuege", &Payslip::BenefitsInKindCents},
+        {"--mehrarbeit", &Payslip::overtimeCents},
+        {"--urlaubsgeld", &Payslip::holidayAndLoyaltyCents},
+        {"--zulagen", &Payslip::allowancesCents},
+        {"--weihnachtsgeld", &Payslip::christmasBonusCents},
+        {"--sonstige-unpfaendbare", &Payslip::fullyExemptCents},
+        {"--abzuege", &Payslip::deductionsCents},
+        {"--abzuege-lohnabrechnung", &Payslip::wholeGrossDeductionsCents},
+        {"--weiterversicherung", &Payslip::continuedInsuranceCents},
+        {"--private-versicherung", &Payslip::privateInsuranceCents},
+        {"--sachbezuege", &Payslip::benefitsInKindCents},
     };
     for (const auto &[option, figure] : payslipFigures) {
         Payslip payslip = gross;
@@ -391,24 +391,24 @@ void TestCommandLine::reports_data()
             << German << netIncomeAnswer(12, Month, payslip);
     }
     Payslip week;
-    week.GrossCents = 80000;
-    week.DeductionsCents = 12050;
+    week.grossCents = 80000;
+    week.deductionsCents = 12050;
     row("net income of a week with its attachable part",
         {"--nettoeinkommen", "--brutto", "800", "--abzuege", "120,50", "--zeitraum", "woche",
          "--tabelle", "7.22-6.23", "--personen", "2"},
         netIncomeAnswer(8, Week, week, 2));
     Payslip december2021;
-    december2021.GrossCents = 300000;
-    december2021.ChristmasBonusCents = 80000;
-    december2021.ChristmasBonusPaidOn = CalendarDate{2021, 12, 1};
+    december2021.grossCents = 300000;
+    december2021.christmasBonusCents = 80000;
+    december2021.christmasBonusPaidOn = CalendarDate{2021, 12, 1};
     row("a Christmas bonus paid before the change of 1.1.2022",
         {"--nettoeinkommen", "--brutto", "3000", "--weihnachtsgeld", "800", "--tabelle",
          "7.21-6.22", "--weihnachtsgeld-am", "01.12.2021"},
         netIncomeAnswer(7, Month, december2021));
     Payslip weekBefore2022;
-    weekBefore2022.GrossCents = 90000;
-    weekBefore2022.ChristmasBonusCents = 40000;
-    weekBefore2022.MonthlyIncomeCents = 210000;
+    weekBefore2022.grossCents = 90000;
+    weekBefore2022.christmasBonusCents = 40000;
+    weekBefore2022.monthlyIncomeCents = 210000;
     row("the monthly income that bounds an old bonus",
         {"--nettoeinkommen", "--brutto", "900", "--weihnachtsgeld", "400", "--zeitraum", "woche",
          "--tabelle", "7.19-6.21", "--monatseinkommen", "2100"},
@@ -416,9 +416,9 @@ void TestCommandLine::reports_data()
 
     // Paid partly in kind: what the money gives follows the calculation.
     Payslip inKind;
-    inKind.GrossCents = 100000;
-    inKind.DeductionsCents = 15000;
-    inKind.BenefitsInKindCents = 300000;
+    inKind.grossCents = 100000;
+    inKind.deductionsCents = 15000;
+    inKind.benefitsInKindCents = 300000;
     row("net income paid partly in kind",
         {"--nettoeinkommen", "--brutto", "1.000", "--abzuege", "150", "--sachbezuege", "3.000",
          "--tabelle", "7.26-6.27", "--personen", "0"},
@@ -427,22 +427,22 @@ void TestCommandLine::reports_data()
     // Each benefit reaches its own line of the P-Konto's way.
     row("P-Konto, defaults", {"--pkonto"}, pkontoAnswer(12, {}));
     PKontoHousehold five;
-    five.Persons = 5;
+    five.persons = 5;
     row("P-Konto, five and more persons, first table", {"--pkonto", "--personen", "5+", "--tabelle", "7.21-6.22"},
         pkontoAnswer(7, five));
     const struct {
         const char *option;
         std::int64_t PKontoHousehold::*benefit;
     } benefits[] = {
-        {"--kindergeld", &PKontoHousehold::ChildBenefitCents},
-        {"--sozialleistungen", &PKontoHousehold::OwnSocialBenefitsCents},
-        {"--einmalige-leistungen", &PKontoHousehold::OneOffSocialBenefitsCents},
-        {"--mutter-und-kind", &PKontoHousehold::MotherAndChildCents},
-        {"--weitere-leistungen", &PKontoHousehold::OtherExemptBenefitsCents},
+        {"--kindergeld", &PKontoHousehold::childBenefitCents},
+        {"--sozialleistungen", &PKontoHousehold::ownSocialBenefitsCents},
+        {"--einmalige-leistungen", &PKontoHousehold::oneOffSocialBenefitsCents},
+        {"--mutter-und-kind", &PKontoHousehold::motherAndChildCents},
+        {"--weitere-leistungen", &PKontoHousehold::otherExemptBenefitsCents},
     };
     for (const auto &[option, benefit] : benefits) {
         PKontoHousehold household;
-        household.Persons = 1;
+        household.persons = 1;
         household.*benefit = 25500;
         QTest::addRow("P-Konto %s", option)
             << QStringList{"--pkonto", "--personen", "1", option, "255"} << someDay << German
@@ -484,7 +484,7 @@ void TestCommandLine::lawOnTheCommandLine_data()
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("expected"); // a line of the answer
 
-    const QDate someDay(SomeDay.Year, SomeDay.Month, SomeDay.Day);
+    const QDate someDay(SomeDay.year, SomeDay.month, SomeDay.day);
     QTest::newRow("money and benefits in kind")
         << QStringList{"--nettoeinkommen", "--brutto", "1.000", "--abzuege", "150",
                        "--sachbezuege", "3.000", "--tabelle", "7.26-6.27", "--personen", "0"}

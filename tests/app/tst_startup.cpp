@@ -194,7 +194,7 @@ void TestStartup::verifyShownChoices(int table, int period, int persons)
 {
     QCOMPARE(m_form->controls().Tabart->ItemIndex(), table);
     QCOMPARE(m_form->CurrentTable(), table);
-    QCOMPARE(m_form->controls().Label4->text(), QString::fromUtf8(TablePeriods[table].Validity));
+    QCOMPARE(m_form->controls().Label4->text(), QString::fromUtf8(TablePeriods[table].validity));
     QCOMPARE(m_form->controls().Zeitrahmen->ItemIndex(), period);
     QCOMPARE(CurrentPeriod, period);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Trevalo (%1)").arg(PeriodText(period, 1)));
@@ -364,7 +364,7 @@ void TestStartup::tableInForceToday()
     start();
     QCOMPARE(m_form->controls().Tabart->ItemIndex(), table);
     QCOMPARE(m_form->CurrentTable(), table);
-    QCOMPARE(m_form->controls().Label4->text(), QString::fromUtf8(TablePeriods[table].Validity));
+    QCOMPARE(m_form->controls().Label4->text(), QString::fromUtf8(TablePeriods[table].validity));
     QCOMPARE(m_form->controls().Label4->font().strikeOut(), !note.isEmpty());
     QCOMPARE(m_form->controls().Label4->toolTip(), note);
     QVERIFY(m_form->controls().Label4->accessibleDescription().endsWith(note));
@@ -462,9 +462,9 @@ void TestStartup::closedPanelHoldsAnAddedPeriod()
 {
     const auto removeAdded = qScopeGuard([] { removeAddedTablePeriods(); });
     TablePeriod added = *findTablePeriod(TableCount - 1);
-    added.Days = {{2027, 7, 1}, {2028, 6, 30}};
-    added.Name = "Pfändungsfreigrenzenbekanntmachung 2027";
-    added.Gazette = "BGBl. 2027 I Nr. 99";
+    added.days = {{2027, 7, 1}, {2028, 6, 30}};
+    added.name = "Pfändungsfreigrenzenbekanntmachung 2027";
+    added.gazette = "BGBl. 2027 I Nr. 99";
     QCOMPARE(addTablePeriod(added), TableCount);
     writeSettings("[Tab]\nGeltung=" + QByteArray::number(TableCount) + "\n");
     m_today = QDate(2027, 8, 1);
@@ -699,7 +699,7 @@ void TestStartup::closedPanelHoldsTheStoredIndexes()
     QCOMPARE(CurrentPeriod, period);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Trevalo (%1)").arg(PeriodText(period, 1)));
     QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("Label4"))->text(),
-             QString::fromUtf8(TablePeriods[table].Validity));
+             QString::fromUtf8(TablePeriods[table].validity));
     QVERIFY(m_form->close());
     const SettingsRecord written = storedSettings();
     QCOMPARE(written.table, table);

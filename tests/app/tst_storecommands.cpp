@@ -35,9 +35,9 @@ CommandLineAnswer answer(const QStringList &arguments)
 Case caseUpToAugust(const char *staffNumber, const char *debtor)
 {
     Case theCase = sampleCase();
-    theCase.Months.pop_back();
-    theCase.StaffNumber = staffNumber;
-    theCase.Debtor = debtor;
+    theCase.months.pop_back();
+    theCase.staffNumber = staffNumber;
+    theCase.debtor = debtor;
     return theCase;
 }
 
@@ -75,7 +75,7 @@ void TestStoreCommands::init()
         QFile::remove(CaseDatabase::defaultPath() + suffix);
     for (const Case &theCase :
          {caseUpToAugust("4711", "Erika Beispielfrau"), caseUpToAugust("0815", "Otto Anders")})
-        writeBytes(m_folder->filePath(QString::fromStdString(theCase.StaffNumber) + u".txt"_s),
+        writeBytes(m_folder->filePath(QString::fromStdString(theCase.staffNumber) + u".txt"_s),
                    QByteArray::fromStdString(writeCaseText(theCase)));
 }
 
@@ -144,13 +144,13 @@ void TestStoreCommands::payrollRunPrintsBooksAndListsTransfers()
     const MonthSplit september = splitCase(sample)[2];
     QString expected;
     for (const char *number : {"4711", "0815"})
-        for (const ClaimShare &share : september.Shares) {
-            const Claim &claim = sample.Claims[std::size_t(share.Claim)];
+        for (const ClaimShare &share : september.shares) {
+            const Claim &claim = sample.claims[std::size_t(share.claim)];
             const QString amount =
                 QString::number(double(share.share().euros()), 'f', 2).replace(u'.', u',');
             expected += u"%1;%2;%3;%4;Az. %3, %5, Monat 2026-09\r\n"_s.arg(
-                QString::fromLatin1(number), QString::fromStdString(claim.Creditor),
-                QString::fromStdString(claim.FileReference), amount,
+                QString::fromLatin1(number), QString::fromStdString(claim.creditor),
+                QString::fromStdString(claim.fileReference), amount,
                 QString::fromLatin1(qstrcmp(number, "4711") == 0 ? "Erika Beispielfrau"
                                                                  : "Otto Anders"));
         }
@@ -208,8 +208,8 @@ void TestStoreCommands::payrollRunRefusesBadLines()
         auto store = openedStore(CaseDatabase::defaultPath());
         QVERIFY(store);
         Case weekly = caseUpToAugust("0815", "Otto Anders");
-        weekly.Period = PayPeriod::Week;
-        weekly.Months.clear();
+        weekly.period = PayPeriod::Week;
+        weekly.months.clear();
         STORE_VALUE(store->addCase(weekly));
     }
     const QString netIncomes = m_folder->filePath(u"netto.csv"_s);
@@ -248,7 +248,7 @@ void TestStoreCommands::payrollRunBooksAllOrNone()
     auto store = openedStore(CaseDatabase::defaultPath());
     QVERIFY(store);
     const StoredCase first = STORE_VALUE(store->loadCase(*STORE_VALUE(store->findCase(u"4711"_s))));
-    QCOMPARE(first.theCase.Months.size(), 2u); // September not even entered
+    QCOMPARE(first.theCase.months.size(), 2u); // September not even entered
 }
 
 // The program itself, started while this process has the cases open: it waits, then says so,

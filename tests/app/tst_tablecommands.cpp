@@ -84,8 +84,8 @@ void TestTableCommands::aKnownPeriodIsWrittenAsItsFile()
     QCOMPARE(printed.errors, QString());
     QCOMPARE(printed.output, tableFileText(draftOf(12)));
     const TableFileReading reading = readTableFileText(printed.output);
-    QVERIFY(reading.Complete);
-    QCOMPARE(reading.Problems.size(), std::size_t(1)); // known already, nothing else
+    QVERIFY(reading.complete);
+    QCOMPARE(reading.problems.size(), std::size_t(1)); // known already, nothing else
 }
 
 void TestTableCommands::refusals_data()

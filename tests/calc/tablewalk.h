@@ -19,7 +19,7 @@ template <typename Visit> void forEachRow(Visit visit)
     for (std::int16_t table = 0; table < TableCount; ++table)
         for (std::int16_t period = 0; period < PayPeriodCount; ++period)
             for (std::int16_t persons = 0; persons < PersonsCount; ++persons)
-                visit(table, period, persons, *FindTableParams(table, period));
+                visit(table, period, persons, *findTableParams(table, period));
 }
 
 } // namespace trevalo::test

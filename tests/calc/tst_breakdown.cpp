@@ -27,8 +27,8 @@ QByteArray where(int table, int period, int persons, double income)
 // rest stays with the debtor.
 bool attachableIsTheRules(const IncomeBreakdown &breakdown, int table, int period, int persons)
 {
-    const double rule = CalcAttachable(table, persons, period, breakdown.Income);
-    return breakdown.Attachable == rule && breakdown.Exempt == breakdown.Income - rule;
+    const double rule = CalcAttachable(table, persons, period, breakdown.income);
+    return breakdown.attachable == rule && breakdown.exempt == breakdown.income - rule;
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void TestBreakdown::everyStepAddsUp()
     std::int64_t steps = 0;
     forEachRow([&](std::int16_t table, std::int16_t period, std::int16_t persons,
                    const TableParams &block) {
-        const PersonsRow &row = block.Rows[persons];
+        const PersonsRow &row = block.rows[persons];
         const std::int64_t width = toCents(block.StepWidth);
         const std::int64_t cap = toCents(block.Cap);
         const std::int64_t ratePercent[PersonsCount] = {70, 50, 40, 30, 20, 10};
@@ -70,31 +70,31 @@ void TestBreakdown::everyStepAddsUp()
             const double ruleAtStart = CalcAttachable(table, persons, period, start / 100.0);
             for (std::int64_t income : {start, end}) {
                 const IncomeBreakdown breakdown =
-                    BreakDownIncome(table, persons, period, income / 100.0);
+                    breakDownIncome(table, persons, period, income / 100.0);
                 const QByteArray at = where(table, period, persons, income / 100.0);
-                QVERIFY2(breakdown.Case == IncomeCase::WithinSteps, at);
+                QVERIFY2(breakdown.incomeCase == IncomeCase::WithinSteps, at);
                 QVERIFY2(attachableIsTheRules(breakdown, table, period, persons), at);
-                QVERIFY2(breakdown.FullSteps == fullSteps, at);
-                QVERIFY2(toCents(breakdown.StepStart) == start, at);
-                QVERIFY2(toCents(breakdown.StepEnd) == end, at);
-                QVERIFY2(breakdown.StepAmount == ruleAtStart, at);
-                QVERIFY2(breakdown.StepAmount == breakdown.Attachable, at);
-                QVERIFY2(breakdown.Excess == 0, at);
-                QVERIFY2(breakdown.Derivation && breakdown.Exemption, at);
-                const StepDerivation &derivation = *breakdown.Derivation;
-                const ExemptParts &exemption = *breakdown.Exemption;
-                QVERIFY2(exemption.TotalCents ==
-                             exemption.BasicCents + exemption.FirstPersonCents +
-                                 exemption.FurtherPersons * exemption.FurtherPersonCents,
+                QVERIFY2(breakdown.fullSteps == fullSteps, at);
+                QVERIFY2(toCents(breakdown.stepStart) == start, at);
+                QVERIFY2(toCents(breakdown.stepEnd) == end, at);
+                QVERIFY2(breakdown.stepAmount == ruleAtStart, at);
+                QVERIFY2(breakdown.stepAmount == breakdown.attachable, at);
+                QVERIFY2(breakdown.excess == 0, at);
+                QVERIFY2(breakdown.derivation && breakdown.exemption, at);
+                const StepDerivation &derivation = *breakdown.derivation;
+                const ExemptParts &exemption = *breakdown.exemption;
+                QVERIFY2(exemption.totalCents ==
+                             exemption.basicCents + exemption.firstPersonCents +
+                                 exemption.furtherPersons * exemption.furtherPersonCents,
                          at);
-                QVERIFY2((exemption.FirstPersonCents > 0) == (persons > 0), at);
-                QVERIFY2(exemption.FurtherPersons == std::max(0, persons - 1), at);
-                QVERIFY2(derivation.SurplusCents == start - exemption.TotalCents, at);
-                QVERIFY2(derivation.RatePercent == ratePercent[persons], at);
+                QVERIFY2((exemption.firstPersonCents > 0) == (persons > 0), at);
+                QVERIFY2(exemption.furtherPersons == std::max(0, persons - 1), at);
+                QVERIFY2(derivation.surplusCents == start - exemption.totalCents, at);
+                QVERIFY2(derivation.ratePercent == ratePercent[persons], at);
                 // Rate × surplus, rounded half up to the cent, worked out here once more.
-                const std::int64_t share = derivation.RatePercent * derivation.SurplusCents;
-                QVERIFY2(derivation.AttachableCents == (share + 50) / 100, at);
-                const std::int64_t offset = toCents(ruleAtStart) - derivation.AttachableCents;
+                const std::int64_t share = derivation.ratePercent * derivation.surplusCents;
+                QVERIFY2(derivation.attachableCents == (share + 50) / 100, at);
+                const std::int64_t offset = toCents(ruleAtStart) - derivation.attachableCents;
                 if (!printedOffset)
                     printedOffset = offset;
                 QVERIFY2(offset == *printedOffset, at);
@@ -110,28 +110,28 @@ void TestBreakdown::belowTheThresholdNothingIsAttachable()
 {
     forEachRow([](std::int16_t table, std::int16_t period, std::int16_t persons,
                   const TableParams &block) {
-        const PersonsRow &row = block.Rows[persons];
+        const PersonsRow &row = block.rows[persons];
         for (double income : {0.0, row.Threshold / 2, row.Threshold - 0.01}) {
-            const IncomeBreakdown breakdown = BreakDownIncome(table, persons, period, income);
+            const IncomeBreakdown breakdown = breakDownIncome(table, persons, period, income);
             const QByteArray at = where(table, period, persons, income);
-            QVERIFY2(breakdown.Case == IncomeCase::BelowThreshold, at);
+            QVERIFY2(breakdown.incomeCase == IncomeCase::BelowThreshold, at);
             QVERIFY2(attachableIsTheRules(breakdown, table, period, persons), at);
-            QVERIFY2(breakdown.Attachable == 0 && breakdown.Exempt == income, at);
-            QVERIFY2(breakdown.Row.Threshold == row.Threshold, at);
+            QVERIFY2(breakdown.attachable == 0 && breakdown.exempt == income, at);
+            QVERIFY2(breakdown.row.Threshold == row.Threshold, at);
             QVERIFY2(breakdown.Cap == block.Cap && breakdown.StepWidth == block.StepWidth, at);
-            QVERIFY2(breakdown.StepStart == 0 && breakdown.StepAmount == 0, at);
-            QVERIFY2(!breakdown.Derivation, at);
+            QVERIFY2(breakdown.stepStart == 0 && breakdown.stepAmount == 0, at);
+            QVERIFY2(!breakdown.derivation, at);
             // What stays exempt, from the period's amounts: nothing below it is attachable.
-            QVERIFY2(breakdown.Exemption &&
-                         breakdown.Exemption->TotalCents ==
-                             AnnouncedExemptCents(AnnouncedAmounts[table][period], persons) &&
-                         breakdown.Exemption->TotalCents < toCents(row.Threshold),
+            QVERIFY2(breakdown.exemption &&
+                         breakdown.exemption->totalCents ==
+                             announcedExemptCents(AnnouncedAmounts[table][period], persons) &&
+                         breakdown.exemption->totalCents < toCents(row.Threshold),
                      at);
         }
     });
-    const IncomeBreakdown notANumber = BreakDownIncome(12, 0, Month, std::nan(""));
-    QVERIFY(notANumber.Case == IncomeCase::BelowThreshold);
-    QCOMPARE(notANumber.Attachable, 0.0);
+    const IncomeBreakdown notANumber = breakDownIncome(12, 0, Month, std::nan(""));
+    QVERIFY(notANumber.incomeCase == IncomeCase::BelowThreshold);
+    QCOMPARE(notANumber.attachable, 0.0);
 }
 
 // Above the cap the step is the one that holds the cap, and its amount plus the excess is the
@@ -140,21 +140,21 @@ void TestBreakdown::aboveTheCapTheExcessCountsInFull()
 {
     forEachRow([](std::int16_t table, std::int16_t period, std::int16_t persons,
                   const TableParams &block) {
-        const IncomeBreakdown atCap = BreakDownIncome(table, persons, period, block.Cap);
-        QVERIFY(atCap.Case == IncomeCase::WithinSteps);
+        const IncomeBreakdown atCap = breakDownIncome(table, persons, period, block.Cap);
+        QVERIFY(atCap.incomeCase == IncomeCase::WithinSteps);
         for (double income : {block.Cap + 0.01, block.Cap + 1000, 1e9}) {
-            const IncomeBreakdown breakdown = BreakDownIncome(table, persons, period, income);
+            const IncomeBreakdown breakdown = breakDownIncome(table, persons, period, income);
             const QByteArray at = where(table, period, persons, income);
-            QVERIFY2(breakdown.Case == IncomeCase::AboveCap, at);
+            QVERIFY2(breakdown.incomeCase == IncomeCase::AboveCap, at);
             QVERIFY2(attachableIsTheRules(breakdown, table, period, persons), at);
-            QVERIFY2(breakdown.StepAmount + breakdown.Excess == breakdown.Attachable, at);
-            QVERIFY2(breakdown.Excess == income - block.Cap, at);
-            QVERIFY2(breakdown.StepAmount == atCap.StepAmount, at);
-            QVERIFY2(breakdown.StepStart == atCap.StepStart, at);
-            QVERIFY2(toCents(breakdown.StepEnd) == toCents(block.Cap), at);
-            QVERIFY2(breakdown.Derivation.has_value(), at);
+            QVERIFY2(breakdown.stepAmount + breakdown.excess == breakdown.attachable, at);
+            QVERIFY2(breakdown.excess == income - block.Cap, at);
+            QVERIFY2(breakdown.stepAmount == atCap.stepAmount, at);
+            QVERIFY2(breakdown.stepStart == atCap.stepStart, at);
+            QVERIFY2(toCents(breakdown.stepEnd) == toCents(block.Cap), at);
+            QVERIFY2(breakdown.derivation.has_value(), at);
             if (table >= PrintedTableCount)
-                QVERIFY2(breakdown.Derivation->AttachableCents == toCents(breakdown.StepAmount),
+                QVERIFY2(breakdown.derivation->attachableCents == toCents(breakdown.stepAmount),
                          at);
         }
     });
@@ -169,15 +169,15 @@ void TestBreakdown::argumentsWithoutParametersHaveNoTable()
          {Arguments{-1, Month, 0}, Arguments{TableCount, Month, 0}, Arguments{12, 3, 0},
           Arguments{12, -1, 0}, Arguments{12, Month, 6}, Arguments{12, Month, -1}}) {
         const IncomeBreakdown breakdown =
-            BreakDownIncome(arguments.table, arguments.persons, arguments.period, 2500);
-        QVERIFY(breakdown.Case == IncomeCase::NoTable);
-        QCOMPARE(breakdown.Attachable, 0.0);
-        QCOMPARE(breakdown.Exempt, 2500.0);
+            breakDownIncome(arguments.table, arguments.persons, arguments.period, 2500);
+        QVERIFY(breakdown.incomeCase == IncomeCase::NoTable);
+        QCOMPARE(breakdown.attachable, 0.0);
+        QCOMPARE(breakdown.exempt, 2500.0);
         QCOMPARE(breakdown.Cap, 0.0);
-        QVERIFY(!breakdown.Derivation);
-        QVERIFY(!breakdown.Exemption);
-        QVERIFY(AnnexRows(arguments.table, arguments.period).empty() ==
-                (FindTableParams(arguments.table, arguments.period) == nullptr));
+        QVERIFY(!breakdown.derivation);
+        QVERIFY(!breakdown.exemption);
+        QVERIFY(annexRows(arguments.table, arguments.period).empty() ==
+                (findTableParams(arguments.table, arguments.period) == nullptr));
     }
 }
 
@@ -223,14 +223,14 @@ void TestBreakdown::knownBreakdowns()
     QFETCH(double, stepAmount);
     QFETCH(double, exemptAmount);
     QFETCH(double, attachable);
-    const IncomeBreakdown breakdown = BreakDownIncome(table, persons, period, income);
-    QCOMPARE(toCents(breakdown.StepStart), toCents(stepStart));
-    QCOMPARE(toCents(breakdown.StepEnd), toCents(stepEnd));
-    QCOMPARE(toCents(breakdown.StepAmount), toCents(stepAmount));
-    QCOMPARE(toCents(breakdown.Attachable), toCents(attachable));
-    QVERIFY(breakdown.Derivation && breakdown.Exemption);
-    QCOMPARE(breakdown.Exemption->TotalCents, toCents(exemptAmount));
-    QCOMPARE(breakdown.Derivation->AttachableCents, toCents(stepAmount));
+    const IncomeBreakdown breakdown = breakDownIncome(table, persons, period, income);
+    QCOMPARE(toCents(breakdown.stepStart), toCents(stepStart));
+    QCOMPARE(toCents(breakdown.stepEnd), toCents(stepEnd));
+    QCOMPARE(toCents(breakdown.stepAmount), toCents(stepAmount));
+    QCOMPARE(toCents(breakdown.attachable), toCents(attachable));
+    QVERIFY(breakdown.derivation && breakdown.exemption);
+    QCOMPARE(breakdown.exemption->totalCents, toCents(exemptAmount));
+    QCOMPARE(breakdown.derivation->attachableCents, toCents(stepAmount));
 }
 
 // The rows run without a gap from the first step where anything is attachable to the cap; each
@@ -239,33 +239,33 @@ void TestBreakdown::annexRowsFollowTheRule()
 {
     for (std::int16_t table = 0; table < TableCount; ++table) {
         for (std::int16_t period = 0; period < PayPeriodCount; ++period) {
-            const TableParams &block = *FindTableParams(table, period);
-            const std::vector<AnnexRow> rows = AnnexRows(table, period);
+            const TableParams &block = *findTableParams(table, period);
+            const std::vector<AnnexRow> rows = annexRows(table, period);
             const QByteArray at = QByteArray::number(table) + "/" + QByteArray::number(period);
             QVERIFY2(!rows.empty(), at);
-            QCOMPARE(rows.front().From, block.Rows[0].Threshold);
-            QCOMPARE(toCents(rows.back().To), toCents(block.Cap));
+            QCOMPARE(rows.front().from, block.rows[0].Threshold);
+            QCOMPARE(toCents(rows.back().to), toCents(block.Cap));
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const AnnexRow &row = rows[i];
-                const QByteArray rowAt = at + " row from " + QByteArray::number(row.From, 'f', 2);
-                QVERIFY2(row.From <= row.To && row.To - row.From < block.StepWidth, rowAt);
+                const QByteArray rowAt = at + " row from " + QByteArray::number(row.from, 'f', 2);
+                QVERIFY2(row.from <= row.to && row.to - row.from < block.StepWidth, rowAt);
                 if (i > 0)
-                    QVERIFY2(toCents(row.From) == toCents(rows[i - 1].To) + 1, rowAt);
+                    QVERIFY2(toCents(row.from) == toCents(rows[i - 1].to) + 1, rowAt);
                 for (std::int16_t persons = 0; persons < PersonsCount; ++persons) {
-                    QVERIFY2(row.Amounts[persons] ==
-                                 CalcAttachable(table, persons, period, row.From),
+                    QVERIFY2(row.amounts[persons] ==
+                                 CalcAttachable(table, persons, period, row.from),
                              rowAt);
-                    QVERIFY2(toCents(CalcAttachable(table, persons, period, row.To)) ==
-                                 toCents(row.Amounts[persons]),
+                    QVERIFY2(toCents(CalcAttachable(table, persons, period, row.to)) ==
+                                 toCents(row.amounts[persons]),
                              rowAt);
                 }
             }
             // The step that holds the cap is the last: one step more would pass it.
-            QVERIFY2(toCents(rows.back().From) + toCents(block.StepWidth) > toCents(block.Cap), at);
+            QVERIFY2(toCents(rows.back().from) + toCents(block.StepWidth) > toCents(block.Cap), at);
         }
     }
     // The monthly annex of 2026: 1 590,00 to 4 866,30 in steps of 10 euros.
-    QCOMPARE(AnnexRows(12, Month).size(), std::size_t(328));
+    QCOMPARE(annexRows(12, Month).size(), std::size_t(328));
 }
 
 void TestBreakdown::printedAnnexRows_data()
@@ -297,13 +297,13 @@ void TestBreakdown::printedAnnexRows()
     QFETCH(double, to);
     QFETCH(int, persons);
     QFETCH(double, amount);
-    const std::vector<AnnexRow> rows = AnnexRows(table, period);
+    const std::vector<AnnexRow> rows = annexRows(table, period);
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const AnnexRow &candidate) {
-        return toCents(candidate.From) == toCents(from);
+        return toCents(candidate.from) == toCents(from);
     });
     QVERIFY(row != rows.end());
-    QCOMPARE(toCents(row->To), toCents(to));
-    QCOMPARE(toCents(row->Amounts[persons]), toCents(amount));
+    QCOMPARE(toCents(row->to), toCents(to));
+    QCOMPARE(toCents(row->amounts[persons]), toCents(amount));
 }
 
 QTEST_APPLESS_MAIN(TestBreakdown)

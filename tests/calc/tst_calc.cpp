@@ -328,7 +328,7 @@ void TestCalc::announcedTablesFollowTheirAmounts_data()
     QTest::addColumn<int>("period");
     for (int table = 0; table < TableCount; ++table) {
         for (int period = 0; period < PayPeriodCount; ++period)
-            QTest::addRow("%s (%s), period %d", TablePeriods[table].ItemCaption,
+            QTest::addRow("%s (%s), period %d", TablePeriods[table].itemCaption,
                           Announcements[table].gazette, period)
                 << table << period;
     }
@@ -344,18 +344,18 @@ void TestCalc::announcedTablesFollowTheirAmounts()
     QFETCH(int, period);
     const Announcement &announced = Announcements[table];
     const GazettedAmounts &stored = AnnouncedAmounts[table][period];
-    QCOMPARE(toCents(stored.Basic), toCents(announced.basic.of(period)));
-    QCOMPARE(toCents(stored.FirstPerson), toCents(announced.firstPerson.of(period)));
-    QCOMPARE(toCents(stored.FurtherPerson), toCents(announced.furtherPerson.of(period)));
+    QCOMPARE(toCents(stored.basic), toCents(announced.basic.of(period)));
+    QCOMPARE(toCents(stored.firstPerson), toCents(announced.firstPerson.of(period)));
+    QCOMPARE(toCents(stored.furtherPerson), toCents(announced.furtherPerson.of(period)));
     QCOMPARE(toCents(stored.Cap), toCents(announced.cap.of(period)));
-    const TableParams &block = *FindTableParams(table, period);
+    const TableParams &block = *findTableParams(table, period);
     const std::int64_t width = toCents(block.StepWidth);
     const std::int64_t cap = toCents(announced.cap.of(period));
     QCOMPARE(toCents(block.Cap), cap);
     for (int persons = 0; persons < PersonsCount; ++persons) {
         const AnnouncedRule rule = ruleOf(announced, period, persons);
         const std::int64_t threshold = rule.threshold();
-        const PersonsRow &row = block.Rows[persons];
+        const PersonsRow &row = block.rows[persons];
         // What a listed exception prints less (or more) than the rule in each of its rows.
         std::int64_t printedOffset = 0;
         for (const PrintedException &exception : PrintedExceptions) {
@@ -436,11 +436,11 @@ void TestCalc::parameterBlocks()
     QFETCH(double, threshold);
     QFETCH(double, baseAmount);
     QFETCH(double, stepIncrement);
-    const TableParams *block = FindTableParams(table, period);
+    const TableParams *block = findTableParams(table, period);
     QVERIFY(block);
     QCOMPARE(block->StepWidth, stepWidth);
     QCOMPARE(block->Cap, cap);
-    const PersonsRow &row = block->Rows[persons];
+    const PersonsRow &row = block->rows[persons];
     QCOMPARE(row.Threshold, threshold);
     QCOMPARE(row.BaseAmount, baseAmount);
     QCOMPARE(row.StepIncrement, stepIncrement);
@@ -454,7 +454,7 @@ void TestCalc::parameterTablesHaveTheirLegalShape()
     forEachRow([&](int table, int period, int persons, const TableParams &block) {
         const QByteArray where = QByteArray::number(table) + "/" + QByteArray::number(period) +
                                  "/" + QByteArray::number(persons);
-        const PersonsRow &row = block.Rows[persons];
+        const PersonsRow &row = block.rows[persons];
         QVERIFY2(block.StepWidth == widths[period], where);
         QVERIFY2(toCents(row.StepIncrement) ==
                      toCents(block.StepWidth * percentOfWidth[persons] / 100),
@@ -462,11 +462,11 @@ void TestCalc::parameterTablesHaveTheirLegalShape()
         QVERIFY2(row.BaseAmount > 0 && row.BaseAmount <= row.StepIncrement, where);
         QVERIFY2(row.Threshold < block.Cap, where);
         if (persons > 0)
-            QVERIFY2(block.Rows[persons - 1].Threshold < row.Threshold, where);
+            QVERIFY2(block.rows[persons - 1].Threshold < row.Threshold, where);
         if (table > 0) {
-            const TableParams &earlier = *FindTableParams(table - 1, period);
+            const TableParams &earlier = *findTableParams(table - 1, period);
             QVERIFY2(earlier.Cap < block.Cap, where);
-            QVERIFY2(earlier.Rows[persons].Threshold < row.Threshold, where);
+            QVERIFY2(earlier.rows[persons].Threshold < row.Threshold, where);
         }
         // Every column starts on its pay period's step grid.
         QVERIFY2(std::fmod(row.Threshold, block.StepWidth) == 0, where);
@@ -480,7 +480,7 @@ void TestCalc::everyRowStartsAtItsThreshold()
 {
     forEachRow([](std::int16_t table, std::int16_t period, std::int16_t persons,
                   const TableParams &block) {
-        const PersonsRow &row = block.Rows[persons];
+        const PersonsRow &row = block.rows[persons];
         QCOMPARE(CalcAttachable(table, persons, period, row.Threshold - 0.01), 0.0);
         QCOMPARE(toCents(CalcAttachable(table, persons, period, row.Threshold)),
                  toCents(row.BaseAmount));
@@ -494,7 +494,7 @@ void TestCalc::agreesWithWholeCentArithmetic()
     std::int64_t calls = 0;
     forEachRow([&](std::int16_t table, std::int16_t period, std::int16_t persons,
                    const TableParams &block) {
-        const PersonsRow &row = block.Rows[persons];
+        const PersonsRow &row = block.rows[persons];
         const std::int64_t width = toCents(block.StepWidth);
         const std::int64_t cap = toCents(block.Cap);
         const std::int64_t threshold = toCents(row.Threshold);
@@ -547,7 +547,7 @@ void TestCalc::argumentsWithoutParametersYieldZero()
     QFETCH(int, table);
     QFETCH(int, period);
     QFETCH(int, persons);
-    QCOMPARE(FindTableParams(table, period) != nullptr,
+    QCOMPARE(findTableParams(table, period) != nullptr,
              table >= 0 && table < TableCount && period >= 0 && period < PayPeriodCount);
     for (double income : {0.0, 2500.0, 1e9})
         QCOMPARE(CalcAttachable(table, persons, period, income), 0.0);
@@ -589,15 +589,15 @@ void TestCalc::hugeIncomesStayAboveTheCap()
 // each period begins the day after the one before ends (all of them end on 30 June).
 void TestCalc::periodTextsMatchTheirRanges()
 {
-    QCOMPARE(std::string(TablePeriods[0].ItemCaption), "1.02-6.05");
-    QCOMPARE(std::string(TablePeriods[0].Validity), "1.1.2002-30.6.2005");
-    QCOMPARE(std::string(TablePeriods[8].ItemCaption), "7.22-6.23");
-    QCOMPARE(std::string(TablePeriods[8].Validity), "1.7.2022-30.6.2023");
-    QCOMPARE(std::string(TablePeriods[12].ItemCaption), "7.26-6.27");
-    QCOMPARE(std::string(TablePeriods[12].Validity), "1.7.2026-30.6.2027");
+    QCOMPARE(std::string(TablePeriods[0].itemCaption), "1.02-6.05");
+    QCOMPARE(std::string(TablePeriods[0].validity), "1.1.2002-30.6.2005");
+    QCOMPARE(std::string(TablePeriods[8].itemCaption), "7.22-6.23");
+    QCOMPARE(std::string(TablePeriods[8].validity), "1.7.2022-30.6.2023");
+    QCOMPARE(std::string(TablePeriods[12].itemCaption), "7.26-6.27");
+    QCOMPARE(std::string(TablePeriods[12].validity), "1.7.2026-30.6.2027");
     QString previousEnd;
     for (const TablePeriodTexts &texts : TablePeriods) {
-        const QString validity = QString::fromUtf8(texts.Validity);
+        const QString validity = QString::fromUtf8(texts.validity);
         const QStringList range = validity.split('-');
         QCOMPARE(range.size(), 2);
         const QStringList from = range[0].split('.');
@@ -606,7 +606,7 @@ void TestCalc::periodTextsMatchTheirRanges()
         QCOMPARE(to[0], QStringLiteral("30"));
         const QString shortForm =
             from[1] + '.' + from[2].right(2) + '-' + to[1] + '.' + to[2].right(2);
-        QCOMPARE(QString::fromUtf8(texts.ItemCaption), shortForm);
+        QCOMPARE(QString::fromUtf8(texts.itemCaption), shortForm);
         QCOMPARE(to[1], QStringLiteral("6"));
         if (!previousEnd.isNull())
             QCOMPARE(range[0], QStringLiteral("1.7.") + previousEnd);
@@ -620,13 +620,13 @@ void TestCalc::periodDaysMatchTheirTexts()
     for (int table = 0; table < TableCount; ++table) {
         const TablePeriodDates &days = TablePeriodDays[table];
         const QString fromDays = QStringLiteral("%1.%2.%3-%4.%5.%6")
-                                     .arg(days.First.Day)
-                                     .arg(days.First.Month)
-                                     .arg(days.First.Year)
-                                     .arg(days.Last.Day)
-                                     .arg(days.Last.Month)
-                                     .arg(days.Last.Year);
-        QCOMPARE(fromDays, QString::fromUtf8(TablePeriods[table].Validity));
+                                     .arg(days.first.day)
+                                     .arg(days.first.month)
+                                     .arg(days.first.year)
+                                     .arg(days.last.day)
+                                     .arg(days.last.month)
+                                     .arg(days.last.year);
+        QCOMPARE(fromDays, QString::fromUtf8(TablePeriods[table].validity));
     }
 }
 
@@ -657,12 +657,12 @@ void TestCalc::tableInForceOnADay()
     QFETCH(int, table);
     QFETCH(bool, newestCovers);
     const CalendarDate date{year, month, day};
-    QCOMPARE(TableInForceOn(date), table);
-    QCOMPARE(TableCoversDay(TableCount - 1, date), newestCovers);
-    if (date >= TablePeriodDays[0].First && date <= TablePeriodDays[TableCount - 1].Last)
-        QVERIFY(TableCoversDay(table, date));
-    QVERIFY(!TableCoversDay(-1, date));
-    QVERIFY(!TableCoversDay(TableCount, date));
+    QCOMPARE(tableInForceOn(date), table);
+    QCOMPARE(tableCoversDay(TableCount - 1, date), newestCovers);
+    if (date >= TablePeriodDays[0].first && date <= TablePeriodDays[TableCount - 1].last)
+        QVERIFY(tableCoversDay(table, date));
+    QVERIFY(!tableCoversDay(-1, date));
+    QVERIFY(!tableCoversDay(TableCount, date));
 }
 
 QTEST_APPLESS_MAIN(TestCalc)

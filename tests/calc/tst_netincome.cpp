@@ -132,20 +132,20 @@ void TestNetIncome::payslips()
     QFETCH(qint64, expectedNet);
 
     Payslip payslip;
-    payslip.GrossCents = gross;
-    payslip.OvertimeCents = overtime;
-    payslip.HolidayAndLoyaltyCents = holidayAndLoyalty;
-    payslip.AllowancesCents = allowances;
-    payslip.ChristmasBonusCents = christmasBonus;
-    payslip.FullyExemptCents = fullyExempt;
-    payslip.DeductionsCents = deductions;
-    payslip.PrivateInsuranceCents = privateInsurance;
-    payslip.BenefitsInKindCents = benefitsInKind;
-    payslip.ChristmasBonusPaidOn = dayOf(bonusPaidOn);
-    const NetIncome result = CalcNetIncome(table, period, payslip);
-    QCOMPARE(result.Status, NetIncomeStatus::Ok);
-    QCOMPARE(qint64(result.ExemptCents), expectedExempt);
-    QCOMPARE(qint64(result.NetCents), expectedNet);
+    payslip.grossCents = gross;
+    payslip.overtimeCents = overtime;
+    payslip.holidayAndLoyaltyCents = holidayAndLoyalty;
+    payslip.allowancesCents = allowances;
+    payslip.christmasBonusCents = christmasBonus;
+    payslip.fullyExemptCents = fullyExempt;
+    payslip.deductionsCents = deductions;
+    payslip.privateInsuranceCents = privateInsurance;
+    payslip.benefitsInKindCents = benefitsInKind;
+    payslip.christmasBonusPaidOn = dayOf(bonusPaidOn);
+    const NetIncome result = calcNetIncome(table, period, payslip);
+    QCOMPARE(result.status, NetIncomeStatus::Ok);
+    QCOMPARE(qint64(result.exemptCents), expectedExempt);
+    QCOMPARE(qint64(result.netCents), expectedNet);
 }
 
 void TestNetIncome::wayAddsUpLineByLine_data()
@@ -171,41 +171,41 @@ void TestNetIncome::wayAddsUpLineByLine()
     QFETCH(QDate, bonusPaidOn);
 
     Payslip payslip;
-    payslip.GrossCents = gross;
-    payslip.OvertimeCents = overtime;
-    payslip.HolidayAndLoyaltyCents = holidayAndLoyalty;
-    payslip.AllowancesCents = allowances;
-    payslip.ChristmasBonusCents = christmasBonus;
-    payslip.FullyExemptCents = fullyExempt;
-    payslip.DeductionsCents = deductions;
-    payslip.PrivateInsuranceCents = privateInsurance;
-    payslip.BenefitsInKindCents = benefitsInKind;
-    payslip.ChristmasBonusPaidOn = dayOf(bonusPaidOn);
-    const NetIncome result = CalcNetIncome(table, period, payslip);
-    QCOMPARE(result.Status, NetIncomeStatus::Ok);
-    QVERIFY(!result.Way.empty());
-    QCOMPARE(result.Way.front().Line, NetIncomeLine::Gross);
-    QCOMPARE(result.Way.back().Line, NetIncomeLine::NetIncome);
+    payslip.grossCents = gross;
+    payslip.overtimeCents = overtime;
+    payslip.holidayAndLoyaltyCents = holidayAndLoyalty;
+    payslip.allowancesCents = allowances;
+    payslip.christmasBonusCents = christmasBonus;
+    payslip.fullyExemptCents = fullyExempt;
+    payslip.deductionsCents = deductions;
+    payslip.privateInsuranceCents = privateInsurance;
+    payslip.benefitsInKindCents = benefitsInKind;
+    payslip.christmasBonusPaidOn = dayOf(bonusPaidOn);
+    const NetIncome result = calcNetIncome(table, period, payslip);
+    QCOMPARE(result.status, NetIncomeStatus::Ok);
+    QVERIFY(!result.way.empty());
+    QCOMPARE(result.way.front().line, NetIncomeLine::Gross);
+    QCOMPARE(result.way.back().line, NetIncomeLine::NetIncome);
 
     std::int64_t running = 0;
     bool subtotalSeen = false;
-    for (std::size_t i = 0; i < result.Way.size(); ++i) {
-        const NetIncomeStep &step = result.Way[i];
+    for (std::size_t i = 0; i < result.way.size(); ++i) {
+        const NetIncomeStep &step = result.way[i];
         const QByteArray at = "line " + QByteArray::number(qulonglong(i));
-        QVERIFY2(step.Paragraph != nullptr && QByteArray(step.Paragraph).startsWith("§"), at);
-        QVERIFY2(step.Cents >= 0, at);
+        QVERIFY2(step.paragraph != nullptr && QByteArray(step.paragraph).startsWith("§"), at);
+        QVERIFY2(step.cents >= 0, at);
         if (i > 0)
-            QVERIFY2(int(result.Way[i - 1].Line) < int(step.Line), at);
-        running += NetIncomeLineSign(step.Line) * step.Cents;
-        if (step.Line == NetIncomeLine::AttachableGross) {
+            QVERIFY2(int(result.way[i - 1].line) < int(step.line), at);
+        running += netIncomeLineSign(step.line) * step.cents;
+        if (step.line == NetIncomeLine::AttachableGross) {
             subtotalSeen = true;
-            QVERIFY2(step.Cents == running, at + " subtotal " + cents(step.Cents));
-            QCOMPARE(qint64(step.Cents), gross - qint64(result.ExemptCents));
+            QVERIFY2(step.cents == running, at + " subtotal " + cents(step.cents));
+            QCOMPARE(qint64(step.cents), gross - qint64(result.exemptCents));
         }
     }
     QVERIFY(subtotalSeen);
-    QCOMPARE(result.Way.back().Cents, running);
-    QCOMPARE(result.Way.back().Cents, result.NetCents);
+    QCOMPARE(result.way.back().cents, running);
+    QCOMPARE(result.way.back().cents, result.netCents);
 }
 
 // The epeo.de example goes on into the table: with two persons the table of 1.7.2021 attaches
@@ -213,13 +213,13 @@ void TestNetIncome::wayAddsUpLineByLine()
 void TestNetIncome::workedExampleReachesTheTable()
 {
     Payslip payslip;
-    payslip.GrossCents = 520000;
-    payslip.OvertimeCents = 20000;
-    payslip.HolidayAndLoyaltyCents = 150000;
-    payslip.DeductionsCents = 54325 + 74070;
-    const NetIncome result = CalcNetIncome(7, Month, payslip);
-    QCOMPARE(result.Status, NetIncomeStatus::Ok);
-    QCOMPARE(qRound64(CalcAttachable(7, 2, Month, result.NetCents / 100.0) * 100), qint64(12931));
+    payslip.grossCents = 520000;
+    payslip.overtimeCents = 20000;
+    payslip.holidayAndLoyaltyCents = 150000;
+    payslip.deductionsCents = 54325 + 74070;
+    const NetIncome result = calcNetIncome(7, Month, payslip);
+    QCOMPARE(result.status, NetIncomeStatus::Ok);
+    QCOMPARE(qRound64(CalcAttachable(7, 2, Month, result.netCents / 100.0) * 100), qint64(12931));
 }
 
 // The exempt part of a Christmas bonus and the lines that show its bound.
@@ -299,25 +299,25 @@ void TestNetIncome::christmasBonusBound()
     QFETCH(qint64, expectedExempt);
 
     Payslip payslip;
-    payslip.GrossCents = gross;
-    payslip.ChristmasBonusCents = bonus;
-    payslip.ChristmasBonusPaidOn = dayOf(paidOn);
+    payslip.grossCents = gross;
+    payslip.christmasBonusCents = bonus;
+    payslip.christmasBonusPaidOn = dayOf(paidOn);
     if (monthlyIncome >= 0)
-        payslip.MonthlyIncomeCents = monthlyIncome;
-    const NetIncome result = CalcNetIncome(table, period, payslip);
-    QCOMPARE(result.Status, NetIncomeStatus::Ok);
-    QCOMPARE(qint64(result.ExemptCents), expectedExempt);
+        payslip.monthlyIncomeCents = monthlyIncome;
+    const NetIncome result = calcNetIncome(table, period, payslip);
+    QCOMPARE(result.status, NetIncomeStatus::Ok);
+    QCOMPARE(qint64(result.exemptCents), expectedExempt);
 
     std::optional<std::int64_t> rounded, bound, exempt;
-    for (const NetIncomeStep &step : result.Way) {
-        if (step.Line == NetIncomeLine::ChristmasBonusRounded)
-            rounded = step.Cents;
-        if (step.Line == NetIncomeLine::ChristmasBonusBound)
-            bound = step.Cents;
-        if (step.Line == NetIncomeLine::ChristmasBonus) {
-            exempt = step.Cents;
+    for (const NetIncomeStep &step : result.way) {
+        if (step.line == NetIncomeLine::ChristmasBonusRounded)
+            rounded = step.cents;
+        if (step.line == NetIncomeLine::ChristmasBonusBound)
+            bound = step.cents;
+        if (step.line == NetIncomeLine::ChristmasBonus) {
+            exempt = step.cents;
             // Each wording is cited as what it is.
-            QCOMPARE(QByteArray(step.Paragraph).endsWith("a. F."), expectedRounded < 0);
+            QCOMPARE(QByteArray(step.paragraph).endsWith("a. F."), expectedRounded < 0);
         }
     }
     QCOMPARE(rounded.has_value(), expectedRounded >= 0);
@@ -394,17 +394,17 @@ void TestNetIncome::refusedPayslips()
     QFETCH(NetIncomeStatus, expected);
 
     Payslip payslip;
-    payslip.GrossCents = gross;
-    payslip.OvertimeCents = overtime;
-    payslip.ChristmasBonusCents = bonus;
-    payslip.DeductionsCents = deductions;
-    payslip.PrivateInsuranceCents = privateInsurance;
-    payslip.ChristmasBonusPaidOn = dayOf(paidOn);
-    const NetIncome result = CalcNetIncome(table, period, payslip);
-    QCOMPARE(result.Status, expected);
+    payslip.grossCents = gross;
+    payslip.overtimeCents = overtime;
+    payslip.christmasBonusCents = bonus;
+    payslip.deductionsCents = deductions;
+    payslip.privateInsuranceCents = privateInsurance;
+    payslip.christmasBonusPaidOn = dayOf(paidOn);
+    const NetIncome result = calcNetIncome(table, period, payslip);
+    QCOMPARE(result.status, expected);
     if (expected != NetIncomeStatus::Ok) {
-        QCOMPARE(qint64(result.NetCents), qint64(0));
-        QVERIFY(result.Way.empty());
+        QCOMPARE(qint64(result.netCents), qint64(0));
+        QVERIFY(result.way.empty());
     }
 }
 
@@ -465,32 +465,32 @@ void TestNetIncome::benefitsInKindAttachOnlyTheMoney()
     QFETCH(bool, expectedCapped);
 
     Payslip payslip;
-    payslip.GrossCents = gross;
-    payslip.DeductionsCents = deductions;
-    payslip.BenefitsInKindCents = benefitsInKind;
+    payslip.grossCents = gross;
+    payslip.deductionsCents = deductions;
+    payslip.benefitsInKindCents = benefitsInKind;
     const auto tablePeriod = static_cast<std::int16_t>(table);
     const auto personsOwed = static_cast<std::int16_t>(persons);
-    const NetIncome net = CalcNetIncome(tablePeriod, Month, payslip);
-    QCOMPARE(net.Status, NetIncomeStatus::Ok);
-    QCOMPARE(qint64(net.CashCents), gross - deductions);
-    QCOMPARE(qint64(net.NetCents), gross - deductions + benefitsInKind);
-    QCOMPARE(net.Way.back().Cents, net.NetCents);
+    const NetIncome net = calcNetIncome(tablePeriod, Month, payslip);
+    QCOMPARE(net.status, NetIncomeStatus::Ok);
+    QCOMPARE(qint64(net.cashCents), gross - deductions);
+    QCOMPARE(qint64(net.netCents), gross - deductions + benefitsInKind);
+    QCOMPARE(net.way.back().cents, net.netCents);
 
     const PayslipAttachable attachable =
-        CalcPayslipAttachable(tablePeriod, personsOwed, Month, net);
-    QCOMPARE(qint64(attachable.TableCents),
+        calcPayslipAttachable(tablePeriod, personsOwed, Month, net);
+    QCOMPARE(qint64(attachable.tableCents),
              qRound64(CalcAttachable(tablePeriod, personsOwed, Month,
-                                     static_cast<double>(net.NetCents) / 100) *
+                                     static_cast<double>(net.netCents) / 100) *
                       100));
-    QCOMPARE(qint64(attachable.TableCents), expectedTable);
-    QCOMPARE(qint64(attachable.AttachableCents), expectedAttachable);
-    QCOMPARE(attachable.CappedAtCash, expectedCapped);
-    QVERIFY(attachable.AttachableCents <= net.CashCents);
+    QCOMPARE(qint64(attachable.tableCents), expectedTable);
+    QCOMPARE(qint64(attachable.attachableCents), expectedAttachable);
+    QCOMPARE(attachable.cappedAtCash, expectedCapped);
+    QVERIFY(attachable.attachableCents <= net.cashCents);
     // The way of § 850e Nr. 3 S. 2: the money less the exempt part the benefits do not cover.
-    QCOMPARE(attachable.TableExemptCents, net.NetCents - attachable.TableCents);
-    QCOMPARE(qint64(attachable.CoveredCents), std::min(qint64(attachable.TableExemptCents), benefitsInKind));
-    QCOMPARE(attachable.AttachableCents,
-             net.CashCents - (attachable.TableExemptCents - attachable.CoveredCents));
+    QCOMPARE(attachable.tableExemptCents, net.netCents - attachable.tableCents);
+    QCOMPARE(qint64(attachable.coveredCents), std::min(qint64(attachable.tableExemptCents), benefitsInKind));
+    QCOMPARE(attachable.attachableCents,
+             net.cashCents - (attachable.tableExemptCents - attachable.coveredCents));
 }
 
 // The payslip's deductions are those on the whole gross; the net method deducts only those on
@@ -532,26 +532,26 @@ void TestNetIncome::deductionsOfTheWholeGross()
     QFETCH(int, expectedLine);
 
     Payslip figures;
-    figures.GrossCents = 385000;
-    figures.OvertimeCents = overtime;
-    figures.ChristmasBonusCents = christmasBonus;
-    figures.DeductionsCents = trialRun;
-    figures.WholeGrossDeductionsCents = payslip;
-    const NetIncome net = CalcNetIncome(12, Month, figures);
-    QCOMPARE(net.Status, NetIncomeStatus::Ok);
-    QCOMPARE(qint64(net.NetCents), expectedNet);
-    QCOMPARE(net.WholeGrossDeductionsUsed, expectedTooLow);
+    figures.grossCents = 385000;
+    figures.overtimeCents = overtime;
+    figures.christmasBonusCents = christmasBonus;
+    figures.deductionsCents = trialRun;
+    figures.wholeGrossDeductionsCents = payslip;
+    const NetIncome net = calcNetIncome(12, Month, figures);
+    QCOMPARE(net.status, NetIncomeStatus::Ok);
+    QCOMPARE(qint64(net.netCents), expectedNet);
+    QCOMPARE(net.wholeGrossDeductionsUsed, expectedTooLow);
     const auto deductions =
-        std::find_if(net.Way.begin(), net.Way.end(), [](const NetIncomeStep &step) {
-            return NetIncomeLineSign(step.Line) < 0 && int(step.Line) > int(NetIncomeLine::AttachableGross);
+        std::find_if(net.way.begin(), net.way.end(), [](const NetIncomeStep &step) {
+            return netIncomeLineSign(step.line) < 0 && int(step.line) > int(NetIncomeLine::AttachableGross);
         });
-    QVERIFY(deductions != net.Way.end());
-    QCOMPARE(int(deductions->Line), expectedLine);
-    QCOMPARE(qint64(deductions->Cents), trialRun ? trialRun : payslip);
+    QVERIFY(deductions != net.way.end());
+    QCOMPARE(int(deductions->line), expectedLine);
+    QCOMPARE(qint64(deductions->cents), trialRun ? trialRun : payslip);
     // Deductions above what remains are refused whichever figure it is.
-    figures.DeductionsCents = 0;
-    figures.WholeGrossDeductionsCents = 385000;
-    QCOMPARE(CalcNetIncome(12, Month, figures).Status,
+    figures.deductionsCents = 0;
+    figures.wholeGrossDeductionsCents = 385000;
+    QCOMPARE(calcNetIncome(12, Month, figures).status,
              overtime + christmasBonus > 0 ? NetIncomeStatus::DeductionsExceedIncome
                                            : NetIncomeStatus::Ok);
 }
@@ -561,21 +561,21 @@ void TestNetIncome::deductionsOfTheWholeGross()
 void TestNetIncome::continuedInsurance()
 {
     Payslip payslip;
-    payslip.GrossCents = 200000;
-    payslip.DeductionsCents = 30000;
-    payslip.ContinuedInsuranceCents = 12000;
-    payslip.PrivateInsuranceCents = 8000;
-    const NetIncome net = CalcNetIncome(12, Month, payslip);
-    QCOMPARE(net.Status, NetIncomeStatus::Ok);
-    QCOMPARE(qint64(net.NetCents), qint64(200000 - 30000 - 12000 - 8000));
-    const auto line = std::find_if(net.Way.begin(), net.Way.end(), [](const NetIncomeStep &step) {
-        return step.Line == NetIncomeLine::ContinuedInsurance;
+    payslip.grossCents = 200000;
+    payslip.deductionsCents = 30000;
+    payslip.continuedInsuranceCents = 12000;
+    payslip.privateInsuranceCents = 8000;
+    const NetIncome net = calcNetIncome(12, Month, payslip);
+    QCOMPARE(net.status, NetIncomeStatus::Ok);
+    QCOMPARE(qint64(net.netCents), qint64(200000 - 30000 - 12000 - 8000));
+    const auto line = std::find_if(net.way.begin(), net.way.end(), [](const NetIncomeStep &step) {
+        return step.line == NetIncomeLine::ContinuedInsurance;
     });
-    QVERIFY(line != net.Way.end());
-    QCOMPARE(qint64(line->Cents), qint64(12000));
-    QCOMPARE(QByteArray(line->Paragraph), QByteArray("§ 850e Nr. 1 S. 2 a ZPO"));
-    payslip.ContinuedInsuranceCents = 170001 - 8000;
-    QCOMPARE(CalcNetIncome(12, Month, payslip).Status, NetIncomeStatus::DeductionsExceedIncome);
+    QVERIFY(line != net.way.end());
+    QCOMPARE(qint64(line->cents), qint64(12000));
+    QCOMPARE(QByteArray(line->paragraph), QByteArray("§ 850e Nr. 1 S. 2 a ZPO"));
+    payslip.continuedInsuranceCents = 170001 - 8000;
+    QCOMPARE(calcNetIncome(12, Month, payslip).status, NetIncomeStatus::DeductionsExceedIncome);
 }
 
 // The monthly income bounds only a bonus under § 850a Nr. 4 ZPO before 1.1.2022.
@@ -597,7 +597,7 @@ void TestNetIncome::formerChristmasBound()
     QFETCH(int, table);
     QFETCH(QDate, paidOn);
     QFETCH(bool, expected);
-    QCOMPARE(FormerChristmasBoundMayApply(std::int16_t(table), dayOf(paidOn)), expected);
+    QCOMPARE(formerChristmasBoundMayApply(std::int16_t(table), dayOf(paidOn)), expected);
 }
 
 QTEST_APPLESS_MAIN(TestNetIncome)

@@ -80,11 +80,11 @@ void TestPKonto::protectedAmounts()
     QFETCH(qint64, expected);
 
     PKontoHousehold household;
-    household.Persons = persons;
-    household.ChildBenefitCents = childBenefit;
-    const PKontoAmount result = CalcPKonto(table, household);
-    QCOMPARE(result.Status, PKontoStatus::Ok);
-    QCOMPARE(qint64(result.TotalCents), expected);
+    household.persons = persons;
+    household.childBenefitCents = childBenefit;
+    const PKontoAmount result = calcPKonto(table, household);
+    QCOMPARE(result.status, PKontoStatus::Ok);
+    QCOMPARE(qint64(result.totalCents), expected);
 }
 
 // § 899 Abs. 1 S. 1 ZPO: the announced monthly amount and the basic amount it rounds up to.
@@ -112,14 +112,14 @@ void TestPKonto::basicAmountRoundedUp()
     QFETCH(qint64, announced);
     QFETCH(qint64, basic);
 
-    const PKontoAmount result = CalcPKonto(table, PKontoHousehold{});
-    QCOMPARE(result.Status, PKontoStatus::Ok);
-    QVERIFY(result.Way.size() >= 2);
-    QCOMPARE(result.Way[0].Line, PKontoLine::MonthlyBasic);
-    QCOMPARE(qint64(result.Way[0].Cents), announced);
-    QCOMPARE(result.Way[1].Line, PKontoLine::Basic);
-    QCOMPARE(qint64(result.Way[1].Cents), basic);
-    QCOMPARE(QByteArray(result.Way[1].Paragraph), QByteArray("§ 899 Abs. 1 S. 1 ZPO"));
+    const PKontoAmount result = calcPKonto(table, PKontoHousehold{});
+    QCOMPARE(result.status, PKontoStatus::Ok);
+    QVERIFY(result.way.size() >= 2);
+    QCOMPARE(result.way[0].line, PKontoLine::MonthlyBasic);
+    QCOMPARE(qint64(result.way[0].cents), announced);
+    QCOMPARE(result.way[1].line, PKontoLine::Basic);
+    QCOMPARE(qint64(result.way[1].cents), basic);
+    QCOMPARE(QByteArray(result.way[1].paragraph), QByteArray("§ 899 Abs. 1 S. 1 ZPO"));
 }
 
 void TestPKonto::wayAddsUp_data()
@@ -139,33 +139,33 @@ void TestPKonto::wayAddsUp()
     QFETCH(int, persons);
 
     PKontoHousehold household;
-    household.Persons = persons;
-    household.ChildBenefitCents = 25500;
-    household.OneOffSocialBenefitsCents = 10000;
-    const PKontoAmount result = CalcPKonto(table, household);
-    QCOMPARE(result.Status, PKontoStatus::Ok);
-    QCOMPARE(result.Way.back().Line, PKontoLine::Total);
-    QCOMPARE(result.Way.back().Cents, result.TotalCents);
+    household.persons = persons;
+    household.childBenefitCents = 25500;
+    household.oneOffSocialBenefitsCents = 10000;
+    const PKontoAmount result = calcPKonto(table, household);
+    QCOMPARE(result.status, PKontoStatus::Ok);
+    QCOMPARE(result.way.back().line, PKontoLine::Total);
+    QCOMPARE(result.way.back().cents, result.totalCents);
 
     std::int64_t sum = 0;
     int furtherLines = 0;
     int firstLines = 0;
-    for (std::size_t i = 0; i + 1 < result.Way.size(); ++i) {
-        const PKontoStep &step = result.Way[i];
-        QVERIFY(QByteArray(step.Paragraph).startsWith("§"));
+    for (std::size_t i = 0; i + 1 < result.way.size(); ++i) {
+        const PKontoStep &step = result.way[i];
+        QVERIFY(QByteArray(step.paragraph).startsWith("§"));
         if (i > 0)
-            QVERIFY(int(result.Way[i - 1].Line) < int(step.Line));
-        if (step.Line == PKontoLine::MonthlyBasic)
+            QVERIFY(int(result.way[i - 1].line) < int(step.line));
+        if (step.line == PKontoLine::MonthlyBasic)
             continue;
-        sum += step.Cents;
-        if (step.Line == PKontoLine::FirstPerson)
+        sum += step.cents;
+        if (step.line == PKontoLine::FirstPerson)
             ++firstLines;
-        if (step.Line == PKontoLine::FurtherPersons) {
+        if (step.line == PKontoLine::FurtherPersons) {
             ++furtherLines;
-            QCOMPARE(step.Count, persons - 1);
+            QCOMPARE(step.count, persons - 1);
         }
     }
-    QCOMPARE(sum, result.TotalCents);
+    QCOMPARE(sum, result.totalCents);
     QCOMPARE(firstLines, persons >= 1 ? 1 : 0);
     QCOMPARE(furtherLines, persons >= 2 ? 1 : 0);
 }
@@ -196,19 +196,19 @@ void TestPKonto::paidAmountsKeepTheirParagraph()
     QFETCH(QByteArray, paragraph);
 
     PKontoHousehold household;
-    std::int64_t *fields[] = {&household.OneOffSocialBenefitsCents, &household.MotherAndChildCents,
-                              &household.OwnSocialBenefitsCents, &household.ChildBenefitCents,
-                              &household.OtherExemptBenefitsCents};
+    std::int64_t *fields[] = {&household.oneOffSocialBenefitsCents, &household.motherAndChildCents,
+                              &household.ownSocialBenefitsCents, &household.childBenefitCents,
+                              &household.otherExemptBenefitsCents};
     *fields[field] = 12345;
-    const PKontoAmount result = CalcPKonto(11, household);
-    QCOMPARE(result.Status, PKontoStatus::Ok);
-    QCOMPARE(qint64(result.TotalCents), qint64(156000 + 12345));
+    const PKontoAmount result = calcPKonto(11, household);
+    QCOMPARE(result.status, PKontoStatus::Ok);
+    QCOMPARE(qint64(result.totalCents), qint64(156000 + 12345));
     int found = 0;
-    for (const PKontoStep &step : result.Way) {
-        if (step.Line == line) {
+    for (const PKontoStep &step : result.way) {
+        if (step.line == line) {
             ++found;
-            QCOMPARE(qint64(step.Cents), qint64(12345));
-            QCOMPARE(QByteArray(step.Paragraph), paragraph);
+            QCOMPARE(qint64(step.cents), qint64(12345));
+            QCOMPARE(QByteArray(step.paragraph), paragraph);
         }
     }
     QCOMPARE(found, 1);
@@ -219,18 +219,18 @@ void TestPKonto::periodsBeforeTheReform_data()
 {
     QTest::addColumn<int>("table");
     for (int table = 0; table < 7; ++table)
-        QTest::addRow("%s", TablePeriods[table].Validity) << table;
+        QTest::addRow("%s", TablePeriods[table].validity) << table;
 }
 
 void TestPKonto::periodsBeforeTheReform()
 {
     QFETCH(int, table);
     PKontoHousehold household;
-    household.Persons = 1;
-    const PKontoAmount result = CalcPKonto(table, household);
-    QCOMPARE(result.Status, PKontoStatus::NotApplicable);
-    QCOMPARE(qint64(result.TotalCents), qint64(0));
-    QVERIFY(result.Way.empty());
+    household.persons = 1;
+    const PKontoAmount result = calcPKonto(table, household);
+    QCOMPARE(result.status, PKontoStatus::NotApplicable);
+    QCOMPARE(qint64(result.totalCents), qint64(0));
+    QVERIFY(result.way.empty());
 }
 
 // The period 1.7.2021-30.6.2022 gets its amount from the day the P-Konto rules came into force.
@@ -249,11 +249,11 @@ void TestPKonto::firstDayOfTheAmount()
     QFETCH(int, table);
     QFETCH(int, year);
     QFETCH(int, month);
-    const PKontoAmount result = CalcPKonto(table, PKontoHousehold{});
-    QCOMPARE(result.Status, PKontoStatus::Ok);
-    QCOMPARE(result.ValidFrom.Year, year);
-    QCOMPARE(result.ValidFrom.Month, month);
-    QCOMPARE(result.ValidFrom.Day, 1);
+    const PKontoAmount result = calcPKonto(table, PKontoHousehold{});
+    QCOMPARE(result.status, PKontoStatus::Ok);
+    QCOMPARE(result.validFrom.year, year);
+    QCOMPARE(result.validFrom.month, month);
+    QCOMPARE(result.validFrom.day, 1);
 }
 
 void TestPKonto::refusedHouseholds_data()
@@ -282,12 +282,12 @@ void TestPKonto::refusedHouseholds()
     QFETCH(PKontoStatus, expected);
 
     PKontoHousehold household;
-    household.Persons = persons;
-    household.ChildBenefitCents = childBenefit;
-    const PKontoAmount result = CalcPKonto(table, household);
-    QCOMPARE(result.Status, expected);
-    QCOMPARE(qint64(result.TotalCents), qint64(0));
-    QVERIFY(result.Way.empty());
+    household.persons = persons;
+    household.childBenefitCents = childBenefit;
+    const PKontoAmount result = calcPKonto(table, household);
+    QCOMPARE(result.status, expected);
+    QCOMPARE(qint64(result.totalCents), qint64(0));
+    QVERIFY(result.way.empty());
 }
 
 QTEST_APPLESS_MAIN(TestPKonto)

@@ -13,69 +13,69 @@ namespace trevalo::test {
 
 inline std::string brokenInvariant(const Case &theCase, const MonthSplit &split)
 {
-    const std::string month = periodName(split.Period) + ": ";
+    const std::string month = periodName(split.period) + ": ";
     const CaseMonth *input = nullptr;
-    for (const CaseMonth &candidate : theCase.Months)
-        if (candidate.Period == split.Period)
+    for (const CaseMonth &candidate : theCase.months)
+        if (candidate.period == split.period)
             input = &candidate;
     if (!input)
         return month + "no such month";
-    const Money paidOut = input->NetIncome - input->InKind + input->ChristmasBonus +
-                          input->Overtime + input->HolidayPay + input->OtherExempt;
-    if (split.PaidOut != paidOut)
+    const Money paidOut = input->netIncome - input->inKind + input->christmasBonus +
+                          input->overtime + input->holidayPay + input->otherExempt;
+    if (split.paidOut != paidOut)
         return month + "paid out differs from the month's pay";
     // Recomputed here: the table band of the case's persons.
     const double band = CalcAttachable(
-        static_cast<std::int16_t>(split.Table), static_cast<std::int16_t>(split.Persons),
-        split.Period.Length, static_cast<double>(input->NetIncome.euros()));
-    if (split.TableBand != Money::fromEuros(band))
+        static_cast<std::int16_t>(split.table), static_cast<std::int16_t>(split.persons),
+        split.period.length, static_cast<double>(input->netIncome.euros()));
+    if (split.tableBand != Money::fromEuros(band))
         return month + "table band differs from the table";
     Money taken;
-    Money widestReach = split.TableBand;
-    for (const ClaimShare &share : split.Shares) {
-        const Claim &claim = theCase.Claims[static_cast<std::size_t>(share.Claim)];
-        const std::string who = month + claim.Creditor + ": ";
-        if (share.FromTable.isNegative() || share.FromPrivileged.isNegative() ||
-            share.KeptBack.isNegative())
+    Money widestReach = split.tableBand;
+    for (const ClaimShare &share : split.shares) {
+        const Claim &claim = theCase.claims[static_cast<std::size_t>(share.claim)];
+        const std::string who = month + claim.creditor + ": ";
+        if (share.fromTable.isNegative() || share.fromPrivileged.isNegative() ||
+            share.keptBack.isNegative())
             return who + "negative share";
-        if (share.Balance.isNegative())
+        if (share.balance.isNegative())
             return who + "balance below zero";
-        if (share.FromTable + share.KeptBack > max(share.Ceiling, share.Reach))
+        if (share.fromTable + share.keptBack > max(share.ceiling, share.reach))
             return who + "more than its table band";
-        if (!claim.isPrivileged() && !share.FromPrivileged.isZero())
+        if (!claim.isPrivileged() && !share.fromPrivileged.isZero())
             return who + "an ordinary claim in the privileged band";
-        if (!claim.Persons && !claim.AddedIncome && claim.ExtraExempt.isZero() &&
-            share.Ceiling != split.TableBand)
+        if (!claim.persons && !claim.addedIncome && claim.extraExempt.isZero() &&
+            share.ceiling != split.tableBand)
             return who + "a ceiling other than the table's without an order";
-        if (share.share() + share.KeptBack > share.Reach)
+        if (share.share() + share.keptBack > share.reach)
             return who + "more than its order reaches";
-        if (claim.MonthlyLimit && share.share() + share.KeptBack > *claim.MonthlyLimit)
+        if (claim.monthlyLimit && share.share() + share.keptBack > *claim.monthlyLimit)
             return who + "more than its monthly limit";
         if (claim.isPrivileged()) {
             // § 850d Abs. 1 S. 3 ZPO: the debtor keeps no more than against an ordinary creditor.
-            if (share.LeftByOrder > input->NetIncome - split.TableBand)
+            if (share.leftByOrder > input->netIncome - split.tableBand)
                 return who + "leaves more than § 850c would";
         }
-        widestReach = max(widestReach, share.Reach);
-        taken += share.share() + share.KeptBack;
+        widestReach = max(widestReach, share.reach);
+        taken += share.share() + share.keptBack;
     }
-    if (taken + split.DebtorKeeps != paidOut)
+    if (taken + split.debtorKeeps != paidOut)
         return month + "shares and what the debtor keeps do not add up to the pay";
-    if (split.DebtorKeeps < paidOut - widestReach)
+    if (split.debtorKeeps < paidOut - widestReach)
         return month + "the debtor keeps less than the widest order leaves him";
     Money backPaid;
-    for (const LaterPayment &payment : split.Later) {
-        if (payment.Amount.isNegative() || payment.Amount.isZero())
+    for (const LaterPayment &payment : split.later) {
+        if (payment.amount.isNegative() || payment.amount.isZero())
             return month + "a later payment of nothing";
-        if (payment.From == LaterPayment::Source::BackPay)
-            backPaid += payment.Amount;
-        if (payment.Claim >= 0 && payment.Booked.total() != payment.Amount)
+        if (payment.from == LaterPayment::Source::BackPay)
+            backPaid += payment.amount;
+        if (payment.claim >= 0 && payment.booked.total() != payment.amount)
             return month + "a later payment not booked whole";
     }
     Money backPay;
-    for (const BackPay &pay : input->BackPays)
-        backPay += pay.Amount;
-    if (backPaid != backPay || split.BackPay != backPay)
+    for (const BackPay &pay : input->backPays)
+        backPay += pay.amount;
+    if (backPaid != backPay || split.backPay != backPay)
         return month + "back pay not paid out whole";
     return {};
 }

@@ -18,12 +18,12 @@ inline std::string bookingText(const Claim &claim, const Booking &booking)
             return;
         text += (text.empty() ? "" : " ") + std::string(name) + " " + germanAmount(amount);
     };
-    const bool maintenance = claim.Kind == ClaimKind::Maintenance;
-    part("lfd", booking.CurrentMaintenance);
-    part("K", booking.Costs);
-    part("Z", booking.Interest);
-    part(maintenance ? "R" : "H", booking.Principal);
-    part("RA", booking.OrdinaryArrears);
+    const bool maintenance = claim.kind == ClaimKind::Maintenance;
+    part("lfd", booking.currentMaintenance);
+    part("K", booking.costs);
+    part("Z", booking.interest);
+    part(maintenance ? "R" : "H", booking.principal);
+    part("RA", booking.ordinaryArrears);
     return text.empty() ? text : " [" + text + "]";
 }
 
@@ -31,26 +31,26 @@ inline std::string summaryOf(const Case &theCase, const MonthSplit &split)
 {
     std::string text;
     auto add = [&text](const std::string &token) { text += (text.empty() ? "" : "; ") + token; };
-    for (const ClaimShare &share : split.Shares) {
-        const Claim &claim = theCase.Claims[static_cast<std::size_t>(share.Claim)];
-        if (share.Status == ClaimStatus::KeptBack) {
-            add(claim.Creditor + " einbehalten " + germanAmount(share.KeptBack) + " Rest " +
-                germanAmount(share.Balance));
+    for (const ClaimShare &share : split.shares) {
+        const Claim &claim = theCase.claims[static_cast<std::size_t>(share.claim)];
+        if (share.status == ClaimStatus::KeptBack) {
+            add(claim.creditor + " einbehalten " + germanAmount(share.keptBack) + " Rest " +
+                germanAmount(share.balance));
             continue;
         }
-        const char *band = !share.FromPrivileged.isZero() && !share.FromTable.isZero() ? "V+T"
-                           : !share.FromPrivileged.isZero()                            ? "V"
-                           : !share.FromTable.isZero()                                 ? "T"
+        const char *band = !share.fromPrivileged.isZero() && !share.fromTable.isZero() ? "V+T"
+                           : !share.fromPrivileged.isZero()                            ? "V"
+                           : !share.fromTable.isZero()                                 ? "T"
                                                                                        : "-";
-        add(claim.Creditor + " " + germanAmount(share.share()) + " " + band +
-            bookingText(claim, share.Booked) + " Rest " + germanAmount(share.Balance));
+        add(claim.creditor + " " + germanAmount(share.share()) + " " + band +
+            bookingText(claim, share.booked) + " Rest " + germanAmount(share.balance));
     }
-    add("Schuldner " + germanAmount(split.DebtorKeeps));
-    for (const LaterPayment &payment : split.Later) {
+    add("Schuldner " + germanAmount(split.debtorKeeps));
+    for (const LaterPayment &payment : split.later) {
         const std::string who =
-            payment.Claim < 0 ? "Schuldner"
-                              : theCase.Claims[static_cast<std::size_t>(payment.Claim)].Creditor;
-        add(who + " aus " + periodName(payment.Period) + " " + germanAmount(payment.Amount));
+            payment.claim < 0 ? "Schuldner"
+                              : theCase.claims[static_cast<std::size_t>(payment.claim)].creditor;
+        add(who + " aus " + periodName(payment.period) + " " + germanAmount(payment.amount));
     }
     return text;
 }

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto read = readCaseText(text);
     if (const auto *error = std::get_if<CaseTextError>(&read)) {
         const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-        require(error->Line >= 0 && error->Line <= lines && !error->Message.empty());
+        require(error->line >= 0 && error->line <= lines && !error->message.empty());
         return 0;
     }
     const Case &theCase = std::get<Case>(read);

@@ -22,21 +22,21 @@ public:
     Case make()
     {
         Case theCase;
-        theCase.Debtor = "Schuldner " + std::to_string(pick(1, 999));
-        theCase.Persons = pick(0, 5);
+        theCase.debtor = "Schuldner " + std::to_string(pick(1, 999));
+        theCase.persons = pick(0, 5);
         const int claims = pick(1, 10);
         for (int number = 1; number <= claims; ++number)
-            theCase.Claims.push_back(claim(number, theCase.Persons));
+            theCase.claims.push_back(claim(number, theCase.persons));
         // Pay by the month mostly, by the week or the day in a fifth of the cases each.
-        theCase.Period = chance(60) ? Month : chance(50) ? Week : Day;
+        theCase.period = chance(60) ? Month : chance(50) ? Week : Day;
         int year = pick(2019, 2027), month = pick(1, 12);
-        PeriodKey period{{year, month, pick(1, 28)}, theCase.Period};
-        if (theCase.Period == Month)
+        PeriodKey period{{year, month, pick(1, 28)}, theCase.period};
+        if (theCase.period == Month)
             period = monthPeriod(year, month);
         const int months = pick(1, 30);
         for (int i = 0; i < months; ++i) {
-            theCase.Months.push_back(periodOf(period, theCase.Months));
-            if (theCase.Period == Month) {
+            theCase.months.push_back(periodOf(period, theCase.months));
+            if (theCase.period == Month) {
                 if (++month > 12) {
                     month = 1;
                     ++year;
@@ -44,7 +44,7 @@ public:
                 period = monthPeriod(year, month);
             } else {
                 // The next period, now and then with a gap of a few days.
-                period.First = later(lastDayOf(period), chance(90) ? 1 : pick(2, 9));
+                period.first = later(lastDayOf(period), chance(90) ? 1 : pick(2, 9));
             }
         }
         return theCase;
@@ -64,68 +64,68 @@ private:
     Claim claim(int number, int persons)
     {
         Claim claim;
-        claim.Number = number;
-        claim.Kind = static_cast<ClaimKind>(pick(0, 3));
-        claim.Creditor = "G" + std::to_string(number);
-        claim.FileReference = std::to_string(number) + " M " + std::to_string(pick(1, 999)) + "/26";
-        if (claim.Kind == ClaimKind::Assignment) {
+        claim.number = number;
+        claim.kind = static_cast<ClaimKind>(pick(0, 3));
+        claim.creditor = "G" + std::to_string(number);
+        claim.fileReference = std::to_string(number) + " M " + std::to_string(pick(1, 999)) + "/26";
+        if (claim.kind == ClaimKind::Assignment) {
             const Moment agreed = moment();
-            claim.Agreed = agreed.Day;
-            claim.KnownSince =
-                chance(50) ? agreed.Day
-                           : CalendarDate{agreed.Day.Year + 1, agreed.Day.Month, agreed.Day.Day};
+            claim.agreed = agreed.day;
+            claim.knownSince =
+                chance(50) ? agreed.day
+                           : CalendarDate{agreed.day.year + 1, agreed.day.month, agreed.day.day};
             if (chance(30))
-                claim.Secures = amount(20000);
+                claim.secures = amount(20000);
         } else {
             if (chance(80))
-                claim.Served = moment();
-            if (!claim.Served || chance(25)) {
-                claim.PreliminaryServed = moment();
-                if (claim.Served &&
-                    compareMoments(*claim.Served, *claim.PreliminaryServed) == MomentOrder::Earlier)
-                    std::swap(*claim.Served, *claim.PreliminaryServed);
+                claim.served = moment();
+            if (!claim.served || chance(25)) {
+                claim.preliminaryServed = moment();
+                if (claim.served &&
+                    compareMoments(*claim.served, *claim.preliminaryServed) == MomentOrder::Earlier)
+                    std::swap(*claim.served, *claim.preliminaryServed);
             }
         }
-        claim.Costs = chance(60) ? amount(800) : Money();
-        claim.Interest = chance(40) ? amount(500) : Money();
-        if (claim.Kind != ClaimKind::Maintenance)
-            claim.Principal = amount(30000);
-        if (claim.Secures)
-            claim.Costs = claim.Interest = claim.Principal = Money();
-        claim.ConsumerLoan = chance(15);
+        claim.costs = chance(60) ? amount(800) : Money();
+        claim.interest = chance(40) ? amount(500) : Money();
+        if (claim.kind != ClaimKind::Maintenance)
+            claim.principal = amount(30000);
+        if (claim.secures)
+            claim.costs = claim.interest = claim.principal = Money();
+        claim.consumerLoan = chance(15);
         if (chance(20))
-            claim.MonthlyLimit = amount(600);
+            claim.monthlyLimit = amount(600);
         if (claim.isPrivileged()) {
-            claim.ExemptAmount = amount(2500);
+            claim.exemptAmount = amount(2500);
             if (chance(50)) {
-                claim.ExcessExemptDenominator = pick(1, 9);
-                claim.ExcessExemptNumerator = pick(1, claim.ExcessExemptDenominator);
+                claim.excessExemptDenominator = pick(1, 9);
+                claim.excessExemptNumerator = pick(1, claim.excessExemptDenominator);
             }
-            if (claim.Kind == ClaimKind::Maintenance) {
-                claim.CurrentMaintenance = amount(800);
-                claim.MaintenanceRank = chance(50) ? 1 : pick(1, 7);
-                claim.PrivilegedArrears = amount(5000);
-                claim.OrdinaryArrears = chance(30) ? amount(3000) : Money();
+            if (claim.kind == ClaimKind::Maintenance) {
+                claim.currentMaintenance = amount(800);
+                claim.maintenanceRank = chance(50) ? 1 : pick(1, 7);
+                claim.privilegedArrears = amount(5000);
+                claim.ordinaryArrears = chance(30) ? amount(3000) : Money();
             }
         } else {
             if (persons > 0 && chance(30)) {
                 PersonOrder order;
-                order.Kind = static_cast<PersonOrder::Form>(pick(0, 3));
-                order.Persons = pick(1, persons);
-                order.Percent = pick(0, 100);
-                order.Amount = amount(400);
-                if (order.Kind != PersonOrder::Form::AllowancesShare &&
-                    order.Kind != PersonOrder::Form::DifferenceShare)
-                    order.Percent = 0;
-                if (order.Kind != PersonOrder::Form::FixedExempt)
-                    order.Amount = Money();
-                claim.Persons = order;
+                order.kind = static_cast<PersonOrder::Form>(pick(0, 3));
+                order.persons = pick(1, persons);
+                order.percent = pick(0, 100);
+                order.amount = amount(400);
+                if (order.kind != PersonOrder::Form::AllowancesShare &&
+                    order.kind != PersonOrder::Form::DifferenceShare)
+                    order.percent = 0;
+                if (order.kind != PersonOrder::Form::FixedExempt)
+                    order.amount = Money();
+                claim.persons = order;
             }
             if (chance(15))
-                claim.AddedIncome = AddedIncomeOrder{chance(50)};
+                claim.addedIncome = AddedIncomeOrder{chance(50)};
         }
         if (chance(10))
-            claim.ExtraExempt = amount(300);
+            claim.extraExempt = amount(300);
         return claim;
     }
 
@@ -139,8 +139,8 @@ private:
     // A day of the period: its last mostly, for a month the 28th.
     CalendarDate dayIn(const PeriodKey &period)
     {
-        const CalendarDate first = period.First;
-        switch (period.Length) {
+        const CalendarDate first = period.first;
+        switch (period.length) {
         case Day:
             return first;
         case Week:
@@ -148,57 +148,57 @@ private:
         case Month:
             break;
         }
-        return {first.Year, first.Month, chance(80) ? 28 : pick(1, 28)};
+        return {first.year, first.month, chance(80) ? 28 : pick(1, 28)};
     }
 
     CaseMonth periodOf(const PeriodKey &period, const std::vector<CaseMonth> &earlier)
     {
         // The amounts of a month, of a week a fourth, of a day a twentieth.
-        const std::int64_t divisor = period.Length == Month ? 1 : period.Length == Week ? 4 : 20;
+        const std::int64_t divisor = period.length == Month ? 1 : period.length == Week ? 4 : 20;
         auto scaled = [&](std::int64_t highestEuros) {
             return amount(std::max<std::int64_t>(1, highestEuros / divisor));
         };
         CaseMonth result;
-        result.Period = period;
-        result.Due = dayIn(period);
+        result.period = period;
+        result.due = dayIn(period);
         if (chance(15)) {
             // A payslip: the reader works out the net income and the exempt parts.
             PayslipFigures slip;
-            slip.Gross = scaled(9000);
-            Money left = slip.Gross;
+            slip.gross = scaled(9000);
+            Money left = slip.gross;
             // Before 2022 a Christmas bonus of weekly or daily pay is bounded by the monthly
             // income, which a payslip of the case does not give: the reader refuses it.
-            const bool bonusBounded = period.Length != Month && result.Due.Year < 2023;
+            const bool bonusBounded = period.length != Month && result.due.year < 2023;
             for (Money PayslipFigures::*item :
-                 {&PayslipFigures::Overtime, &PayslipFigures::HolidayAndLoyalty,
-                  &PayslipFigures::Allowances, &PayslipFigures::ChristmasBonus,
-                  &PayslipFigures::FullyExempt}) {
-                if (chance(30) && !(bonusBounded && item == &PayslipFigures::ChristmasBonus)) {
+                 {&PayslipFigures::overtime, &PayslipFigures::holidayAndLoyalty,
+                  &PayslipFigures::allowances, &PayslipFigures::christmasBonus,
+                  &PayslipFigures::fullyExempt}) {
+                if (chance(30) && !(bonusBounded && item == &PayslipFigures::christmasBonus)) {
                     slip.*item = Money::fromCents(left.cents() / pick(2, 6));
                     left -= slip.*item;
                 }
             }
-            slip.Deductions = Money::fromCents(left.cents() / pick(2, 4));
-            slip.PrivateInsurance = chance(20) ? Money::fromCents(left.cents() / 10) : Money();
-            slip.BenefitsInKind = chance(20) ? scaled(400) : Money();
-            result.Payslip = slip;
+            slip.deductions = Money::fromCents(left.cents() / pick(2, 4));
+            slip.privateInsurance = chance(20) ? Money::fromCents(left.cents() / 10) : Money();
+            slip.benefitsInKind = chance(20) ? scaled(400) : Money();
+            result.payslip = slip;
         } else {
-            result.NetIncome = chance(5) ? Money() : scaled(chance(10) ? 20000 : 7000);
+            result.netIncome = chance(5) ? Money() : scaled(chance(10) ? 20000 : 7000);
             if (chance(10))
-                result.ChristmasBonus = scaled(900);
+                result.christmasBonus = scaled(900);
             if (chance(15))
-                result.Overtime = scaled(600);
+                result.overtime = scaled(600);
             if (chance(5))
-                result.HolidayPay = scaled(500);
+                result.holidayPay = scaled(500);
         }
-        result.Paid = chance(80) ? result.Due : dayIn(period);
+        result.paid = chance(80) ? result.due : dayIn(period);
         if (chance(10))
-            result.Persons = pick(0, 5);
+            result.persons = pick(0, 5);
         if (chance(20))
-            result.OtherIncome = scaled(3000);
+            result.otherIncome = scaled(3000);
         if (!earlier.empty() && chance(15)) {
             const CaseMonth &of = earlier[std::size_t(pick(0, int(earlier.size()) - 1))];
-            result.BackPays.push_back({of.Period, scaled(2000)});
+            result.backPays.push_back({of.period, scaled(2000)});
         }
         return result;
     }
@@ -228,7 +228,7 @@ void TestCaseProperties::randomCasesKeepTheInvariantsEveryMonth()
         if (const auto *error = std::get_if<CaseTextError>(&read)) {
             // Only an undecidable rank may refuse a made case: a service without a minute (an
             // assignment's contract day) on a day with services at two different minutes.
-            QVERIFY2(error->Message.find("Rang") != std::string::npos,
+            QVERIFY2(error->message.find("Rang") != std::string::npos,
                      (describeCaseTextError("seed " + std::to_string(seed), *error) + "\n" + text)
                          .c_str());
             ++refused;
@@ -238,8 +238,8 @@ void TestCaseProperties::randomCasesKeepTheInvariantsEveryMonth()
         QCOMPARE(writeCaseText(theCase), text);
         // A payslip's net income and exempt parts are the reader's; everything else is as made.
         const bool payslips =
-            std::any_of(made.Months.begin(), made.Months.end(),
-                        [](const CaseMonth &month) { return month.Payslip.has_value(); });
+            std::any_of(made.months.begin(), made.months.end(),
+                        [](const CaseMonth &month) { return month.payslip.has_value(); });
         if (!payslips)
             QVERIFY2(theCase == made, text.c_str());
         else

@@ -51,7 +51,7 @@ QMap<QString, QString> expectedFigures(const QString &path)
 
 bool hasRule(const MonthSplit &split, CaseRule rule)
 {
-    return std::find(split.Rules.begin(), split.Rules.end(), rule) != split.Rules.end();
+    return std::find(split.rules.begin(), split.rules.end(), rule) != split.rules.end();
 }
 
 } // namespace
@@ -88,9 +88,9 @@ void TestCaseSplit::caseFilesGiveTheirFigures()
     QFETCH(QString, path);
     const Case theCase = readCase(path);
     const QMap<QString, QString> expected = expectedFigures(path);
-    QCOMPARE(qsizetype(expected.size()), qsizetype(theCase.Months.size()));
+    QCOMPARE(qsizetype(expected.size()), qsizetype(theCase.months.size()));
     for (const MonthSplit &split : splitCase(theCase)) {
-        const QString month = QString::fromStdString(periodName(split.Period));
+        const QString month = QString::fromStdString(periodName(split.period));
         QCOMPARE(QString::fromStdString(summaryOf(theCase, split)), expected.value(month));
     }
 }
@@ -119,9 +119,9 @@ void TestCaseSplit::preliminaryDeadline()
     QFETCH(CalendarDate, served);
     QFETCH(CalendarDate, deadline);
     const CalendarDate computed = trevalo::preliminaryDeadline(served);
-    QCOMPARE(computed.Year, deadline.Year);
-    QCOMPARE(computed.Month, deadline.Month);
-    QCOMPARE(computed.Day, deadline.Day);
+    QCOMPARE(computed.year, deadline.year);
+    QCOMPARE(computed.month, deadline.month);
+    QCOMPARE(computed.day, deadline.day);
 }
 
 void TestCaseSplit::declarationDeadline_data()
@@ -151,9 +151,9 @@ void TestCaseSplit::declarationDeadline()
     QFETCH(CalendarDate, served);
     QFETCH(CalendarDate, deadline);
     const CalendarDate computed = trevalo::declarationDeadline(served);
-    QCOMPARE(computed.Year, deadline.Year);
-    QCOMPARE(computed.Month, deadline.Month);
-    QCOMPARE(computed.Day, deadline.Day);
+    QCOMPARE(computed.year, deadline.year);
+    QCOMPARE(computed.month, deadline.month);
+    QCOMPARE(computed.day, deadline.day);
 }
 
 void TestCaseSplit::declarationDue_data()
@@ -178,7 +178,7 @@ void TestCaseSplit::declarationDue()
     QFETCH(bool, near);
     QFETCH(bool, passed);
     const DeclarationDue due = trevalo::declarationDue(CalendarDate{2026, 11, 2}, today);
-    QCOMPARE(due.deadline.Day, 16);
+    QCOMPARE(due.deadline.day, 16);
     QCOMPARE(due.daysLeft, long(daysLeft));
     QCOMPARE(due.near, near);
     QCOMPARE(due.passed, passed);
@@ -262,34 +262,34 @@ void TestCaseSplit::oneMonthAloneEqualsTheFold()
 void TestCaseSplit::partialPersonsMeetTheTableAtTheirEnds()
 {
     for (int table = PrintedTableCount; table < TableCount; ++table) {
-        const CalendarDate due = TablePeriodDays[std::size_t(table)].Last;
+        const CalendarDate due = TablePeriodDays[std::size_t(table)].last;
         for (int persons = 1; persons <= 5; ++persons) {
             for (int percent : {0, 100}) {
                 Case theCase;
-                theCase.Persons = persons;
+                theCase.persons = persons;
                 Claim claim;
-                claim.Served = Moment{{2000, 1, 1}, std::nullopt};
-                claim.Principal = Money::fromCents(MaxPayslipCents);
-                claim.Persons =
+                claim.served = Moment{{2000, 1, 1}, std::nullopt};
+                claim.principal = Money::fromCents(MaxPayslipCents);
+                claim.persons =
                     PersonOrder{PersonOrder::Form::AllowancesShare, 1, percent, Money()};
-                theCase.Claims.push_back(claim);
+                theCase.claims.push_back(claim);
                 // By the month, the week and the day, each over its range beyond the cap.
                 for (const auto &[period, divisor] :
                      {std::pair{Month, 1}, std::pair{Week, 4}, std::pair{Day, 20}}) {
-                    theCase.Period = period;
+                    theCase.period = period;
                     for (std::int64_t cents = 0; cents < 700'000 / divisor;
                          cents += 3'711 / divisor) {
                         CaseMonth month;
-                        month.Period = {due, period};
-                        month.Due = month.Paid = due;
-                        month.NetIncome = Money::fromCents(cents);
-                        theCase.Months = {month};
+                        month.period = {due, period};
+                        month.due = month.paid = due;
+                        month.netIncome = Money::fromCents(cents);
+                        theCase.months = {month};
                         const MonthSplit split = splitCase(theCase).front();
                         const double expected =
                             CalcAttachable(std::int16_t(table),
                                            std::int16_t(percent == 100 ? persons : persons - 1),
-                                           period, static_cast<double>(month.NetIncome.euros()));
-                        QCOMPARE(split.Shares.front().Ceiling, Money::fromEuros(expected).value());
+                                           period, static_cast<double>(month.netIncome.euros()));
+                        QCOMPARE(split.shares.front().ceiling, Money::fromEuros(expected).value());
                     }
                 }
             }

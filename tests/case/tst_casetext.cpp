@@ -86,10 +86,10 @@ void TestCaseText::validCaseReads()
     auto read = readCaseText(ValidCase);
     QVERIFY(std::holds_alternative<Case>(read));
     const Case &theCase = std::get<Case>(read);
-    QCOMPARE(theCase.Persons, 1);
-    QCOMPARE(theCase.Claims.size(), std::size_t(1));
-    QCOMPARE(theCase.Claims[0].Served->Minute, std::optional<int>(9 * 60 + 30));
-    QCOMPARE(theCase.Months[0].NetIncome.cents(), 250000);
+    QCOMPARE(theCase.persons, 1);
+    QCOMPARE(theCase.claims.size(), std::size_t(1));
+    QCOMPARE(theCase.claims[0].served->minute, std::optional<int>(9 * 60 + 30));
+    QCOMPARE(theCase.months[0].netIncome.cents(), 250000);
     // With a byte order mark and Windows line ends too.
     const std::string windows =
         "\xEF\xBB\xBF" + replaced(replaced(ValidCase, "\n", "\r\n"), "[Fall]", "[Fall]");
@@ -214,9 +214,9 @@ void TestCaseText::badInputIsNamed()
     auto read = readCaseText(text);
     QVERIFY(std::holds_alternative<CaseTextError>(read));
     const CaseTextError &error = std::get<CaseTextError>(read);
-    QCOMPARE(error.Line, line);
-    QCOMPARE(QString::fromStdString(error.Key), key);
-    QVERIFY2(QString::fromStdString(error.Message).contains(cause), error.Message.c_str());
+    QCOMPARE(error.line, line);
+    QCOMPARE(QString::fromStdString(error.key), key);
+    QVERIFY2(QString::fromStdString(error.message).contains(cause), error.message.c_str());
 }
 
 void TestCaseText::errorMessageNamesFileLineAndKey()
@@ -235,8 +235,8 @@ void TestCaseText::defaultsOfAMonth()
 {
     const Case theCase =
         std::get<Case>(readCaseText(replaced(ValidCase, "[Monat 2026-07]", "[Monat 2028-02]")));
-    QCOMPARE(theCase.Months[0].Due, (CalendarDate{2028, 2, 29}));
-    QCOMPARE(theCase.Months[0].Paid, (CalendarDate{2028, 2, 29}));
+    QCOMPARE(theCase.months[0].due, (CalendarDate{2028, 2, 29}));
+    QCOMPARE(theCase.months[0].paid, (CalendarDate{2028, 2, 29}));
 }
 
 // § 614 S. 2 BGB for pay by the week or the day: due at the end of the week, or that day.
@@ -269,12 +269,12 @@ void TestCaseText::defaultsOfAPeriod()
                  "Monat 2026-07", section.toStdString());
     const auto read = readCaseText(text);
     QVERIFY2(std::holds_alternative<Case>(read), std::holds_alternative<CaseTextError>(read)
-                                                     ? std::get<CaseTextError>(read).Message.c_str()
+                                                     ? std::get<CaseTextError>(read).message.c_str()
                                                      : "");
     const Case &theCase = std::get<Case>(read);
-    QCOMPARE(theCase.Months[0].Due, due);
-    QCOMPARE(theCase.Months[0].Paid, due);
-    QCOMPARE(QString::fromStdString(periodName(theCase.Months[0].Period)), name);
+    QCOMPARE(theCase.months[0].due, due);
+    QCOMPARE(theCase.months[0].paid, due);
+    QCOMPARE(QString::fromStdString(periodName(theCase.months[0].period)), name);
     // Written and read again, it is the same case.
     QCOMPARE(std::get<Case>(readCaseText(writeCaseText(theCase))), theCase);
 }

@@ -30,12 +30,12 @@ private slots:
 void TestCaseReports::netIncomeWay()
 {
     Payslip payslip;
-    payslip.GrossCents = 300000;
-    payslip.OvertimeCents = 40000;
-    payslip.ChristmasBonusCents = 100000;
-    payslip.DeductionsCents = 60000;
-    const NetIncome netIncome = CalcNetIncome(12, Month, payslip);
-    QCOMPARE(netIncome.Status, NetIncomeStatus::Ok);
+    payslip.grossCents = 300000;
+    payslip.overtimeCents = 40000;
+    payslip.christmasBonusCents = 100000;
+    payslip.deductionsCents = 60000;
+    const NetIncome netIncome = calcNetIncome(12, Month, payslip);
+    QCOMPARE(netIncome.status, NetIncomeStatus::Ok);
     // Each part taken off at its gross amount, and only the deductions on the rest (net method).
     QCOMPARE(netIncomeLines(netIncome, German),
              QStringList({
@@ -58,10 +58,10 @@ void TestCaseReports::netIncomeWay()
 void TestCaseReports::pkontoWay()
 {
     PKontoHousehold household;
-    household.Persons = 3;
-    household.ChildBenefitCents = 51800;
-    const PKontoAmount amount = CalcPKonto(12, household);
-    QCOMPARE(amount.Status, PKontoStatus::Ok);
+    household.persons = 3;
+    household.childBenefitCents = 51800;
+    const PKontoAmount amount = calcPKonto(12, household);
+    QCOMPARE(amount.status, PKontoStatus::Ok);
     QCOMPARE(pkontoLines(amount, German),
              QStringList({
                  "  monatlich unpfändbarer Grundbetrag des Arbeitseinkommens: 1.587,40 € "
@@ -84,7 +84,7 @@ void TestCaseReports::pkontoWay()
                  "(§ 899 Abs. 1 S. 1 ZPO).",
              }));
     // The basic amount alone needs no proof: no note.
-    const PKontoAmount basic = CalcPKonto(12, PKontoHousehold{});
+    const PKontoAmount basic = calcPKonto(12, PKontoHousehold{});
     QVERIFY(pkontoLines(basic, German).filter(QStringLiteral("§ 903")).isEmpty());
     // The persons of § 902 S. 1 Nr. 1 ZPO are not only those the debtor supports by law.
     const QString heading = pkontoHeading(12, 3);
@@ -97,11 +97,11 @@ void TestCaseReports::pkontoWay()
 void TestCaseReports::benefitsInKindBoundTheAmountByTheMoney()
 {
     Payslip payslip;
-    payslip.GrossCents = 100000;
-    payslip.DeductionsCents = 15000;
-    payslip.BenefitsInKindCents = 300000;
-    const NetIncome net = CalcNetIncome(12, Month, payslip);
-    QCOMPARE(payslipAttachableLines(net, CalcPayslipAttachable(12, 0, Month, net), 0, German),
+    payslip.grossCents = 100000;
+    payslip.deductionsCents = 15000;
+    payslip.benefitsInKindCents = 300000;
+    const NetIncome net = calcNetIncome(12, Month, payslip);
+    QCOMPARE(payslipAttachableLines(net, calcPayslipAttachable(12, 0, Month, net), 0, German),
              QStringList({
                  "Naturalleistungen (§ 850e Nr. 3 S. 2 ZPO): Der in Geld zahlbare Betrag ist "
                  "pfändbar, soweit der unpfändbare Teil des Gesamteinkommens durch den Wert der "
@@ -113,9 +113,9 @@ void TestCaseReports::benefitsInKindBoundTheAmountByTheMoney()
                  "= pfändbar aus dem in Geld zahlbaren Betrag: 850,00 € (§ 850e Nr. 3 S. 2 ZPO)",
              }));
     // Without benefits in kind the table's amount stands as it is: nothing to say.
-    payslip.BenefitsInKindCents = 0;
-    const NetIncome money = CalcNetIncome(12, Month, payslip);
-    QVERIFY(payslipAttachableLines(money, CalcPayslipAttachable(12, 0, Month, money), 0, German)
+    payslip.benefitsInKindCents = 0;
+    const NetIncome money = calcNetIncome(12, Month, payslip);
+    QVERIFY(payslipAttachableLines(money, calcPayslipAttachable(12, 0, Month, money), 0, German)
                 .isEmpty());
 }
 
@@ -123,19 +123,19 @@ void TestCaseReports::benefitsInKindBoundTheAmountByTheMoney()
 void TestCaseReports::wholeGrossDeductionsAreSaidToBeTooLow()
 {
     Payslip payslip;
-    payslip.GrossCents = 385000;
-    payslip.OvertimeCents = 30000;
-    payslip.ChristmasBonusCents = 120000;
-    payslip.WholeGrossDeductionsCents = 131000;
-    const QStringList lines = netIncomeLines(CalcNetIncome(12, Month, payslip), German);
+    payslip.grossCents = 385000;
+    payslip.overtimeCents = 30000;
+    payslip.christmasBonusCents = 120000;
+    payslip.wholeGrossDeductionsCents = 131000;
+    const QStringList lines = netIncomeLines(calcNetIncome(12, Month, payslip), German);
     QVERIFY(lines.contains("− Steuern und Sozialversicherungsbeiträge laut Lohnabrechnung, auf "
                            "das ganze Bruttoarbeitsentgelt: 1.310,00 € (§ 850e Nr. 1 S. 1 ZPO)"));
     QCOMPARE(lines.last(), wholeGrossDeductionsWarning());
     QVERIFY(wholeGrossDeductionsWarning().contains(QStringLiteral("10 AZR 59/12")));
     QVERIFY(wholeGrossDeductionsWarning().contains(QStringLiteral("zu niedrig")));
     // With the trial run's figure nothing is said.
-    payslip.DeductionsCents = 95000;
-    QVERIFY(!netIncomeLines(CalcNetIncome(12, Month, payslip), German)
+    payslip.deductionsCents = 95000;
+    QVERIFY(!netIncomeLines(calcNetIncome(12, Month, payslip), German)
                  .contains(wholeGrossDeductionsWarning()));
 }
 
@@ -149,31 +149,31 @@ void TestCaseReports::labelsInTheStatutesWords()
                 return QString::fromUtf8(field.label) + u' ' + fieldNote(field);
         return QString();
     };
-    const QString holiday = label(&Payslip::HolidayAndLoyaltyCents);
+    const QString holiday = label(&Payslip::holidayAndLoyaltyCents);
     QVERIFY(holiday.contains(QStringLiteral("Zuwendungen aus Anlass eines besonderen "
                                             "Betriebsereignisses und Treugelder")));
     QVERIFY(!holiday.contains(QStringLiteral("Jubiläum")));
-    const QString allowances = label(&Payslip::AllowancesCents);
+    const QString allowances = label(&Payslip::allowancesCents);
     for (const char *words : {"sonstige soziale Zulagen für auswärtige Beschäftigungen",
                               "das Entgelt für selbstgestelltes Arbeitsmaterial",
                               "Sonntags-, Feiertags- und Nachtarbeit", "§ 3b EStG",
                               "Schicht-, Samstags- oder Vorfestarbeit", "10 AZR 859/16"})
         QVERIFY2(allowances.contains(QString::fromUtf8(words)), words);
-    QVERIFY(label(&Payslip::FullyExemptCents)
+    QVERIFY(label(&Payslip::fullyExemptCents)
                 .contains(QStringLiteral("nicht wegen der aus Anlass der Geburt")));
-    QVERIFY(label(&Payslip::DeductionsCents).contains(QStringLiteral("Probeabrechnung")));
-    QVERIFY(label(&Payslip::DeductionsCents).contains(QStringLiteral("10 AZR 59/12")));
-    QVERIFY(label(&Payslip::ContinuedInsuranceCents)
+    QVERIFY(label(&Payslip::deductionsCents).contains(QStringLiteral("Probeabrechnung")));
+    QVERIFY(label(&Payslip::deductionsCents).contains(QStringLiteral("10 AZR 59/12")));
+    QVERIFY(label(&Payslip::continuedInsuranceCents)
                 .contains(QStringLiteral("zur Weiterversicherung entrichtet (§ 850e Nr. 1 S. 2 a "
                                          "ZPO)")));
-    QVERIFY(label(&Payslip::PrivateInsuranceCents)
+    QVERIFY(label(&Payslip::privateInsuranceCents)
                 .contains(QStringLiteral("an eine Ersatzkasse oder an ein Unternehmen der "
                                          "privaten Krankenversicherung")));
     for (const auto &field : HouseholdFields) {
         const QString text = QString::fromUtf8(field.label) + u' ' + fieldNote(field);
-        if (field.cents == &PKontoHousehold::OneOffSocialBenefitsCents)
+        if (field.cents == &PKontoHousehold::oneOffSocialBenefitsCents)
             QVERIFY(text.contains(QStringLiteral("Abs. 3 Nr. 3 SGB I")));
-        if (field.cents == &PKontoHousehold::ChildBenefitCents)
+        if (field.cents == &PKontoHousehold::childBenefitCents)
             QVERIFY(text.contains(QStringLiteral("Unterhaltsforderung des Kindes")));
     }
 }
@@ -189,8 +189,8 @@ void TestCaseReports::everyProblemIsASentence()
         const QString problem = netIncomeProblem(status);
         QVERIFY2(problem.endsWith(QLatin1Char('.')), qPrintable(problem));
         NetIncome failed;
-        failed.Status = status;
-        failed.NetCents = 1;
+        failed.status = status;
+        failed.netCents = 1;
         QVERIFY(netIncomeLines(failed, German).isEmpty());
     }
     QVERIFY(pkontoProblem(PKontoStatus::Ok).isEmpty());
@@ -203,8 +203,8 @@ void TestCaseReports::everyProblemIsASentence()
     QVERIFY(pkontoProblem(PKontoStatus::NotApplicable).contains(QStringLiteral("1.7.2010")));
     QVERIFY(!pkontoProblem(PKontoStatus::NotApplicable).contains(QStringLiteral("gilt erst")));
     // Before the P-Konto of §§ 899 ff. ZPO there is nothing to compute.
-    const PKontoAmount before = CalcPKonto(6, PKontoHousehold{});
-    QCOMPARE(before.Status, PKontoStatus::NotApplicable);
+    const PKontoAmount before = calcPKonto(6, PKontoHousehold{});
+    QCOMPARE(before.status, PKontoStatus::NotApplicable);
     QVERIFY(pkontoLines(before, German).isEmpty());
 }
 

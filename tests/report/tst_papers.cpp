@@ -159,8 +159,8 @@ void TestPapers::monthRecordOfTheProgramsCases()
 void TestPapers::monthRecordGivesThePayslipsWay()
 {
     const Case theCase = twoClaims();
-    const CaseMonth &december = theCase.Months[1];
-    const QStringList way = netIncomeLines(payslipNetIncome(*december.Payslip, december), German);
+    const CaseMonth &december = theCase.months[1];
+    const QStringList way = netIncomeLines(payslipNetIncome(*december.payslip, december), German);
     QVERIFY(way.size() >= 3);
     const QString text = recordText(theCase, 1);
     qsizetype from = 0;
@@ -179,9 +179,9 @@ void TestPapers::monthRecordNamesTheRulesReliedOn()
     text.replace(text.find("5.11.2026 10:00"), 15, "2.11.2026");
     const Case theCase = twoClaims(text);
     const MonthSplit split = splitMonthOf(theCase, 0);
-    QVERIFY(!split.Rules.empty());
+    QVERIFY(!split.rules.empty());
     const QString record = monthRecord(TheEmployer, theCase, split, German).text();
-    for (CaseRule rule : split.Rules)
+    for (CaseRule rule : split.rules)
         QVERIFY2(record.contains(QString::fromUtf8(caseRuleText(rule))), caseRuleText(rule));
 }
 
@@ -323,9 +323,9 @@ void TestPapers::referenceWithinTheSepaLimit()
     QFETCH(QString, fileReference);
     QFETCH(QString, reference);
     Case theCase;
-    theCase.Debtor = debtor.toStdString();
+    theCase.debtor = debtor.toStdString();
     Claim claim;
-    claim.FileReference = fileReference.toStdString();
+    claim.fileReference = fileReference.toStdString();
     const QString made =
         QString::fromStdString(transferReference(theCase, claim, monthPeriod(2026, 12)));
     QCOMPARE(made, reference);
@@ -392,7 +392,7 @@ void TestPapers::declarationDraftFollowsTheTemplate()
 void TestPapers::declarationDraftBeforeTheFirstMonth()
 {
     Case theCase = twoClaims();
-    theCase.Months.clear();
+    theCase.months.clear();
     const QString text = declarationDraft(TheEmployer, theCase, 1, {2026, 11, 6}, German).text();
     QVERIFY(text.contains(QStringLiteral("Berechnungsgrundlage: ______________________\n")));
     QVERIFY(text.contains(
@@ -451,11 +451,11 @@ void TestPapers::declarationDueText()
     QFETCH(CalendarDate, today);
     QFETCH(QString, text);
     const Case theCase = twoClaims();
-    const std::optional<DeclarationDue> due = claimDeclarationDue(theCase.Claims[0], today);
+    const std::optional<DeclarationDue> due = claimDeclarationDue(theCase.claims[0], today);
     QVERIFY(due.has_value());
     QCOMPARE(trevalo::declarationDueText(*due), text);
-    Claim assignment = theCase.Claims[0];
-    assignment.Kind = ClaimKind::Assignment;
+    Claim assignment = theCase.claims[0];
+    assignment.kind = ClaimKind::Assignment;
     QVERIFY(!claimDeclarationDue(assignment, today));
 }
 
@@ -467,7 +467,7 @@ void TestPapers::fileNames_data()
     QTest::newRow("monthly record") << monthRecordFileName(theCase, monthPeriod(2026, 11))
                                     << "Monatsnachweis 2026-11 Anna Müller 4711.pdf";
     QTest::newRow("declaration")
-        << declarationFileName(theCase, theCase.Claims[0])
+        << declarationFileName(theCase, theCase.claims[0])
         << "Drittschuldnererklärung 2026-11 Anna Müller 4711 1 M 100-26.pdf";
     QTest::newRow("transfer list")
         << transferListFileName(monthPeriod(2026, 11), "csv") << "Überweisungen 2026-11.csv";
@@ -478,12 +478,12 @@ void TestPapers::fileNames_data()
                                                         "pdf")
                                 << "Überweisungen Tag 2026-07-06.pdf";
     Case staffOnly = theCase;
-    staffOnly.Debtor.clear();
+    staffOnly.debtor.clear();
     QTest::newRow("staff number only") << monthRecordFileName(staffOnly, monthPeriod(2026, 11))
                                        << "Monatsnachweis 2026-11 4711.pdf";
     Case odd = theCase;
-    odd.Debtor = "A/B\\C:D*E?F\"G<H>I|J\tK";
-    odd.StaffNumber = "..";
+    odd.debtor = "A/B\\C:D*E?F\"G<H>I|J\tK";
+    odd.staffNumber = "..";
     QTest::newRow("characters Windows refuses")
         << monthRecordFileName(odd, monthPeriod(2026, 11))
         << "Monatsnachweis 2026-11 A-B-C-D-E-F-G-H-I-J-K.pdf";

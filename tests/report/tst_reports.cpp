@@ -321,7 +321,7 @@ void TestReports::numberingByTheDayPayFallsDue()
     QCOMPARE(lines.at(4), noteLine);
     QVERIFY2(lines.contains(basicLine), qPrintable(lines.join(u'\n')));
     // Without the day both numberings are named; with it only the one that applies.
-    const bool known = day && TableCoversDay(table, *day);
+    const bool known = day && tableCoversDay(table, *day);
     QCOMPARE(lines.filter(QStringLiteral("ab dem 8.5.2021 fällig")).size(), known ? 0 : 1);
     if (basicLine.contains(QStringLiteral("a. F.")))
         QVERIFY(lines.filter(QStringLiteral("(§ 850c Abs. 5 S. 1 ZPO)")).isEmpty());
@@ -347,13 +347,13 @@ void TestReports::calculationShowsTheResultFieldsAmount()
 {
     for (std::int16_t table = 0; table < TableCount; ++table) {
         for (std::int16_t period = 0; period < PayPeriodCount; ++period) {
-            const TableParams &block = *FindTableParams(table, period);
+            const TableParams &block = *findTableParams(table, period);
             for (std::int16_t persons = 0; persons < PersonsCount; ++persons) {
                 const std::int64_t stride =
                     toCents(block.StepWidth) * (table == TableCount - 1 ? 1 : 16);
-                QList<std::int64_t> incomes{toCents(block.Rows[persons].Threshold) - 1,
+                QList<std::int64_t> incomes{toCents(block.rows[persons].Threshold) - 1,
                                             toCents(block.Cap), toCents(block.Cap) + 12345};
-                for (std::int64_t start = toCents(block.Rows[persons].Threshold);
+                for (std::int64_t start = toCents(block.rows[persons].Threshold);
                      start <= toCents(block.Cap); start += stride)
                     incomes << start;
                 for (std::int64_t cents : incomes) {
@@ -586,9 +586,9 @@ void TestReports::csvReadsBackAsTheRule()
     QCOMPARE(lines.takeFirst(), QStringLiteral("Nettolohn %1 von;Nettolohn %1 bis;0;1;2;3;4;"
                                                "5 und mehr")
                                     .arg(adverb));
-    const std::vector<AnnexRow> rows = AnnexRows(table, period);
+    const std::vector<AnnexRow> rows = annexRows(table, period);
     QCOMPARE(std::size_t(lines.size()), rows.size());
-    std::int64_t nextFrom = toCents(FindTableParams(table, period)->Rows[0].Threshold);
+    std::int64_t nextFrom = toCents(findTableParams(table, period)->rows[0].Threshold);
     for (const QString &line : lines) {
         const QStringList fields = line.split(QLatin1Char(';'));
         QCOMPARE(fields.size(), AnnexTable::ColumnCount);
@@ -609,7 +609,7 @@ void TestReports::csvReadsBackAsTheRule()
                      toCents(CalcAttachable(table, persons, period, cents[0] / 100.0)));
         nextFrom = cents[1] + 1;
     }
-    QCOMPARE(nextFrom - 1, toCents(FindTableParams(table, period)->Cap));
+    QCOMPARE(nextFrom - 1, toCents(findTableParams(table, period)->Cap));
 }
 
 // A file for German spreadsheets, whatever region the user's own settings name.

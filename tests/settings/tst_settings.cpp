@@ -162,7 +162,7 @@ void TestSettings::writeThroughAMissingFolderAndDotDot()
         qScopeGuard([saved = qgetenv("XDG_CONFIG_HOME")] { qputenv("XDG_CONFIG_HOME", saved); });
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder + u"/x/../y"_s));
     QString error;
-    QVERIFY(WriteSettings(GetSpecialFolderPath(), SettingsRecord{1, 2, 0, 290, 180}, error));
+    QVERIFY(writeSettings(GetSpecialFolderPath(), SettingsRecord{1, 2, 0, 290, 180}, error));
     QVERIFY(readBytes(settingsFileIn(m_folder + u"/y"_s)).startsWith("[Tab]\r\nZeitraum=2\r\n"));
 }
 #endif
@@ -319,7 +319,7 @@ void TestSettings::write()
         writeBytes(m_file, before);
 
     QString error;
-    QVERIFY(WriteSettings(m_folder, values, error));
+    QVERIFY(writeSettings(m_folder, values, error));
     QCOMPARE(readBytes(m_file), after);
 }
 
@@ -369,7 +369,7 @@ void TestSettings::writeFailure()
     if (fault == u"locked")
         QVERIFY(holder.start({u"hold-lock"_s, m_file}, "locked"));
     QString error;
-    QVERIFY(!WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error));
+    QVERIFY(!writeSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error));
     QCOMPARE(error, expected);
 #else
     if ((fault == u"shared group" || fault == u"foreign file") && ::geteuid() != 0)
@@ -384,7 +384,7 @@ void TestSettings::writeFailure()
         QCOMPARE(::chown(QFile::encodeName(m_file).constData(), Nobody, gid_t(-1)), 0);
     auto writeFails = [&] {
         QString error;
-        return !WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error) &&
+        return !writeSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error) &&
                error == expected;
     };
     // A fault of another process or a limit of its own goes into a child process: the file size
@@ -409,7 +409,7 @@ void TestSettings::writeFailure()
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     } else {
         QString error;
-        QVERIFY(!WriteSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error));
+        QVERIFY(!writeSettings(folder, SettingsRecord{1, 2, 0, 290, 180}, error));
         QCOMPARE(error, expected);
     }
 #endif

@@ -57,7 +57,7 @@ inline Case sampleCase()
 {
     auto read = readCaseText(SampleCaseText);
     if (const auto *error = std::get_if<CaseTextError>(&read))
-        qFatal("sample case: %s", error->Message.c_str());
+        qFatal("sample case: %s", error->message.c_str());
     return std::get<Case>(read);
 }
 

@@ -146,7 +146,7 @@ void TestCaseFile::migratesFromEveryEarlierVersion()
         if (from > 0) {
             CaseStore oldStore(std::get<std::unique_ptr<CaseDatabase>>(std::move(old)));
             Case earlier = sampleCase();
-            earlier.StaffNumber = "alt";
+            earlier.staffNumber = "alt";
             STORE_VALUE(oldStore.importCaseText(QByteArray::fromStdString(writeCaseText(earlier)),
                                                 u"alt.txt"_s));
         }
@@ -310,7 +310,7 @@ void TestCaseFile::fullDiskKeepsWhatWasBooked()
         QByteArray said;
         for (int number = 0; number < 100000; ++number) {
             Case theCase = sampleCase();
-            theCase.StaffNumber = std::to_string(number);
+            theCase.staffNumber = std::to_string(number);
             auto added = store->importCaseText(QByteArray::fromStdString(writeCaseText(theCase)),
                                                u"fall.txt"_s);
             if (const auto *error = std::get_if<StoreError>(&added)) {
@@ -420,7 +420,7 @@ void TestCaseFile::killedBookingLeavesMonthWholeOrNot_data()
         return store.bookMonth(caseOf(store, "4711"), month(2026, 7));
     });
     QTest::newRow("a payroll run's --buchen") << true << Action([=](CaseStore &store) {
-        const CaseMonth july = sampleCase().Months[0];
+        const CaseMonth july = sampleCase().months[0];
         return store.bookAll({{caseOf(store, "4711"), july}, {caseOf(store, "0815"), july}});
     });
 }
@@ -448,9 +448,9 @@ void TestCaseFile::killedBookingLeavesMonthWholeOrNot()
         QVERIFY(store);
         for (const char *staffNumber : {"4711", "0815"}) {
             Case theCase = sampleCase();
-            theCase.StaffNumber = staffNumber;
+            theCase.staffNumber = staffNumber;
             if (withoutMonths)
-                theCase.Months.clear();
+                theCase.months.clear();
             STORE_VALUE(store->addCase(theCase));
         }
         before = stateOf(*store);

@@ -97,21 +97,21 @@ void TestCaseStore::storedCaseComesBackAsItWas()
 {
     Case theCase = sampleCase();
     // Every optional field of a claim and a month set, so that none is lost on the way.
-    Claim &ordinary = theCase.Claims[0];
-    ordinary.PreliminaryServed = Moment{{2026, 6, 20}, 615};
-    ordinary.InterestUntil = CalendarDate{2026, 6, 30};
-    ordinary.ConsumerLoan = true;
-    ordinary.MonthlyLimit = Money::fromCents(30000);
-    ordinary.Persons = PersonOrder{PersonOrder::Form::FixedExempt, 1, 0, Money::fromCents(12345)};
-    ordinary.AddedIncome = AddedIncomeOrder{true};
-    ordinary.ExtraExempt = Money::fromCents(5000);
-    CaseMonth &july = theCase.Months[0];
-    july.ChristmasBonus = Money::fromCents(10000);
-    july.Overtime = Money::fromCents(2000);
-    july.OtherIncome = Money::fromCents(40000);
-    july.Persons = 2;
-    july.Due = {2026, 7, 31};
-    july.Paid = {2026, 7, 30};
+    Claim &ordinary = theCase.claims[0];
+    ordinary.preliminaryServed = Moment{{2026, 6, 20}, 615};
+    ordinary.interestUntil = CalendarDate{2026, 6, 30};
+    ordinary.consumerLoan = true;
+    ordinary.monthlyLimit = Money::fromCents(30000);
+    ordinary.persons = PersonOrder{PersonOrder::Form::FixedExempt, 1, 0, Money::fromCents(12345)};
+    ordinary.addedIncome = AddedIncomeOrder{true};
+    ordinary.extraExempt = Money::fromCents(5000);
+    CaseMonth &july = theCase.months[0];
+    july.christmasBonus = Money::fromCents(10000);
+    july.overtime = Money::fromCents(2000);
+    july.otherIncome = Money::fromCents(40000);
+    july.persons = 2;
+    july.due = {2026, 7, 31};
+    july.paid = {2026, 7, 30};
     const qint64 caseId = STORE_VALUE(m_store->addCase(theCase, u"Lohnbüro: Akte 7"_s));
 
     m_store.reset();
@@ -121,7 +121,7 @@ void TestCaseStore::storedCaseComesBackAsItWas()
     QCOMPARE(writeCaseText(stored.theCase), writeCaseText(theCase));
     QVERIFY(stored.theCase == theCase);
     QCOMPARE(stored.notes, u"Lohnbüro: Akte 7"_s);
-    QCOMPARE(stored.months.size(), theCase.Months.size());
+    QCOMPARE(stored.months.size(), theCase.months.size());
     for (const MonthState &state : stored.months)
         QVERIFY(!state.booked());
 }
@@ -135,27 +135,27 @@ void TestCaseStore::bookingKeepsTheCoresSplit()
     const std::vector<MonthSplit> expected = splitCase(theCase);
     for (std::size_t index = 0; index < expected.size(); ++index) {
         const MonthSplit computed =
-            STORE_VALUE(m_store->computeMonth(caseId, theCase.Months[index].Period));
+            STORE_VALUE(m_store->computeMonth(caseId, theCase.months[index].period));
         QCOMPARE(computed.debtorReceives(), expected[index].debtorReceives());
-        STORE_OK(m_store->bookMonth(caseId, theCase.Months[index].Period));
+        STORE_OK(m_store->bookMonth(caseId, theCase.months[index].period));
     }
     const StoredCase stored = STORE_VALUE(m_store->loadCase(caseId));
     for (std::size_t index = 0; index < expected.size(); ++index) {
         QVERIFY(stored.months[index].booked());
         const BookingRecord &booking = stored.months[index].bookings.back();
         QCOMPARE(booking.debtorReceives, expected[index].debtorReceives());
-        const std::vector<ClaimShare> &shares = expected[index].Shares;
+        const std::vector<ClaimShare> &shares = expected[index].shares;
         QCOMPARE(booking.lines.size(), shares.size());
         for (std::size_t at = 0; at < shares.size(); ++at) {
             const BookedLine &line = booking.lines[at];
-            QCOMPARE(line.claim, shares[at].Claim);
-            QCOMPARE(line.fromTable, shares[at].FromTable);
-            QCOMPARE(line.fromPrivileged, shares[at].FromPrivileged);
-            QCOMPARE(line.booked.Costs, shares[at].Booked.Costs);
-            QCOMPARE(line.booked.Interest, shares[at].Booked.Interest);
-            QCOMPARE(line.booked.Principal, shares[at].Booked.Principal);
-            QCOMPARE(line.booked.CurrentMaintenance, shares[at].Booked.CurrentMaintenance);
-            QCOMPARE(line.balance, shares[at].Balance);
+            QCOMPARE(line.claim, shares[at].claim);
+            QCOMPARE(line.fromTable, shares[at].fromTable);
+            QCOMPARE(line.fromPrivileged, shares[at].fromPrivileged);
+            QCOMPARE(line.booked.costs, shares[at].booked.costs);
+            QCOMPARE(line.booked.interest, shares[at].booked.interest);
+            QCOMPARE(line.booked.principal, shares[at].booked.principal);
+            QCOMPARE(line.booked.currentMaintenance, shares[at].booked.currentMaintenance);
+            QCOMPARE(line.balance, shares[at].balance);
         }
     }
     QSqlQuery lines(m_store->database().connection());
@@ -163,7 +163,7 @@ void TestCaseStore::bookingKeepsTheCoresSplit()
     QVERIFY(lines.next());
     Money shares;
     for (const MonthSplit &split : expected)
-        for (const ClaimShare &share : split.Shares)
+        for (const ClaimShare &share : split.shares)
             shares = shares + share.share();
     QCOMPARE(lines.value(0).toLongLong(), shares.cents());
 }
@@ -183,13 +183,13 @@ void TestCaseStore::refusedActionsChangeNothing_data()
         << 0 << Action([](CaseStore &s, qint64 id) { return s.bookMonth(id, month(2027, 1)); })
         << u"Den Monat 2027-01 gibt es im Fall 4711 nicht."_s;
     QTest::newRow("changing a booked month") << 1 << Action([](CaseStore &s, qint64 id) {
-        CaseMonth changed = sampleCase().Months[0];
-        changed.NetIncome = Money::fromCents(100000);
+        CaseMonth changed = sampleCase().months[0];
+        changed.netIncome = Money::fromCents(100000);
         return s.putMonth(id, changed);
     }) << u"Der Monat 2026-07 ist gebucht und bleibt, wie er ist."_s;
     QTest::newRow("a month before a booked one") << 1 << Action([](CaseStore &s, qint64 id) {
-        CaseMonth june = sampleCase().Months[0];
-        june.Period = month(2026, 6);
+        CaseMonth june = sampleCase().months[0];
+        june.period = month(2026, 6);
         return s.putMonth(id, june);
     }) << u"Vor dem gebuchten Monat 2026-07 lässt sich kein Monat eintragen."_s;
     QTest::newRow("removing a booked month")
@@ -197,16 +197,16 @@ void TestCaseStore::refusedActionsChangeNothing_data()
         << u"Der Monat 2026-07 hat Buchungen"_s;
     QTest::newRow("a claim changed under a booked month")
         << 2 << Action([](CaseStore &s, qint64 id) {
-               Claim changed = sampleCase().Claims[0];
-               changed.Principal = Money::fromCents(50000);
+               Claim changed = sampleCase().claims[0];
+               changed.principal = Money::fromCents(50000);
                return s.changeClaim(id, 0, changed);
            })
         << u"Der gebuchte Monat 2026-07 käme so anders heraus"_s;
     QTest::newRow("an earlier claim added under a booked month")
         << 1 << Action([](CaseStore &s, qint64 id) {
-               Claim earlier = sampleCase().Claims[0];
-               earlier.Number = 3;
-               earlier.Served = Moment{{2026, 6, 1}, 540};
+               Claim earlier = sampleCase().claims[0];
+               earlier.number = 3;
+               earlier.served = Moment{{2026, 6, 1}, 540};
                return std::visit(
                    [](const auto &result) -> std::optional<StoreError> {
                        if constexpr (std::is_same_v<std::decay_t<decltype(result)>, StoreError>)
@@ -239,8 +239,8 @@ void TestCaseStore::refusedActionsChangeNothing_data()
         return s.changeCase(id, {"Erika Beispielfrau", "0815", 1, PayPeriod::Month, {}});
     }) << u"Die Personalnummer 0815 hat schon einen Fall (Otto Anders)."_s;
     QTest::newRow("months overlapping") << 0 << Action([](CaseStore &s, qint64 id) {
-        CaseMonth week = sampleCase().Months[0];
-        week.Period = {{2026, 7, 6}, PayPeriod::Week};
+        CaseMonth week = sampleCase().months[0];
+        week.period = {{2026, 7, 6}, PayPeriod::Week};
         return s.putMonth(id, week);
     }) << u"Der Fall ist so nicht stimmig"_s;
 }
@@ -252,8 +252,8 @@ void TestCaseStore::refusedActionsChangeNothing()
     QFETCH(Action, action);
     QFETCH(QString, message);
     Case other = sampleCase();
-    other.Debtor = "Otto Anders";
-    other.StaffNumber = "0815";
+    other.debtor = "Otto Anders";
+    other.staffNumber = "0815";
     STORE_VALUE(m_store->addCase(other));
     const qint64 caseId = STORE_VALUE(m_store->addCase(sampleCase()));
     STORE_OK(bookMonths(*m_store, caseId, booked));
@@ -269,23 +269,23 @@ void TestCaseStore::refusedActionsChangeNothing()
 void TestCaseStore::previewLeavesTheFileAsItWas()
 {
     Case theCase = sampleCase();
-    const CaseMonth september = theCase.Months.back();
-    theCase.Months.pop_back();
+    const CaseMonth september = theCase.months.back();
+    theCase.months.pop_back();
     const qint64 caseId = STORE_VALUE(m_store->addCase(theCase));
     STORE_OK(bookMonths(*m_store, caseId, 1));
     const QString before = dumpOf(*m_store, caseId);
     CaseMonth entered = september;
-    entered.Due = entered.Paid = {2026, 9, 30};
+    entered.due = entered.paid = {2026, 9, 30};
     const MonthPreview preview = STORE_VALUE(m_store->previewMonth(caseId, entered));
     Case expected = theCase;
-    expected.Months.push_back(entered);
+    expected.months.push_back(entered);
     QCOMPARE(preview.month, 2u);
     QVERIFY(preview.theCase == expected);
     QCOMPARE(preview.split.debtorReceives(), splitCase(expected)[2].debtorReceives());
     QCOMPARE(dumpOf(*m_store, caseId), before);
 
-    CaseMonth changedJuly = theCase.Months[0];
-    changedJuly.NetIncome = Money::fromCents(100);
+    CaseMonth changedJuly = theCase.months[0];
+    changedJuly.netIncome = Money::fromCents(100);
     const auto refused = m_store->previewMonth(caseId, changedJuly);
     QVERIFY(std::holds_alternative<StoreError>(refused));
     QVERIFY(std::get<StoreError>(refused).message.startsWith(
@@ -299,13 +299,13 @@ void TestCaseStore::correctionKeepsBothBookings()
     const qint64 caseId = STORE_VALUE(m_store->addCase(sampleCase()));
     STORE_OK(bookMonths(*m_store, caseId, 2));
     STORE_OK(m_store->reverseMonth(caseId, month(2026, 8), u"Nettoeinkommen falsch erfasst"_s));
-    CaseMonth corrected = sampleCase().Months[1];
-    corrected.NetIncome = Money::fromCents(300000);
+    CaseMonth corrected = sampleCase().months[1];
+    corrected.netIncome = Money::fromCents(300000);
     STORE_OK(m_store->putMonth(caseId, corrected));
     STORE_OK(m_store->bookMonth(caseId, month(2026, 8)));
 
     const StoredCase stored = STORE_VALUE(m_store->loadCase(caseId));
-    QCOMPARE(stored.theCase.Months[1].NetIncome, Money::fromCents(300000));
+    QCOMPARE(stored.theCase.months[1].netIncome, Money::fromCents(300000));
     const std::vector<BookingRecord> &bookings = stored.months[1].bookings;
     QCOMPARE(bookings.size(), 3u);
     QVERIFY(!bookings[0].reversalOf);
@@ -314,7 +314,7 @@ void TestCaseStore::correctionKeepsBothBookings()
     QCOMPARE(bookings[1].debtorReceives, bookings[0].debtorReceives);
     QCOMPARE(stored.months[1].liveBooking, std::optional(bookings[2].id));
     Case expected = sampleCase();
-    expected.Months[1] = corrected;
+    expected.months[1] = corrected;
     QCOMPARE(bookings[0].debtorReceives, splitCase(sampleCase())[1].debtorReceives());
     QCOMPARE(bookings[2].debtorReceives, splitCase(expected)[1].debtorReceives());
     QVERIFY(bookings[2].debtorReceives != bookings[0].debtorReceives);
@@ -363,8 +363,8 @@ void TestCaseStore::searchFindsNameAndStaffNumber()
                                               {"Otto Anders", "0815"},
                                               {"Jörg Müller", "A-12"}}) {
         Case theCase = sampleCase();
-        theCase.Debtor = debtor;
-        theCase.StaffNumber = staffNumber;
+        theCase.debtor = debtor;
+        theCase.staffNumber = staffNumber;
         STORE_VALUE(m_store->addCase(theCase));
     }
     QStringList numbers;
@@ -391,8 +391,8 @@ void TestCaseStore::importBooksAndExportGivesTheCaseBack()
     auto read = readCaseText(readBytes(file).toStdString());
     QVERIFY(std::holds_alternative<Case>(read));
     Case theCase = std::get<Case>(read);
-    if (theCase.StaffNumber.empty())
-        theCase.StaffNumber = "P-1";
+    if (theCase.staffNumber.empty())
+        theCase.staffNumber = "P-1";
     const QByteArray text = QByteArray::fromStdString(writeCaseText(theCase));
     const qint64 caseId = STORE_VALUE(m_store->importCaseText(text, u"fall.txt"_s));
     const StoredCase stored = STORE_VALUE(m_store->loadCase(caseId));
@@ -402,15 +402,15 @@ void TestCaseStore::importBooksAndExportGivesTheCaseBack()
         const BookingRecord &booking = stored.months[index].bookings.back();
         QCOMPARE(booking.debtorReceives, splits[index].debtorReceives());
         // What each claim got, its month's share and what was paid on to it from earlier months.
-        std::vector<Money> booked(theCase.Claims.size()), expected(theCase.Claims.size());
+        std::vector<Money> booked(theCase.claims.size()), expected(theCase.claims.size());
         for (const BookedLine &line : booking.lines)
             booked[std::size_t(line.claim)] = booked[std::size_t(line.claim)] + line.share();
-        for (const ClaimShare &share : splits[index].Shares)
-            expected[std::size_t(share.Claim)] = expected[std::size_t(share.Claim)] + share.share();
-        for (const LaterPayment &later : splits[index].Later)
-            if (later.Claim >= 0)
-                expected[std::size_t(later.Claim)] =
-                    expected[std::size_t(later.Claim)] + later.Amount;
+        for (const ClaimShare &share : splits[index].shares)
+            expected[std::size_t(share.claim)] = expected[std::size_t(share.claim)] + share.share();
+        for (const LaterPayment &later : splits[index].later)
+            if (later.claim >= 0)
+                expected[std::size_t(later.claim)] =
+                    expected[std::size_t(later.claim)] + later.amount;
         QVERIFY2(booked == expected, qPrintable(u"month %1"_s.arg(index)));
     }
     const std::string exported = STORE_VALUE(m_store->exportCaseText(caseId));
@@ -456,10 +456,10 @@ void TestCaseStore::importRefusesWhatItCannotTake()
 void TestCaseStore::erasureLeavesNothingInTheFile()
 {
     Case erased = sampleCase();
-    erased.Debtor = "Zoe Vergessenwerden";
-    erased.StaffNumber = "ZX-97531";
-    erased.Claims[0].Creditor = "Geheiminkasso Quandt";
-    erased.Claims[0].FileReference = "77 M 9988/26";
+    erased.debtor = "Zoe Vergessenwerden";
+    erased.staffNumber = "ZX-97531";
+    erased.claims[0].creditor = "Geheiminkasso Quandt";
+    erased.claims[0].fileReference = "77 M 9988/26";
     const qint64 erasedId = STORE_VALUE(
         m_store->importCaseText(QByteArray::fromStdString(writeCaseText(erased)), u"fall.txt"_s));
     const qint64 keptId = STORE_VALUE(m_store->importCaseText(SampleCaseText, u"fall.txt"_s));

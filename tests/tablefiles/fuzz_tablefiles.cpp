@@ -20,18 +20,18 @@ void require(bool condition)
 
 bool sameDraft(const TableDraft &a, const TableDraft &b)
 {
-    if (a.Name != b.Name || a.Gazette != b.Gazette || !(a.Days == b.Days) ||
-        a.AmountCents != b.AmountCents)
+    if (a.name != b.name || a.gazette != b.gazette || !(a.days == b.days) ||
+        a.amountCents != b.amountCents)
         return false;
     for (int period = 0; period < PayPeriodCount; ++period) {
-        const auto &rowsA = a.Checks[period];
-        const auto &rowsB = b.Checks[period];
+        const auto &rowsA = a.checks[period];
+        const auto &rowsB = b.checks[period];
         if (rowsA.size() != rowsB.size())
             return false;
         for (std::size_t i = 0; i < rowsA.size(); ++i)
-            if (rowsA[i].IncomeCents != rowsB[i].IncomeCents ||
-                rowsA[i].Persons != rowsB[i].Persons ||
-                rowsA[i].AttachableCents != rowsB[i].AttachableCents)
+            if (rowsA[i].incomeCents != rowsB[i].incomeCents ||
+                rowsA[i].persons != rowsB[i].persons ||
+                rowsA[i].attachableCents != rowsB[i].attachableCents)
                 return false;
     }
     return true;
@@ -43,15 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArrayView content(data, qsizetype(size));
     const TableFileReading reading = readTableFileText(content);
-    for (const TableFileProblem &problem : reading.Problems)
-        require(!problem.Message.isEmpty() && problem.Line >= 0);
-    require(reading.Complete || reading.Problems.size() == 1);
-    if (!reading.Complete)
+    for (const TableFileProblem &problem : reading.problems)
+        require(!problem.message.isEmpty() && problem.line >= 0);
+    require(reading.complete || reading.problems.size() == 1);
+    if (!reading.complete)
         return 0;
     // What was read completely writes out and reads back as itself, with the same verdict.
-    const TableFileReading again = readTableFileText(tableFileText(reading.Draft));
-    require(again.Complete);
-    require(sameDraft(again.Draft, reading.Draft));
-    require(again.Problems.size() == reading.Problems.size());
+    const TableFileReading again = readTableFileText(tableFileText(reading.draft));
+    require(again.complete);
+    require(sameDraft(again.draft, reading.draft));
+    require(again.problems.size() == reading.problems.size());
     return 0;
 }

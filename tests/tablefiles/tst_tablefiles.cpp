@@ -49,8 +49,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 QString messagesOf(const TableFileReading &reading)
 {
     QStringList messages;
-    for (const TableFileProblem &problem : reading.Problems)
-        messages << problem.Message;
+    for (const TableFileProblem &problem : reading.problems)
+        messages << problem.message;
     return messages.join(u'\n');
 }
 
@@ -79,7 +79,7 @@ void TestTableFiles::knownPeriodsEnteredAsNewGiveTheirAnnexes_data()
 {
     QTest::addColumn<int>("table");
     for (int table = PrintedTableCount; table < TableCount; ++table)
-        QTest::addRow("%s", findTablePeriod(table)->ItemCaption.c_str()) << table;
+        QTest::addRow("%s", findTablePeriod(table)->itemCaption.c_str()) << table;
 }
 
 void TestTableFiles::knownPeriodsEnteredAsNewGiveTheirAnnexes()
@@ -88,13 +88,13 @@ void TestTableFiles::knownPeriodsEnteredAsNewGiveTheirAnnexes()
     QFETCH(int, table);
     const QByteArray text = tableFileText(draftOf(table));
     const TableFileReading reading = readTableFileText(text);
-    QVERIFY(reading.Complete);
+    QVERIFY(reading.complete);
     // Nothing stands against it but that the program knows it.
-    QCOMPARE(reading.Problems.size(), std::size_t(1));
-    QVERIFY2(reading.Problems.front().Message.contains(QStringLiteral("schon bekannt")),
-             qPrintable(reading.Problems.front().Message));
-    QCOMPARE(reading.Problems.front().Line, 7); // "Gilt ab", below two lines of comment
-    const TablePeriod entered = tablePeriodOf(reading.Draft);
+    QCOMPARE(reading.problems.size(), std::size_t(1));
+    QVERIFY2(reading.problems.front().message.contains(QStringLiteral("schon bekannt")),
+             qPrintable(reading.problems.front().message));
+    QCOMPARE(reading.problems.front().line, 7); // "Gilt ab", below two lines of comment
+    const TablePeriod entered = tablePeriodOf(reading.draft);
     for (std::int16_t period = 0; period < PayPeriodCount; ++period) {
         const QByteArray builtIn = AnnexTable(std::int16_t(table), period, German).csv();
         QVERIFY(!builtIn.isEmpty());
@@ -102,23 +102,23 @@ void TestTableFiles::knownPeriodsEnteredAsNewGiveTheirAnnexes()
         QCOMPARE(AnnexTable(entered, period, German).text(),
                  AnnexTable(std::int16_t(table), period, German).text());
     }
-    QCOMPARE(tableFileText(reading.Draft), text);
+    QCOMPARE(tableFileText(reading.draft), text);
 }
 
 void TestTableFiles::theExampleIsAdded()
 {
     const TableFileReading reading = readTableFileText(exampleFile());
-    QVERIFY(reading.Complete);
-    QVERIFY2(reading.Problems.empty(), qPrintable(messagesOf(reading)));
-    QCOMPARE(reading.Draft.AmountCents[Month][int(AmountField::Cap)], 496561);
-    QCOMPARE(reading.Draft.Checks[Week][1].AttachableCents, 8351);
-    QCOMPARE(reading.Lines.Checks[Day][2], 32);
+    QVERIFY(reading.complete);
+    QVERIFY2(reading.problems.empty(), qPrintable(messagesOf(reading)));
+    QCOMPARE(reading.draft.amountCents[Month][int(AmountField::Cap)], 496561);
+    QCOMPARE(reading.draft.checks[Week][1].attachableCents, 8351);
+    QCOMPARE(reading.lines.checks[Day][2], 32);
     // Read back from what the program writes of it, with LF or CR LF.
-    QByteArray crlf = tableFileText(reading.Draft);
+    QByteArray crlf = tableFileText(reading.draft);
     crlf.replace("\n", "\r\n");
     const TableFileReading again = readTableFileText(crlf);
-    QVERIFY(again.Complete && again.Problems.empty());
-    QCOMPARE(tableFileText(again.Draft), tableFileText(reading.Draft));
+    QVERIFY(again.complete && again.problems.empty());
+    QCOMPARE(tableFileText(again.draft), tableFileText(reading.draft));
 }
 
 void TestTableFiles::badFilesAreRefused_data()
@@ -229,16 +229,16 @@ void TestTableFiles::badFilesAreRefused()
     QFETCH(int, line);
     QFETCH(QString, message);
     const TableFileReading reading = readTableFileText(text);
-    QVERIFY(!reading.Problems.empty());
-    QVERIFY2(reading.Problems.front().Message.contains(message),
-             qPrintable(reading.Problems.front().Message));
-    QCOMPARE(reading.Problems.front().Line, line);
+    QVERIFY(!reading.problems.empty());
+    QVERIFY2(reading.problems.front().message.contains(message),
+             qPrintable(reading.problems.front().message));
+    QCOMPARE(reading.problems.front().line, line);
     // Nothing is added from it, from a folder either.
     QTemporaryDir folder;
     QVERIFY(writeFile(folder.filePath(QStringLiteral("bad.ini")), text));
     const QStringList messages = loadTableFolders({folder.path()});
     QCOMPARE(tablePeriodCount(), TableCount);
-    QCOMPARE(messages.size(), qsizetype(reading.Problems.size()));
+    QCOMPARE(messages.size(), qsizetype(reading.problems.size()));
     QVERIFY(messages.front().startsWith(QDir::toNativeSeparators(folder.filePath(QStringLiteral("bad.ini")))));
 }
 
@@ -265,10 +265,10 @@ void TestTableFiles::foldersAreReadInRankAndDateOrder()
 
     const QStringList messages = loadTableFolders({user.path(), machine.path()});
     QCOMPARE(tablePeriodCount(), TableCount + 2);
-    QCOMPARE(findTablePeriod(TableCount)->Gazette, std::string("BGBl. 2027 I Nr. 99"));
-    QCOMPARE(findTablePeriod(TableCount + 1)->Gazette, std::string("BGBl. 2028 I Nr. 1"));
-    QCOMPARE(findTablePeriod(TableCount + 1)->ItemCaption, std::string("7.28-6.29"));
-    QCOMPARE(TableInForceOn({2028, 7, 1}), TableCount + 1);
+    QCOMPARE(findTablePeriod(TableCount)->gazette, std::string("BGBl. 2027 I Nr. 99"));
+    QCOMPARE(findTablePeriod(TableCount + 1)->gazette, std::string("BGBl. 2028 I Nr. 1"));
+    QCOMPARE(findTablePeriod(TableCount + 1)->itemCaption, std::string("7.28-6.29"));
+    QCOMPARE(tableInForceOn({2028, 7, 1}), TableCount + 1);
     // Its overlap first, then each of its rows that its amounts do not give.
     for (const QString &message : messages)
         QVERIFY2(message.startsWith(QDir::toNativeSeparators(machine.filePath(QStringLiteral("c.ini")))),
@@ -322,7 +322,7 @@ void TestTableFiles::aFileIsStoredWholeForTheOwner()
 #endif
     QFile file(stored);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), tableFileText(readTableFileText(exampleFile()).Draft));
+    QCOMPARE(file.readAll(), tableFileText(readTableFileText(exampleFile()).draft));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), qsizetype(1));
     // A second time it is known, and nothing changes.
     QVERIFY(!addTableFile(config.filePath(QStringLiteral("2027.ini")), folder, messages));
@@ -343,22 +343,22 @@ void TestTableFiles::aFolderThatCannotBeWrittenStoresNothing()
     QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
     QVERIFY(writeFile(folder, "not a folder"));
     QString error;
-    QVERIFY(!storeTableDraft(readTableFileText(exampleFile()).Draft, folder, error));
+    QVERIFY(!storeTableDraft(readTableFileText(exampleFile()).draft, folder, error));
     QCOMPARE(error, QStringLiteral("Der Ordner %1 für die Tabellendateien kann nicht angelegt "
                                    "werden.").arg(QDir::toNativeSeparators(folder)));
     QCOMPARE(tablePeriodCount(), TableCount);
     // The file in the folder's place is a folder of its own: saving into it fails as a whole.
     QVERIFY(QFile::remove(folder));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/pfaendungstabelle-2027.ini")));
-    QVERIFY(!storeTableDraft(readTableFileText(exampleFile()).Draft, folder, error));
+    QVERIFY(!storeTableDraft(readTableFileText(exampleFile()).draft, folder, error));
     QVERIFY2(error.startsWith(QStringLiteral("Die Tabellendatei ")), qPrintable(error));
     QCOMPARE(tablePeriodCount(), TableCount);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
              qsizetype(1));
     // A name that would not read back at the next start is not stored.
     QVERIFY(QDir(folder).removeRecursively());
-    TableDraft invisible = readTableFileText(exampleFile()).Draft;
-    invisible.Name.insert(0, "\xE2\x80\x8B"); // a zero-width space
+    TableDraft invisible = readTableFileText(exampleFile()).draft;
+    invisible.name.insert(0, "\xE2\x80\x8B"); // a zero-width space
     QVERIFY(!storeTableDraft(invisible, folder, error));
     QVERIFY2(error.endsWith(QStringLiteral("Die Zeile enthält ein Steuerzeichen.")), qPrintable(error));
     QCOMPARE(tablePeriodCount(), TableCount);

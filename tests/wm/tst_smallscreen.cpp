@@ -188,11 +188,11 @@ void TestSmallScreen::sideWindowsFitTheScreen_data()
     QTest::addColumn<bool>("maximised");
     QTest::newRow("explanations") << "Erluterungen1"
                                   << "Erl" << false;
-    QTest::newRow("calculation") << "Rechenweg1"
+    QTest::newRow("calculation") << "calculationItem"
                                  << "Rechenweg" << false;
-    QTest::newRow("table") << "Pfaendungstabelle1"
+    QTest::newRow("table") << "tableItem"
                            << "Pfaendungstabelle" << false;
-    QTest::newRow("table maximised") << "Pfaendungstabelle1"
+    QTest::newRow("table maximised") << "tableItem"
                                      << "Pfaendungstabelle" << true;
     QTest::newRow("net income") << "netIncomeItem"
                                 << "Nettoeinkommen" << false;

@@ -293,9 +293,9 @@ void TestWindowManager::sideWindowsStandBesideTheMainWindow_data()
     QTest::addColumn<int>("activations");
     QTest::newRow("explanations") << "Erluterungen1"
                                   << "Erl" << 2;
-    QTest::newRow("calculation") << "Rechenweg1"
+    QTest::newRow("calculation") << "calculationItem"
                                  << "Rechenweg" << 1;
-    QTest::newRow("table") << "Pfaendungstabelle1"
+    QTest::newRow("table") << "tableItem"
                            << "Pfaendungstabelle" << 1;
 }
 
@@ -351,9 +351,9 @@ void TestWindowManager::escapeHandsTheFocusBack_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
-    QTest::newRow("calculation") << "Rechenweg1"
+    QTest::newRow("calculation") << "calculationItem"
                                  << "Rechenweg";
-    QTest::newRow("table") << "Pfaendungstabelle1"
+    QTest::newRow("table") << "tableItem"
                            << "Pfaendungstabelle";
 }
 
@@ -376,19 +376,19 @@ void TestWindowManager::dialogsHandTheFocusBackToTheirWindow_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("writeFails"); // the error box follows the dialog
-    QTest::newRow("calculation, print") << "Rechenweg1"
+    QTest::newRow("calculation, print") << "calculationItem"
                                         << "Rechenweg"
                                         << "printButton" << false;
-    QTest::newRow("table, print") << "Pfaendungstabelle1"
+    QTest::newRow("table, print") << "tableItem"
                                   << "Pfaendungstabelle"
                                   << "printButton" << false;
-    QTest::newRow("table, PDF") << "Pfaendungstabelle1"
+    QTest::newRow("table, PDF") << "tableItem"
                                 << "Pfaendungstabelle"
                                 << "pdfButton" << false;
-    QTest::newRow("table, CSV") << "Pfaendungstabelle1"
+    QTest::newRow("table, CSV") << "tableItem"
                                 << "Pfaendungstabelle"
                                 << "csvButton" << false;
-    QTest::newRow("table, CSV, error box") << "Pfaendungstabelle1"
+    QTest::newRow("table, CSV, error box") << "tableItem"
                                            << "Pfaendungstabelle"
                                            << "csvButton" << true;
 }

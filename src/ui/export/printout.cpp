@@ -73,11 +73,11 @@ QString documentName(const QString &subject, std::int16_t table)
     const TablePeriod *known = findTablePeriod(table);
     if (known == nullptr)
         return subject;
-    const TablePeriodDates &days = known->Days;
+    const TablePeriodDates &days = known->days;
     return QStringLiteral("%1 %2-%3")
         .arg(subject)
-        .arg(days.First.Year)
-        .arg(days.Last.Year % 100, 2, 10, QLatin1Char('0'));
+        .arg(days.first.year)
+        .arg(days.last.year % 100, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace trevalo

@@ -114,7 +114,7 @@ void describePanel(const HauptFormControls &ui)
     ui.Tabart->setAccessibleName(spokenText(ui.Tabart->toolTip()));
     for (int index = 0; index < static_cast<int>(ui.Tabart->items().size()); ++index)
         itemOf(ui.Tabart, index)
-            ->setAccessibleDescription(QString::fromStdString(findTablePeriod(index)->Validity));
+            ->setAccessibleDescription(QString::fromStdString(findTablePeriod(index)->validity));
 
     ui.PageControl1->setAccessibleName(QStringLiteral("Zusatzbereich"));
     for (int index = 0; index < ui.PageControl1->count(); ++index)

@@ -103,7 +103,7 @@ void THauptForm::closeEvent(QCloseEvent *event)
     const SettingsRecord values{shownTable(), shownPeriod(), m_ui.RadioGroup1->ItemIndex(),
                                 pos().x(), pos().y()};
     QString error;
-    if (!WriteSettings(GetSpecialFolderPath(), values, error)) {
+    if (!writeSettings(GetSpecialFolderPath(), values, error)) {
         event->ignore();
         showErrorBox(error);
         return;
@@ -203,7 +203,7 @@ void THauptForm::ShowTableRange(int index)
     const TablePeriod *period = findTablePeriod(index);
     if (period == nullptr)
         return;
-    m_ui.Label4->setText(QString::fromStdString(period->Validity));
+    m_ui.Label4->setText(QString::fromStdString(period->validity));
     // Read at every showing: a window left open over 30 June flags its table at the next one.
     const QString note = tableNotInForceNote(index, m_today());
     markTableNotInForce(m_ui.Label4, note);
@@ -220,13 +220,13 @@ void THauptForm::Recalculate()
     const auto table = static_cast<std::int16_t>(CurrentTable());
     double attachable = CalcAttachable(table, CurrentPersons, CurrentPeriod, income);
     // An adopted payslip paid partly in kind: only the money can be attached of it.
-    if (m_adoptedNetIncome.Status == NetIncomeStatus::Ok && m_adoptedFor.table == table &&
+    if (m_adoptedNetIncome.status == NetIncomeStatus::Ok && m_adoptedFor.table == table &&
         m_adoptedFor.period == CurrentPeriod &&
-        Money::fromEuros(income) == Money::fromCents(m_adoptedNetIncome.NetCents)) {
+        Money::fromEuros(income) == Money::fromCents(m_adoptedNetIncome.netCents)) {
         const PayslipAttachable payslip =
-            CalcPayslipAttachable(table, CurrentPersons, CurrentPeriod, m_adoptedNetIncome);
-        if (payslip.CappedAtCash)
-            attachable = TableEuros(payslip.AttachableCents);
+            calcPayslipAttachable(table, CurrentPersons, CurrentPeriod, m_adoptedNetIncome);
+        if (payslip.cappedAtCash)
+            attachable = tableEuros(payslip.attachableCents);
     }
     m_ui.Edit4->setValue(attachable);
     emit recalculated({table, CurrentPersons, CurrentPeriod, income});
@@ -354,12 +354,12 @@ void THauptForm::Erluterungen1Click()
     m_sideWindows->showExplanations();
 }
 
-void THauptForm::Rechenweg1Click()
+void THauptForm::openCalculation()
 {
     m_sideWindows->showCalculation();
 }
 
-void THauptForm::Pfaendungstabelle1Click()
+void THauptForm::openTable()
 {
     m_sideWindows->showAnnex();
 }
@@ -395,7 +395,7 @@ void THauptForm::adoptIncome(const NetIncome &netIncome, const Selection &worked
 {
     m_adoptedNetIncome = netIncome;
     m_adoptedFor = workedOutFor;
-    m_ui.Edit1->setValue(Money::fromCents(netIncome.NetCents).euros());
+    m_ui.Edit1->setValue(Money::fromCents(netIncome.netCents).euros());
     // The income may have been in the field already, which recalculates nothing.
     Recalculate();
 }

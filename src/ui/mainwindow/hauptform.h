@@ -114,8 +114,8 @@ private:
     void Hilfe1Click();
     void ber1Click();
     void Erluterungen1Click();
-    void Rechenweg1Click();
-    void Pfaendungstabelle1Click();
+    void openCalculation();
+    void openTable();
     void openPKonto();
     void openNewTable();
     void Label8Click();

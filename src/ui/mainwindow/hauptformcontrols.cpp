@@ -329,7 +329,7 @@ void THauptForm::fitCompactCaptions()
     fitLabelFont(m_ui.Label1, {m_ui.Label1->text()});
     QStringList validities{m_ui.Label4->text()};
     for (const TablePeriodTexts &texts : TablePeriods)
-        validities << QString::fromUtf8(texts.Validity);
+        validities << QString::fromUtf8(texts.validity);
     fitLabelFont(m_ui.Label4, validities);
 }
 
@@ -344,9 +344,9 @@ void THauptForm::createMenus()
     m_ui.leere = makeSeparator(menu, "leere");
     m_ui.Erluterungen1 =
         makeItem(menu, "Erluterungen1", QStringLiteral("&Erläuterungen"), Qt::Key_F2);
-    m_ui.Rechenweg1 = makeItem(menu, "Rechenweg1", QStringLiteral("&Rechenweg"), Qt::Key_F3);
-    m_ui.Pfaendungstabelle1 =
-        makeItem(menu, "Pfaendungstabelle1", QStringLiteral("&Pfändungstabelle"), Qt::Key_F4);
+    m_ui.calculationItem = makeItem(menu, "calculationItem", QStringLiteral("&Rechenweg"), Qt::Key_F3);
+    m_ui.tableItem =
+        makeItem(menu, "tableItem", QStringLiteral("&Pfändungstabelle"), Qt::Key_F4);
     m_ui.netIncomeItem = makeItem(menu, "netIncomeItem",
                                   QStringLiteral("&Nettoeinkommen aus der Lohnabrechnung"), Qt::Key_F8);
     m_ui.pkontoItem = makeItem(menu, "pkontoItem", QStringLiteral("P-&Konto"), Qt::Key_F11);
@@ -366,9 +366,9 @@ void THauptForm::createMenus()
     connect(m_ui.Tooltips1, &QAction::triggered, this, &THauptForm::Tooltips1Click);
     connect(m_ui.gross, &QAction::triggered, this, &THauptForm::grossClick);
     connect(m_ui.Erluterungen1, &QAction::triggered, this, &THauptForm::Erluterungen1Click);
-    connect(m_ui.Rechenweg1, &QAction::triggered, this, &THauptForm::Rechenweg1Click);
-    connect(m_ui.Pfaendungstabelle1, &QAction::triggered, this,
-            &THauptForm::Pfaendungstabelle1Click);
+    connect(m_ui.calculationItem, &QAction::triggered, this, &THauptForm::openCalculation);
+    connect(m_ui.tableItem, &QAction::triggered, this,
+            &THauptForm::openTable);
     connect(m_ui.netIncomeItem, &QAction::triggered, this, &THauptForm::openNetIncome);
     connect(m_ui.pkontoItem, &QAction::triggered, this, &THauptForm::openPKonto);
     connect(m_ui.newTableItem, &QAction::triggered, this, &THauptForm::openNewTable);

@@ -19,12 +19,12 @@
 //                   link; Label9, the licence
 //   PopupMenu2      the window's context menu (right click, F5, double-click on the free area):
 //                   Hilfe1 help box (F1), Ontop1 stay on top (F7), Tooltips1 hints (F9), gross
-//                   double size (F12), Erluterungen1 explanations window (F2), Rechenweg1
-//                   calculation window (F3), Pfaendungstabelle1 table window (F4), ber1 about
+//                   double size (F12), Erluterungen1 explanations window (F2), ber1 about
 //                   box (F6), raus exit without storing; leere, N3 and N1 are its separators.
-//                   Added since, in Qt's naming: netIncomeItem the net income from a payslip
-//                   (F8), pkontoItem the P-Konto amount (F11), newTableItem a new table period
-//                   typed in from its announcement, casesItem the window "Pfändungsfälle"
+//                   In Qt's naming: calculationItem the calculation window (F3), tableItem the
+//                   table window (F4), netIncomeItem the net income from a payslip (F8),
+//                   pkontoItem the P-Konto amount (F11), newTableItem a new table period typed
+//                   in from its announcement, casesItem the window "Pfändungsfälle"
 //   PopupMenu1      the income field's menu of the design, never opened: Merken1 copy, Einfgen1
 //                   paste
 //   Erl             the explanations window, made when first opened and held by SideWindows
@@ -71,8 +71,8 @@ struct HauptFormControls {
     QAction *gross = nullptr;
     QAction *leere = nullptr;
     QAction *Erluterungen1 = nullptr;
-    QAction *Rechenweg1 = nullptr;
-    QAction *Pfaendungstabelle1 = nullptr;
+    QAction *calculationItem = nullptr;
+    QAction *tableItem = nullptr;
     QAction *netIncomeItem = nullptr;
     QAction *pkontoItem = nullptr;
     QAction *newTableItem = nullptr;

@@ -15,12 +15,12 @@ namespace {
 // and that table's last day.
 QStringList lawStateLines()
 {
-    const TablePeriodDates &newest = newestTablePeriod().Days;
-    return {QStringLiteral("Stand: %1,").arg(QString::fromStdString(newestTablePeriod().Name)),
+    const TablePeriodDates &newest = newestTablePeriod().days;
+    return {QStringLiteral("Stand: %1,").arg(QString::fromStdString(newestTablePeriod().name)),
             QStringLiteral("Tabellen bis %1.%2.%3")
-                .arg(newest.Last.Day)
-                .arg(newest.Last.Month)
-                .arg(newest.Last.Year)};
+                .arg(newest.last.day)
+                .arg(newest.last.month)
+                .arg(newest.last.year)};
 }
 
 } // namespace

@@ -65,10 +65,10 @@ void SideWindows::follow(const Selection &selection)
 
 bool SideWindows::computesFromAdopted(const Selection &selection) const
 {
-    return m_adopted.netIncome.Status == NetIncomeStatus::Ok &&
+    return m_adopted.netIncome.status == NetIncomeStatus::Ok &&
            m_adopted.selection.table == selection.table &&
            m_adopted.selection.period == selection.period &&
-           Money::fromEuros(selection.income) == Money::fromCents(m_adopted.netIncome.NetCents);
+           Money::fromEuros(selection.income) == Money::fromCents(m_adopted.netIncome.netCents);
 }
 
 void SideWindows::adoptNetIncome(const NetIncome &netIncome)

@@ -27,26 +27,26 @@ QStringList tablePeriodCaptions()
 {
     QStringList captions;
     for (int table = 0; table < tablePeriodCount(); ++table)
-        captions << QString::fromStdString(findTablePeriod(table)->ItemCaption);
+        captions << QString::fromStdString(findTablePeriod(table)->itemCaption);
     return captions;
 }
 
 int tableInForceOn(QDate day)
 {
-    return TableInForceOn(calendarDate(day));
+    return tableInForceOn(calendarDate(day));
 }
 
 QString tableNotInForceNote(int table, QDate today)
 {
-    if (TableCoversDay(table, calendarDate(today)))
+    if (tableCoversDay(table, calendarDate(today)))
         return {};
-    const CalendarDate newestEnd = newestTablePeriod().Days.Last;
+    const CalendarDate newestEnd = newestTablePeriod().days.last;
     // No choice of table helps then: only the next period, added or with a new version.
     if (calendarDate(today) > newestEnd)
         return u"Die neueste Tabelle dieses Programms gilt bis %1; für die Zeit danach tragen Sie "
                u"die neue Tabelle aus ihrer Bekanntmachung mit „%2“ im Kontextmenü ein, oder eine "
                u"neue Version bringt sie."_s.arg(
-                   dayText(QDate(newestEnd.Year, newestEnd.Month, newestEnd.Day)),
+                   dayText(QDate(newestEnd.year, newestEnd.month, newestEnd.day)),
                    QString::fromUtf8(NewTableCommand));
     return u"Diese Tabelle gilt nicht für heute, den %1."_s.arg(dayText(today));
 }
@@ -54,13 +54,13 @@ QString tableNotInForceNote(int table, QDate today)
 QString newAmountsComingNote(int table, QDate today)
 {
     const TablePeriod &newest = newestTablePeriod();
-    const CalendarDate end = newest.Days.Last;
-    if (table != tablePeriodCount() - 1 || !TableCoversDay(table, calendarDate(today)) ||
-        calendarDate(today) < CalendarDate{end.Year, 6, 1})
+    const CalendarDate end = newest.days.last;
+    if (table != tablePeriodCount() - 1 || !tableCoversDay(table, calendarDate(today)) ||
+        calendarDate(today) < CalendarDate{end.year, 6, 1})
         return {};
     // § 850c Abs. 4 S. 1 ZPO: the amounts change "jeweils zum 1. Juli eines Jahres"; a garnishment
     // follows them for pay falling due after the change (§ 20 Abs. 1 S. 1, Abs. 3 EGZPO).
-    const QDate next = QDate(end.Year, end.Month, end.Day).addDays(1);
+    const QDate next = QDate(end.year, end.month, end.day).addDays(1);
     return u"Ab dem %1 gelten neue Beträge (§ 850c Abs. 4 ZPO) für den Lohn, der danach fällig "
            u"wird: Tragen Sie die neue Tabelle aus ihrer Bekanntmachung mit „%2“ im Kontextmenü "
            u"ein."_s.arg(dayText(next), QString::fromUtf8(NewTableCommand));

@@ -34,8 +34,8 @@ void CalculationWindow::setPrecedingWay(const QStringList &lines, const NetIncom
     const std::optional<NetIncome> payslip =
         netIncome ? std::optional<NetIncome>(*netIncome) : std::nullopt;
     const bool sameNet = payslip.has_value() == m_netIncome.has_value() &&
-                         (!payslip || (payslip->NetCents == m_netIncome->NetCents &&
-                                       payslip->CashCents == m_netIncome->CashCents));
+                         (!payslip || (payslip->netCents == m_netIncome->netCents &&
+                                       payslip->cashCents == m_netIncome->cashCents));
     if (lines == m_precedingWay && sameNet)
         return;
     m_precedingWay = lines;
@@ -54,7 +54,7 @@ void CalculationWindow::showSelection()
     if (m_netIncome)
         lines << payslipAttachableLines(
             *m_netIncome,
-            CalcPayslipAttachable(shown.table, shown.persons, shown.period, *m_netIncome),
+            calcPayslipAttachable(shown.table, shown.persons, shown.period, *m_netIncome),
             shown.persons, Separators::regional());
     m_pane->showLines(lines);
 }

@@ -104,17 +104,17 @@ Payslip NetIncomeWindow::payslip() const
     for (std::size_t i = 0; i < PayslipFields.size(); ++i)
         payslip.*PayslipFields[i].cents = AmountForm::cents(m_fields[i]);
     if (m_bonusPaid->isEnabled() && m_bonusPaid->currentIndex() > 0)
-        payslip.ChristmasBonusPaidOn =
+        payslip.christmasBonusPaidOn =
             m_bonusPaid->currentIndex() == 1 ? LastDayOfTheOldBound : FirstDayOfTheNewBound;
     if (m_monthlyIncome->isEnabled() && AmountForm::cents(m_monthlyIncome) > 0)
-        payslip.MonthlyIncomeCents = AmountForm::cents(m_monthlyIncome);
+        payslip.monthlyIncomeCents = AmountForm::cents(m_monthlyIncome);
     return payslip;
 }
 
 void NetIncomeWindow::adopt()
 {
     // A figure on the payslip's deductions is too low: the user takes it over knowingly.
-    if (m_netIncome.WholeGrossDeductionsUsed) {
+    if (m_netIncome.wholeGrossDeductionsUsed) {
         QMessageBox::StandardButton answer = QMessageBox::No;
         withDialogs([this, &answer] {
             answer = QMessageBox::question(
@@ -142,15 +142,15 @@ void NetIncomeWindow::showSelection()
     // As the command line refuses --monatseinkommen where it cannot apply.
     m_monthlyIncome->setEnabled(
         shown.period != Month &&
-        FormerChristmasBoundMayApply(
+        formerChristmasBoundMayApply(
             shown.table, m_bonusPaid->isEnabled() && m_bonusPaid->currentIndex() == 2
                              ? std::optional<CalendarDate>(FirstDayOfTheNewBound)
                              : std::nullopt));
-    m_netIncome = CalcNetIncome(shown.table, shown.period, payslip());
+    m_netIncome = calcNetIncome(shown.table, shown.period, payslip());
     // Taken over only what the income field takes as an income; a larger figure is shown only,
     // with the reason beside the button.
-    const bool fits = m_netIncome.Status == NetIncomeStatus::Ok;
-    const bool taken = incomeFromValue(Money::fromCents(m_netIncome.NetCents).euros()).has_value();
+    const bool fits = m_netIncome.status == NetIncomeStatus::Ok;
+    const bool taken = incomeFromValue(Money::fromCents(m_netIncome.netCents).euros()).has_value();
     m_adoptButton->setEnabled(fits && taken);
     m_adoptNote->setVisible(fits && !taken);
     m_adoptButton->setAccessibleDescription(fits && !taken ? m_adoptNote->text()
@@ -158,10 +158,10 @@ void NetIncomeWindow::showSelection()
     QStringList lines = netIncomeLines(m_netIncome, Separators::regional());
     // What the table attaches of it, bounded by the money where part is paid in kind.
     lines << payslipAttachableLines(
-        m_netIncome, CalcPayslipAttachable(shown.table, shown.persons, shown.period, m_netIncome),
+        m_netIncome, calcPayslipAttachable(shown.table, shown.persons, shown.period, m_netIncome),
         shown.persons, Separators::regional());
     m_pane->showWay(netIncomeHeading(shown.table, shown.period), lines,
-                    netIncomeProblem(m_netIncome.Status));
+                    netIncomeProblem(m_netIncome.status));
 }
 
 QStringList NetIncomeWindow::wayLines() const

@@ -62,12 +62,12 @@ NewTableWindow::NewTableWindow(QWidget *mainWindow) : SideDialog(mainWindow, Qt:
 
     const TablePeriod &newest = newestTablePeriod();
     auto *form = new QFormLayout;
-    m_name = new QLineEdit(u"Pfändungsfreigrenzenbekanntmachung %1"_s.arg(newest.Days.Last.Year));
+    m_name = new QLineEdit(u"Pfändungsfreigrenzenbekanntmachung %1"_s.arg(newest.days.last.year));
     m_name->setObjectName(u"nameEdit"_s);
     m_gazette = new QLineEdit;
     m_gazette->setObjectName(u"gazetteEdit"_s);
-    m_gazette->setPlaceholderText(u"BGBl. %1 I Nr. …"_s.arg(newest.Days.Last.Year));
-    m_firstDay = new QLineEdit(tableDayText({newest.Days.Last.Year, 7, 1}));
+    m_gazette->setPlaceholderText(u"BGBl. %1 I Nr. …"_s.arg(newest.days.last.year));
+    m_firstDay = new QLineEdit(tableDayText({newest.days.last.year, 7, 1}));
     m_firstDay->setObjectName(u"firstDayEdit"_s);
     m_lastDay = new QLabel;
     m_lastDay->setObjectName(u"lastDayLabel"_s);
@@ -179,17 +179,17 @@ NewTableWindow::NewTableWindow(QWidget *mainWindow) : SideDialog(mainWindow, Qt:
 TableDraft NewTableWindow::draft() const
 {
     TableDraft typed;
-    typed.Name = m_name->text().trimmed().toStdString();
-    typed.Gazette = m_gazette->text().trimmed().toStdString();
+    typed.name = m_name->text().trimmed().toStdString();
+    typed.gazette = m_gazette->text().trimmed().toStdString();
     if (const std::optional<CalendarDate> first = dayOf(m_firstDay->text()))
-        typed.Days = {*first, {first->Year + 1, 6, 30}};
+        typed.days = {*first, {first->year + 1, 6, 30}};
     for (std::size_t period = 0; period < PayPeriodCount; ++period) {
         for (std::size_t field = 0; field < AmountFieldCount; ++field)
-            typed.AmountCents[period][field] = centsIn(m_amounts[period][field]).value_or(-1);
+            typed.amountCents[period][field] = centsIn(m_amounts[period][field]).value_or(-1);
         for (std::size_t row = 0; row < LeastCheckRows; ++row) {
             CheckRow check = m_checkRows[period][row];
-            check.AttachableCents = centsIn(m_checkAmounts[period][row]).value_or(-1);
-            typed.Checks[period].push_back(check);
+            check.attachableCents = centsIn(m_checkAmounts[period][row]).value_or(-1);
+            typed.checks[period].push_back(check);
         }
     }
     return typed;
@@ -203,14 +203,14 @@ QString NewTableWindow::report() const
 void NewTableWindow::chooseCheckRows()
 {
     const TableDraft typed = draft();
-    const TableParamsByPeriod annex = DeriveTableParams(gazettedAmountsOf(typed));
+    const TableParamsByPeriod annex = deriveTableParams(gazettedAmountsOf(typed));
     for (std::size_t period = 0; period < PayPeriodCount; ++period) {
         const TableParams &block = annex[period];
-        const std::int64_t width = WholeCents(block.StepWidth);
-        const std::int64_t cap = WholeCents(block.Cap);
+        const std::int64_t width = wholeCents(block.StepWidth);
+        const std::int64_t cap = wholeCents(block.Cap);
         for (std::size_t row = 0; row < LeastCheckRows; ++row) {
             const int persons = CheckPersons[row];
-            const std::int64_t first = WholeCents(block.Rows[static_cast<std::size_t>(persons)].Threshold);
+            const std::int64_t first = wholeCents(block.rows[static_cast<std::size_t>(persons)].Threshold);
             const std::int64_t steps = std::max<std::int64_t>(0, (cap - first) / width);
             const std::int64_t income = first + (row == 0 ? 0 : row == 1 ? steps / 2 : steps) * width;
             m_checkRows[period][row] = {income, persons, 0};
@@ -225,15 +225,15 @@ void NewTableWindow::showAnnex()
 {
     m_report->clear();
     const TableDraft typed = draft();
-    m_lastDay->setText(typed.Days.First.Year > 0 ? tableDayText(typed.Days.Last) : QString());
+    m_lastDay->setText(typed.days.first.year > 0 ? tableDayText(typed.days.last) : QString());
     // Only amounts that make a table: every field read, and nothing that the checks refuse
     // before the rows.
     bool sound = true;
     for (const DraftProblem &problem : checkTableDraft(typed))
-        sound = sound && problem.Fault != DraftFault::AmountNegative &&
-                problem.Fault != DraftFault::AmountTooLarge &&
-                problem.Fault != DraftFault::CapNotAboveBasic &&
-                problem.Fault != DraftFault::FurtherAboveFirst;
+        sound = sound && problem.fault != DraftFault::AmountNegative &&
+                problem.fault != DraftFault::AmountTooLarge &&
+                problem.fault != DraftFault::CapNotAboveBasic &&
+                problem.fault != DraftFault::FurtherAboveFirst;
     for (const auto &check : m_checkLabels)
         for (QLabel *label : check)
             label->setEnabled(sound);
@@ -243,9 +243,9 @@ void NewTableWindow::showAnnex()
     }
     chooseCheckRows();
     TableDraft period = typed;
-    if (period.Days.First.Year == 0)
-        period.Days = {{newestTablePeriod().Days.Last.Year, 7, 1},
-                       {newestTablePeriod().Days.Last.Year + 1, 6, 30}};
+    if (period.days.first.year == 0)
+        period.days = {{newestTablePeriod().days.last.year, 7, 1},
+                       {newestTablePeriod().days.last.year + 1, 6, 30}};
     m_annexModel->showAnnexOf(tablePeriodOf(period), Month, Separators::regional());
 }
 
@@ -256,17 +256,17 @@ void NewTableWindow::save()
     for (const DraftProblem &problem : checkTableDraft(typed)) {
         QString line = draftProblemText(problem, typed);
         // A field not filled in reads as -1 cents: say that it is missing, not negative.
-        if (problem.Fault == DraftFault::AmountNegative)
+        if (problem.fault == DraftFault::AmountNegative)
             line = u"Der Betrag „%1“ für %2 fehlt oder ist kein Betrag (geschrieben wie "
-                   u"1.619,80)."_s.arg(amountFieldName(problem.Field),
-                                       payPeriodSection(problem.Period));
-        if (problem.Fault == DraftFault::CheckDisagrees &&
-            typed.Checks[static_cast<std::size_t>(problem.Period)]
-                        [static_cast<std::size_t>(problem.Check)]
-                            .AttachableCents < 0)
+                   u"1.619,80)."_s.arg(amountFieldName(problem.field),
+                                       payPeriodSection(problem.period));
+        if (problem.fault == DraftFault::CheckDisagrees &&
+            typed.checks[static_cast<std::size_t>(problem.period)]
+                        [static_cast<std::size_t>(problem.check)]
+                            .attachableCents < 0)
             line = u"Prüfung %1 für %2: den gedruckten Betrag bitte eintragen."_s
-                       .arg(problem.Check + 1)
-                       .arg(payPeriodSection(problem.Period));
+                       .arg(problem.check + 1)
+                       .arg(payPeriodSection(problem.period));
         lines << line;
     }
     if (!dayOf(m_firstDay->text()))
@@ -289,7 +289,7 @@ void NewTableWindow::save()
     const TablePeriod &addedPeriod = newestTablePeriod();
     m_report->setPlainText(
         u"Gespeichert: %1. Die Tabelle %2 steht jetzt im Register „Jahr“."_s.arg(
-            QDir::toNativeSeparators(stored), QString::fromStdString(addedPeriod.ItemCaption)));
+            QDir::toNativeSeparators(stored), QString::fromStdString(addedPeriod.itemCaption)));
     emit added(tablePeriodCount() - 1);
 }
 

@@ -52,12 +52,12 @@ void PKontoWindow::showSelection()
                        "S. 1 Nr. 1 ZPO, %2")
             .arg(personsPhrase(shown.persons), tableValidityLine(shown.table)));
     PKontoHousehold household;
-    household.Persons = shown.persons;
+    household.persons = shown.persons;
     for (std::size_t i = 0; i < HouseholdFields.size(); ++i)
         household.*HouseholdFields[i].cents = AmountForm::cents(m_fields[i]);
-    m_amount = CalcPKonto(shown.table, household);
+    m_amount = calcPKonto(shown.table, household);
     m_pane->showWay(pkontoHeading(shown.table, shown.persons),
-                    pkontoLines(m_amount, Separators::regional()), pkontoProblem(m_amount.Status));
+                    pkontoLines(m_amount, Separators::regional()), pkontoProblem(m_amount.status));
 }
 
 bool PKontoWindow::printTo(QPrinter &printer)

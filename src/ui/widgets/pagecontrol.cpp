@@ -19,14 +19,14 @@ class FixedHeightTabBar : public QTabBar
 public:
     using QTabBar::QTabBar;
 
-    int m_height = 0;
+    int fixedHeight = 0;
 
 protected:
     QSize tabSizeHint(int index) const override
     {
         QSize size = QTabBar::tabSizeHint(index);
-        if (m_height > 0)
-            size.setHeight(m_height);
+        if (fixedHeight > 0)
+            size.setHeight(fixedHeight);
         if (!styleTabsFit())
             size.setWidth(std::min(size.width(), captionWidth(index)));
         return size;
@@ -69,12 +69,12 @@ PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 
 int PageControl::tabHeight() const
 {
-    return static_cast<FixedHeightTabBar *>(tabBar())->m_height;
+    return static_cast<FixedHeightTabBar *>(tabBar())->fixedHeight;
 }
 
 void PageControl::setTabHeight(int height)
 {
-    static_cast<FixedHeightTabBar *>(tabBar())->m_height = height;
+    static_cast<FixedHeightTabBar *>(tabBar())->fixedHeight = height;
     // The bar caches its tab sizes; a style change makes it measure them again.
     QEvent styleChange(QEvent::StyleChange);
     QCoreApplication::sendEvent(tabBar(), &styleChange);

@@ -15,9 +15,9 @@ template <std::size_t Size>
 inline xcb_atom_t internAtom(xcb_connection_t *connection, const char (&name)[Size])
 {
     static_assert(Size - 1 <= std::numeric_limits<std::uint16_t>::max());
-    constexpr std::uint16_t length = Size - 1;
+    constexpr std::uint16_t Length = Size - 1;
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, Length, name), nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }

@@ -12,13 +12,13 @@ std::variant<Money, QString> CalculatorNetIncome::netIncome(PayPeriod length) co
     if (!window)
         return QStringLiteral("Im Fenster „Nettoeinkommen aus der Lohnabrechnung“ (F8) ist noch "
                               "nichts ausgerechnet: dort die Lohnabrechnung eingeben.");
-    if (window->netIncome().Status != NetIncomeStatus::Ok)
-        return netIncomeProblem(window->netIncome().Status);
+    if (window->netIncome().status != NetIncomeStatus::Ok)
+        return netIncomeProblem(window->netIncome().status);
     if (window->selection().period != length)
         return QStringLiteral("Das Nettoeinkommen im Fenster „Nettoeinkommen aus der "
                               "Lohnabrechnung“ (F8) ist für einen anderen Lohnzeitraum "
                               "ausgerechnet als den des Falls.");
-    return Money::fromCents(window->netIncome().NetCents);
+    return Money::fromCents(window->netIncome().netCents);
 }
 
 void CalculatorNetIncome::open()

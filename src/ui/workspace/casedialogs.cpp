@@ -90,7 +90,7 @@ std::optional<Fault> readDay(const MomentEdit *edit, std::optional<CalendarDate>
 
 QDate qdate(CalendarDate day)
 {
-    return QDate(day.Year, day.Month, day.Day);
+    return QDate(day.year, day.month, day.day);
 }
 
 CalendarDate calendarDate(QDate day)
@@ -118,16 +118,16 @@ CaseDialog::CaseDialog(const Case &header, bool isNew, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    m_debtor = new QLineEdit(QString::fromStdString(header.Debtor), this);
+    m_debtor = new QLineEdit(QString::fromStdString(header.debtor), this);
     m_debtor->setObjectName(QStringLiteral("debtor"));
     addFormRow(form, QStringLiteral("&Schuldner (Name):"), m_debtor);
-    m_staffNumber = new QLineEdit(QString::fromStdString(header.StaffNumber), this);
+    m_staffNumber = new QLineEdit(QString::fromStdString(header.staffNumber), this);
     m_staffNumber->setObjectName(QStringLiteral("staffNumber"));
     addFormRow(form, QStringLiteral("&Personalnummer:"), m_staffNumber);
     m_persons = new QSpinBox(this);
     m_persons->setObjectName(QStringLiteral("persons"));
     m_persons->setRange(0, 5);
-    m_persons->setValue(header.Persons);
+    m_persons->setValue(header.persons);
     addFormRow(form,
                QStringLiteral("&Unterhaltspflichten (§ 850c Abs. 2 ZPO; 5 für fünf und mehr):"),
                m_persons);
@@ -137,7 +137,7 @@ CaseDialog::CaseDialog(const Case &header, bool isNew, QWidget *parent)
         const std::string_view name = payPeriodName(length);
         m_period->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())), int(length));
     }
-    m_period->setCurrentIndex(m_period->findData(int(header.Period)));
+    m_period->setCurrentIndex(m_period->findData(int(header.period)));
     addFormRow(form, QStringLiteral("&Lohnzeitraum:"), m_period);
     m_problem = makeProblemLine(this);
     layout->addWidget(m_problem);
@@ -147,11 +147,11 @@ CaseDialog::CaseDialog(const Case &header, bool isNew, QWidget *parent)
 void CaseDialog::accept()
 {
     Case header = m_header;
-    header.Debtor = m_debtor->text().trimmed().toStdString();
-    header.StaffNumber = m_staffNumber->text().trimmed().toStdString();
-    header.Persons = m_persons->value();
-    header.Period = static_cast<PayPeriod>(m_period->currentData().toInt());
-    if (header.Debtor.empty())
+    header.debtor = m_debtor->text().trimmed().toStdString();
+    header.staffNumber = m_staffNumber->text().trimmed().toStdString();
+    header.persons = m_persons->value();
+    header.period = static_cast<PayPeriod>(m_period->currentData().toInt());
+    if (header.debtor.empty())
         return refuse(m_problem,
                       {m_debtor, QStringLiteral("Der Fall braucht den Namen des Schuldners.")});
     if (const std::optional<QString> problem = caseProblem(header))
@@ -169,7 +169,7 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
     setWindowTitle(index < 0 ? QStringLiteral("Neue Forderung")
                              : QStringLiteral("Forderung bearbeiten"));
     if (index >= 0)
-        m_claim = theCase.Claims[std::size_t(index)];
+        m_claim = theCase.claims[std::size_t(index)];
     const Claim &c = m_claim;
 
     auto *outer = new QVBoxLayout(this);
@@ -191,7 +191,7 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
         const std::string_view name = claimKindName(kind);
         m_kind->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())), int(kind));
     }
-    m_kind->setCurrentIndex(m_kind->findData(int(c.Kind)));
+    m_kind->setCurrentIndex(m_kind->findData(int(c.kind)));
     m_kind->setItemData(0, QStringLiteral("Pfändung nach § 850c ZPO"), Qt::ToolTipRole);
     m_kind->setItemData(1, QStringLiteral("Unterhalt, § 850d ZPO"), Qt::ToolTipRole);
     m_kind->setItemData(
@@ -199,64 +199,64 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
         Qt::ToolTipRole);
     m_kind->setItemData(3, QStringLiteral("Abtretung, §§ 398, 400 BGB"), Qt::ToolTipRole);
     addFormRow(form, QStringLiteral("&Art:"), m_kind);
-    m_creditor = new QLineEdit(QString::fromStdString(c.Creditor), inner);
+    m_creditor = new QLineEdit(QString::fromStdString(c.creditor), inner);
     m_creditor->setObjectName(QStringLiteral("creditor"));
     addFormRow(form, QStringLiteral("&Gläubiger:"), m_creditor);
-    m_fileReference = new QLineEdit(QString::fromStdString(c.FileReference), inner);
+    m_fileReference = new QLineEdit(QString::fromStdString(c.fileReference), inner);
     m_fileReference->setObjectName(QStringLiteral("fileReference"));
     addFormRow(form, QStringLiteral("A&ktenzeichen:"), m_fileReference);
     m_served = new MomentEdit(true, inner);
     m_served->setObjectName(QStringLiteral("served"));
-    m_served->setMoment(c.Served);
+    m_served->setMoment(c.served);
     addFormRow(form,
                QStringLiteral("Pfändungs- und Überweisungsbeschluss &zugestellt (§ 829 Abs. 3, "
                               "§ 804 Abs. 3 ZPO):"),
                m_served);
     m_preliminary = new MomentEdit(true, inner);
     m_preliminary->setObjectName(QStringLiteral("preliminaryServed"));
-    m_preliminary->setMoment(c.PreliminaryServed);
+    m_preliminary->setMoment(c.preliminaryServed);
     addFormRow(form, QStringLiteral("&Vorpfändung zugestellt (§ 845 ZPO):"), m_preliminary);
     m_agreed = new MomentEdit(false, inner);
     m_agreed->setObjectName(QStringLiteral("agreed"));
-    m_agreed->setDay(c.Agreed);
+    m_agreed->setDay(c.agreed);
     addFormRow(form, QStringLiteral("Abtretung &vereinbart (§ 398 BGB):"), m_agreed);
     m_knownSince = new MomentEdit(false, inner);
     m_knownSince->setObjectName(QStringLiteral("knownSince"));
-    m_knownSince->setDay(c.KnownSince);
+    m_knownSince->setDay(c.knownSince);
     addFormRow(form, QStringLiteral("Dem Arbeitgeber &bekannt seit (§ 407 BGB):"), m_knownSince);
 
     addGroup(layout, QStringLiteral("Forderung"), form);
     m_costs = new MoneyEdit(inner);
     m_costs->setObjectName(QStringLiteral("costs"));
-    m_costs->setMoney(c.Costs);
+    m_costs->setMoney(c.costs);
     addFormRow(form, QStringLiteral("K&osten:"), m_costs);
     m_interest = new MoneyEdit(inner);
     m_interest->setObjectName(QStringLiteral("interest"));
-    m_interest->setMoney(c.Interest);
+    m_interest->setMoney(c.interest);
     addFormRow(form, QStringLiteral("Z&insen:"), m_interest);
     m_interestUntil = new MomentEdit(false, inner);
     m_interestUntil->setObjectName(QStringLiteral("interestUntil"));
-    m_interestUntil->setDay(c.InterestUntil);
+    m_interestUntil->setDay(c.interestUntil);
     addFormRow(form, QStringLiteral("Zinsen &bis:"), m_interestUntil);
     m_principal = new MoneyEdit(inner);
     m_principal->setObjectName(QStringLiteral("principal"));
-    m_principal->setMoney(c.Principal);
+    m_principal->setMoney(c.principal);
     addFormRow(form, QStringLiteral("&Hauptforderung:"), m_principal);
     m_consumerLoan = new QCheckBox(QStringLiteral("Verbraucherdarlehen: Kosten, Hauptforderung, "
                                                   "Zinsen (§ 497 Abs. 3 BGB)"),
                                    inner);
     m_consumerLoan->setObjectName(QStringLiteral("consumerLoan"));
-    m_consumerLoan->setChecked(c.ConsumerLoan);
+    m_consumerLoan->setChecked(c.consumerLoan);
     form->addRow(m_consumerLoan);
     m_secures = new MoneyEdit(inner);
     m_secures->setObjectName(QStringLiteral("secures"));
-    if (c.Secures)
-        m_secures->setMoney(*c.Secures);
+    if (c.secures)
+        m_secures->setMoney(*c.secures);
     addFormRow(form, QStringLiteral("Sicherungsabtretung, &gesicherter Betrag:"), m_secures);
     m_monthlyLimit = new MoneyEdit(inner);
     m_monthlyLimit->setObjectName(QStringLiteral("monthlyLimit"));
-    if (c.MonthlyLimit)
-        m_monthlyLimit->setMoney(*c.MonthlyLimit);
+    if (c.monthlyLimit)
+        m_monthlyLimit->setMoney(*c.monthlyLimit);
     addFormRow(form, QStringLiteral("Beschränkt auf &monatlich:"), m_monthlyLimit);
 
     addGroup(layout,
@@ -265,28 +265,28 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
     m_maintenanceRank = new QSpinBox(inner);
     m_maintenanceRank->setObjectName(QStringLiteral("maintenanceRank"));
     m_maintenanceRank->setRange(1, 7);
-    m_maintenanceRank->setValue(c.MaintenanceRank);
+    m_maintenanceRank->setValue(c.maintenanceRank);
     addFormRow(form, QStringLiteral("&Rang nach § 1609 BGB (§ 850d Abs. 2 ZPO):"),
                m_maintenanceRank);
     m_currentMaintenance = new MoneyEdit(inner);
     m_currentMaintenance->setObjectName(QStringLiteral("currentMaintenance"));
-    m_currentMaintenance->setMoney(c.CurrentMaintenance);
+    m_currentMaintenance->setMoney(c.currentMaintenance);
     addFormRow(form, QStringLiteral("&Laufender Unterhalt:"), m_currentMaintenance);
     m_privilegedArrears = new MoneyEdit(inner);
     m_privilegedArrears->setObjectName(QStringLiteral("privilegedArrears"));
-    m_privilegedArrears->setMoney(c.PrivilegedArrears);
+    m_privilegedArrears->setMoney(c.privilegedArrears);
     addFormRow(form, QStringLiteral("Rückstand &bevorrechtigt (§ 850d Abs. 1 S. 1 ZPO):"),
                m_privilegedArrears);
     m_ordinaryArrears = new MoneyEdit(inner);
     m_ordinaryArrears->setObjectName(QStringLiteral("ordinaryArrears"));
-    m_ordinaryArrears->setMoney(c.OrdinaryArrears);
+    m_ordinaryArrears->setMoney(c.ordinaryArrears);
     addFormRow(form,
                QStringLiteral("Rückstand älter als ein Jahr, nur nach § 850c (§ 850d Abs. 1 S. 4 "
                               "ZPO):"),
                m_ordinaryArrears);
     m_exempt = new MoneyEdit(inner);
     m_exempt->setObjectName(QStringLiteral("exemptAmount"));
-    m_exempt->setMoney(c.ExemptAmount);
+    m_exempt->setMoney(c.exemptAmount);
     addFormRow(form, QStringLiteral("&Pfandfrei (dem Schuldner belassen):"), m_exempt);
     auto *excess = new QWidget(inner);
     auto *excessLayout = new QHBoxLayout(excess);
@@ -294,12 +294,12 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
     m_excessNumerator = new QSpinBox(excess);
     m_excessNumerator->setObjectName(QStringLiteral("excessNumerator"));
     m_excessNumerator->setRange(0, 99);
-    m_excessNumerator->setValue(c.ExcessExemptNumerator);
+    m_excessNumerator->setValue(c.excessExemptNumerator);
     m_excessNumerator->setAccessibleName(QStringLiteral("Vom Mehrbetrag unpfändbar, Zähler"));
     m_excessDenominator = new QSpinBox(excess);
     m_excessDenominator->setObjectName(QStringLiteral("excessDenominator"));
     m_excessDenominator->setRange(1, 99);
-    m_excessDenominator->setValue(c.ExcessExemptDenominator);
+    m_excessDenominator->setValue(c.excessExemptDenominator);
     m_excessDenominator->setAccessibleName(QStringLiteral("Vom Mehrbetrag unpfändbar, Nenner"));
     excessLayout->addWidget(m_excessNumerator);
     excessLayout->addWidget(new QLabel(QStringLiteral("/"), excess));
@@ -318,36 +318,36 @@ ClaimDialog::ClaimDialog(const Case &theCase, int index, QWidget *parent)
     m_personOrder->addItem(
         QStringLiteral("Teilweise berücksichtigt: Anteil des Unterschieds der Stufen"));
     m_personOrder->addItem(QStringLiteral("Teilweise berücksichtigt: fester unpfändbarer Betrag"));
-    m_personOrder->setCurrentIndex(c.Persons ? int(c.Persons->Kind) + 1 : 0);
+    m_personOrder->setCurrentIndex(c.persons ? int(c.persons->kind) + 1 : 0);
     addFormRow(form,
                QStringLiteral("Unterhaltsberechtigte mit eigenem Einkommen (§ 850c Abs. &6 ZPO):"),
                m_personOrder);
     m_orderPersons = new QSpinBox(inner);
     m_orderPersons->setObjectName(QStringLiteral("orderPersons"));
     m_orderPersons->setRange(1, 5);
-    m_orderPersons->setValue(c.Persons ? c.Persons->Persons : 1);
+    m_orderPersons->setValue(c.persons ? c.persons->persons : 1);
     addFormRow(form, QStringLiteral("Pe&rsonen der Anordnung:"), m_orderPersons);
     m_orderPercent = new QSpinBox(inner);
     m_orderPercent->setObjectName(QStringLiteral("orderPercent"));
     m_orderPercent->setRange(0, 100);
     m_orderPercent->setSuffix(QStringLiteral(" %"));
-    m_orderPercent->setValue(c.Persons ? c.Persons->Percent : 0);
+    m_orderPercent->setValue(c.persons ? c.persons->percent : 0);
     addFormRow(form, QStringLiteral("An&teil:"), m_orderPercent);
     m_orderAmount = new MoneyEdit(inner);
     m_orderAmount->setObjectName(QStringLiteral("orderAmount"));
-    if (c.Persons)
-        m_orderAmount->setMoney(c.Persons->Amount);
+    if (c.persons)
+        m_orderAmount->setMoney(c.persons->amount);
     addFormRow(form, QStringLiteral("Fester unpfändbarer &Betrag:"), m_orderAmount);
     m_addedIncome = new QComboBox(inner);
     m_addedIncome->setObjectName(QStringLiteral("addedIncome"));
     m_addedIncome->addItem(QStringLiteral("keine"));
     m_addedIncome->addItem(QStringLiteral("Grundbetrag zuerst aus diesem Arbeitseinkommen"));
     m_addedIncome->addItem(QStringLiteral("Grundbetrag zuerst aus dem anderen Einkommen"));
-    m_addedIncome->setCurrentIndex(!c.AddedIncome ? 0 : c.AddedIncome->ExemptFromThisPay ? 1 : 2);
+    m_addedIncome->setCurrentIndex(!c.addedIncome ? 0 : c.addedIncome->exemptFromThisPay ? 1 : 2);
     addFormRow(form, QStringLiteral("&Zusammenrechnung (§ 850e Nr. 2, 2a ZPO):"), m_addedIncome);
     m_extraExempt = new MoneyEdit(inner);
     m_extraExempt->setObjectName(QStringLiteral("extraExempt"));
-    m_extraExempt->setMoney(c.ExtraExempt);
+    m_extraExempt->setMoney(c.extraExempt);
     addFormRow(form, QStringLiteral("Zusätzlich &belassen (§ 850f Abs. 1 ZPO):"), m_extraExempt);
     layout->addStretch();
 
@@ -391,83 +391,83 @@ void ClaimDialog::showKind()
 std::variant<Claim, Fault> ClaimDialog::read() const
 {
     Claim claim = m_claim;
-    claim.Kind = static_cast<ClaimKind>(m_kind->currentData().toInt());
-    const bool assignment = claim.Kind == ClaimKind::Assignment;
-    const bool maintenance = claim.Kind == ClaimKind::Maintenance;
+    claim.kind = static_cast<ClaimKind>(m_kind->currentData().toInt());
+    const bool assignment = claim.kind == ClaimKind::Assignment;
+    const bool maintenance = claim.kind == ClaimKind::Maintenance;
     const bool privileged = claim.isPrivileged();
-    claim.Creditor = m_creditor->text().trimmed().toStdString();
-    claim.FileReference = m_fileReference->text().trimmed().toStdString();
-    if (claim.Creditor.empty())
+    claim.creditor = m_creditor->text().trimmed().toStdString();
+    claim.fileReference = m_fileReference->text().trimmed().toStdString();
+    if (claim.creditor.empty())
         return Fault{m_creditor, QStringLiteral("Die Forderung braucht ihren Gläubiger.")};
     // Only what the kind has is taken: a greyed field is not the claim's.
     std::optional<Fault> fault;
-    claim.Served.reset();
-    claim.PreliminaryServed.reset();
-    claim.Agreed.reset();
-    claim.KnownSince.reset();
-    claim.Secures.reset();
+    claim.served.reset();
+    claim.preliminaryServed.reset();
+    claim.agreed.reset();
+    claim.knownSince.reset();
+    claim.secures.reset();
     if (!assignment) {
-        if ((fault = readMoment(m_served, claim.Served)) ||
-            (fault = readMoment(m_preliminary, claim.PreliminaryServed)))
+        if ((fault = readMoment(m_served, claim.served)) ||
+            (fault = readMoment(m_preliminary, claim.preliminaryServed)))
             return *fault;
     } else {
-        if ((fault = readDay(m_agreed, claim.Agreed)) ||
-            (fault = readDay(m_knownSince, claim.KnownSince)))
+        if ((fault = readDay(m_agreed, claim.agreed)) ||
+            (fault = readDay(m_knownSince, claim.knownSince)))
             return *fault;
         Money secured;
         if ((fault = readMoney(m_secures, secured)))
             return *fault;
         if (!secured.isZero())
-            claim.Secures = secured;
+            claim.secures = secured;
     }
-    if ((fault = readMoney(m_costs, claim.Costs)) ||
-        (fault = readMoney(m_interest, claim.Interest)) ||
-        (fault = readDay(m_interestUntil, claim.InterestUntil)) ||
-        (fault = readMoney(m_extraExempt, claim.ExtraExempt)))
+    if ((fault = readMoney(m_costs, claim.costs)) ||
+        (fault = readMoney(m_interest, claim.interest)) ||
+        (fault = readDay(m_interestUntil, claim.interestUntil)) ||
+        (fault = readMoney(m_extraExempt, claim.extraExempt)))
         return *fault;
-    claim.Principal = Money();
-    if (!maintenance && (fault = readMoney(m_principal, claim.Principal)))
+    claim.principal = Money();
+    if (!maintenance && (fault = readMoney(m_principal, claim.principal)))
         return *fault;
-    claim.ConsumerLoan = m_consumerLoan->isChecked();
+    claim.consumerLoan = m_consumerLoan->isChecked();
     Money limit;
     if ((fault = readMoney(m_monthlyLimit, limit)))
         return *fault;
-    claim.MonthlyLimit = limit.isZero() ? std::nullopt : std::optional<Money>(limit);
+    claim.monthlyLimit = limit.isZero() ? std::nullopt : std::optional<Money>(limit);
 
-    claim.MaintenanceRank = maintenance ? m_maintenanceRank->value() : 1;
-    claim.CurrentMaintenance = claim.PrivilegedArrears = claim.OrdinaryArrears = Money();
-    if (maintenance && ((fault = readMoney(m_currentMaintenance, claim.CurrentMaintenance)) ||
-                        (fault = readMoney(m_privilegedArrears, claim.PrivilegedArrears)) ||
-                        (fault = readMoney(m_ordinaryArrears, claim.OrdinaryArrears))))
+    claim.maintenanceRank = maintenance ? m_maintenanceRank->value() : 1;
+    claim.currentMaintenance = claim.privilegedArrears = claim.ordinaryArrears = Money();
+    if (maintenance && ((fault = readMoney(m_currentMaintenance, claim.currentMaintenance)) ||
+                        (fault = readMoney(m_privilegedArrears, claim.privilegedArrears)) ||
+                        (fault = readMoney(m_ordinaryArrears, claim.ordinaryArrears))))
         return *fault;
-    claim.ExemptAmount = Money();
-    claim.ExcessExemptNumerator = 0;
-    claim.ExcessExemptDenominator = 1;
+    claim.exemptAmount = Money();
+    claim.excessExemptNumerator = 0;
+    claim.excessExemptDenominator = 1;
     if (privileged) {
         // The order always states what it leaves the debtor; an empty field is not 0,00.
         if (m_exempt->text().trimmed().isEmpty())
             return Fault{m_exempt, QStringLiteral("Pfandfrei: Der Betrag, den der Beschluss dem "
                                                   "Schuldner belässt, fehlt.")};
-        if ((fault = readMoney(m_exempt, claim.ExemptAmount)))
+        if ((fault = readMoney(m_exempt, claim.exemptAmount)))
             return *fault;
-        claim.ExcessExemptNumerator = m_excessNumerator->value();
-        claim.ExcessExemptDenominator = m_excessDenominator->value();
+        claim.excessExemptNumerator = m_excessNumerator->value();
+        claim.excessExemptDenominator = m_excessDenominator->value();
     }
-    claim.Persons.reset();
-    claim.AddedIncome.reset();
+    claim.persons.reset();
+    claim.addedIncome.reset();
     if (!privileged) {
         if (const int form = m_personOrder->currentIndex(); form > 0) {
             PersonOrder order;
-            order.Kind = static_cast<PersonOrder::Form>(form - 1);
-            order.Persons = m_orderPersons->value();
+            order.kind = static_cast<PersonOrder::Form>(form - 1);
+            order.persons = m_orderPersons->value();
             if (form == 2 || form == 3)
-                order.Percent = m_orderPercent->value();
-            if (form == 4 && (fault = readMoney(m_orderAmount, order.Amount)))
+                order.percent = m_orderPercent->value();
+            if (form == 4 && (fault = readMoney(m_orderAmount, order.amount)))
                 return *fault;
-            claim.Persons = order;
+            claim.persons = order;
         }
         if (const int added = m_addedIncome->currentIndex(); added > 0)
-            claim.AddedIncome = AddedIncomeOrder{added == 1};
+            claim.addedIncome = AddedIncomeOrder{added == 1};
     }
     return claim;
 }
@@ -482,12 +482,12 @@ void ClaimDialog::accept()
     if (m_index < 0) {
         // Numbered as the store numbers it, so that the case text names it.
         int number = 0;
-        for (const Claim &other : checked.Claims)
-            number = std::max(number, other.Number);
-        claim.Number = number + 1;
-        checked.Claims.push_back(claim);
+        for (const Claim &other : checked.claims)
+            number = std::max(number, other.number);
+        claim.number = number + 1;
+        checked.claims.push_back(claim);
     } else {
-        checked.Claims[std::size_t(m_index)] = claim;
+        checked.claims[std::size_t(m_index)] = claim;
     }
     if (const std::optional<QString> problem = caseProblem(checked))
         return refuse(m_problem, {m_kind, *problem});
@@ -540,27 +540,27 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     : QDialog(parent), m_case(theCase), m_index(index), m_source(netIncome)
 {
     setObjectName(QStringLiteral("monthDialog"));
-    const bool monthly = theCase.Period == PayPeriod::Month;
-    const std::string_view length = payPeriodName(theCase.Period);
+    const bool monthly = theCase.period == PayPeriod::Month;
+    const std::string_view length = payPeriodName(theCase.period);
     const QString lengthName = QString::fromUtf8(length.data(), qsizetype(length.size()));
     setWindowTitle(index < 0 ? QStringLiteral("%1 eingeben").arg(lengthName)
                              : QStringLiteral("%1 bearbeiten").arg(lengthName));
     if (index >= 0) {
-        m_month = theCase.Months[std::size_t(index)];
+        m_month = theCase.months[std::size_t(index)];
         m_daysTyped = true;
-    } else if (!theCase.Months.empty()) {
-        m_month.Period = theCase.Months.back().Period;
-        m_month.Period.First = nextDay(lastDayOf(m_month.Period));
+    } else if (!theCase.months.empty()) {
+        m_month.period = theCase.months.back().period;
+        m_month.period.first = nextDay(lastDayOf(m_month.period));
     } else {
         const QDate today = QDate::currentDate();
-        m_month.Period = {{today.year(), today.month(), monthly ? 1 : today.day()}, theCase.Period};
+        m_month.period = {{today.year(), today.month(), monthly ? 1 : today.day()}, theCase.period};
     }
-    m_month.Period.Length = theCase.Period;
+    m_month.period.length = theCase.period;
 
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    m_period = new QDateEdit(qdate(m_month.Period.First), this);
+    m_period = new QDateEdit(qdate(m_month.period.first), this);
     m_period->setObjectName(QStringLiteral("period"));
     m_period->setDisplayFormat(monthly ? QStringLiteral("MM.yyyy") : QStringLiteral("dd.MM.yyyy"));
     m_period->setEnabled(index < 0);
@@ -573,12 +573,12 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     netLayout->setContentsMargins(0, 0, 0, 0);
     m_netIncome = new MoneyEdit(net);
     m_netIncome->setObjectName(QStringLiteral("netIncome"));
-    m_netIncome->setMoney(m_month.NetIncome);
+    m_netIncome->setMoney(m_month.netIncome);
     m_takeNetIncome = new QPushButton(QStringLiteral("Aus F&8 übernehmen"), net);
     m_takeNetIncome->setObjectName(QStringLiteral("takeNetIncome"));
     m_takeNetIncome->setAccessibleName(QStringLiteral(
         "Nettoeinkommen aus dem Fenster Nettoeinkommen aus der Lohnabrechnung übernehmen"));
-    m_takeNetIncome->setEnabled(m_source != nullptr && !m_month.Payslip);
+    m_takeNetIncome->setEnabled(m_source != nullptr && !m_month.payslip);
     m_takeNetIncome->setAutoDefault(false);
     netLayout->addWidget(m_netIncome, 1);
     netLayout->addWidget(m_takeNetIncome);
@@ -588,35 +588,35 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     m_netIncome->setAccessibleName(QStringLiteral("Nettoeinkommen"));
     m_netIncome->setMinimumWidth(m_netIncome->fontMetrics().averageCharWidth() * 16);
     form->addRow(netCaption, net);
-    if (m_month.Payslip) {
+    if (m_month.payslip) {
         // The case gives the payslip: the net income follows from it.
         m_netIncome->setReadOnly(true);
         m_netIncome->setToolTip(QStringLiteral("Aus der Lohnabrechnung des Monats"));
     }
     m_christmasBonus = new MoneyEdit(this);
     m_christmasBonus->setObjectName(QStringLiteral("christmasBonus"));
-    m_christmasBonus->setMoney(m_month.ChristmasBonus);
+    m_christmasBonus->setMoney(m_month.christmasBonus);
     addFormRow(form, QStringLiteral("&Weihnachtsvergütung, unpfändbarer Teil (§ 850a Nr. 4 ZPO):"),
                m_christmasBonus);
     m_overtime = new MoneyEdit(this);
     m_overtime->setObjectName(QStringLiteral("overtime"));
-    m_overtime->setMoney(m_month.Overtime);
+    m_overtime->setMoney(m_month.overtime);
     addFormRow(form, QStringLiteral("Mehrar&beit, unpfändbarer Teil (§ 850a Nr. 1 ZPO):"),
                m_overtime);
     m_holidayPay = new MoneyEdit(this);
     m_holidayPay->setObjectName(QStringLiteral("holidayPay"));
-    m_holidayPay->setMoney(m_month.HolidayPay);
+    m_holidayPay->setMoney(m_month.holidayPay);
     addFormRow(form, QStringLiteral("&Urlaubsgeld, unpfändbarer Teil (§ 850a Nr. 2 ZPO):"),
                m_holidayPay);
     m_otherIncome = new MoneyEdit(this);
     m_otherIncome->setObjectName(QStringLiteral("otherIncome"));
-    m_otherIncome->setMoney(m_month.OtherIncome);
+    m_otherIncome->setMoney(m_month.otherIncome);
     addFormRow(form, QStringLiteral("An&deres Einkommen (§ 850e Nr. 2, 2a ZPO):"), m_otherIncome);
     m_persons = new QSpinBox(this);
     m_persons->setObjectName(QStringLiteral("monthPersons"));
     m_persons->setRange(-1, 5);
-    m_persons->setSpecialValueText(QStringLiteral("wie im Fall (%1)").arg(theCase.Persons));
-    m_persons->setValue(m_month.Persons.value_or(-1));
+    m_persons->setSpecialValueText(QStringLiteral("wie im Fall (%1)").arg(theCase.persons));
+    m_persons->setValue(m_month.persons.value_or(-1));
     addFormRow(form, QStringLiteral("Unterhaltspflichten in diesem &Zeitraum:"), m_persons);
     m_due = new MomentEdit(false, this);
     m_due->setObjectName(QStringLiteral("due"));
@@ -625,8 +625,8 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
     m_paid->setObjectName(QStringLiteral("paid"));
     addFormRow(form, QStringLiteral("&Ausgezahlt am:"), m_paid);
     if (m_daysTyped) {
-        m_due->setDay(m_month.Due);
-        m_paid->setDay(m_month.Paid);
+        m_due->setDay(m_month.due);
+        m_paid->setDay(m_month.paid);
     } else {
         proposeDays();
     }
@@ -665,9 +665,9 @@ MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netInc
 PeriodKey MonthDialog::period() const
 {
     QDate first = m_period->date();
-    if (m_case.Period == PayPeriod::Month)
+    if (m_case.period == PayPeriod::Month)
         first = QDate(first.year(), first.month(), 1);
-    return {calendarDate(first), m_case.Period};
+    return {calendarDate(first), m_case.period};
 }
 
 void MonthDialog::proposeDays()
@@ -682,7 +682,7 @@ void MonthDialog::proposeDays()
 
 void MonthDialog::takeNetIncome()
 {
-    const std::variant<Money, QString> taken = m_source->netIncome(m_case.Period);
+    const std::variant<Money, QString> taken = m_source->netIncome(m_case.period);
     if (const QString *why = std::get_if<QString>(&taken)) {
         showProblem(m_problem, *why);
         m_source->open();
@@ -695,28 +695,28 @@ void MonthDialog::takeNetIncome()
 std::variant<CaseMonth, Fault> MonthDialog::read() const
 {
     CaseMonth month = m_month;
-    month.Period = period();
+    month.period = period();
     std::optional<Fault> fault;
-    if ((!m_month.Payslip && (fault = readMoney(m_netIncome, month.NetIncome))) ||
-        (fault = readMoney(m_christmasBonus, month.ChristmasBonus)) ||
-        (fault = readMoney(m_overtime, month.Overtime)) ||
-        (fault = readMoney(m_holidayPay, month.HolidayPay)) ||
-        (fault = readMoney(m_otherIncome, month.OtherIncome)))
+    if ((!m_month.payslip && (fault = readMoney(m_netIncome, month.netIncome))) ||
+        (fault = readMoney(m_christmasBonus, month.christmasBonus)) ||
+        (fault = readMoney(m_overtime, month.overtime)) ||
+        (fault = readMoney(m_holidayPay, month.holidayPay)) ||
+        (fault = readMoney(m_otherIncome, month.otherIncome)))
         return *fault;
-    month.Persons = m_persons->value() < 0 ? std::nullopt : std::optional<int>(m_persons->value());
+    month.persons = m_persons->value() < 0 ? std::nullopt : std::optional<int>(m_persons->value());
     std::optional<CalendarDate> due;
     std::optional<CalendarDate> paid;
     if ((fault = readDay(m_due, due)) || (fault = readDay(m_paid, paid)))
         return *fault;
     if (!due)
         return Fault{m_due, QStringLiteral("Fällig am: Der Tag fehlt.")};
-    month.Due = *due;
-    month.Paid = paid.value_or(*due);
+    month.due = *due;
+    month.paid = paid.value_or(*due);
     if (m_index < 0)
-        for (const CaseMonth &other : m_case.Months)
-            if (other.Period == month.Period)
+        for (const CaseMonth &other : m_case.months)
+            if (other.period == month.period)
                 return Fault{m_period, QStringLiteral("Den Zeitraum %1 hat der Fall schon.")
-                                           .arg(QString::fromStdString(periodName(month.Period)))};
+                                           .arg(QString::fromStdString(periodName(month.period)))};
     return month;
 }
 
@@ -725,10 +725,10 @@ namespace {
 // The case with month in place of the one of its period, or added in calendar order; its index.
 std::size_t placeMonth(Case &theCase, const CaseMonth &month)
 {
-    std::vector<CaseMonth> &months = theCase.Months;
-    auto at = std::lower_bound(months.begin(), months.end(), month.Period,
-                               [](const CaseMonth &m, const PeriodKey &p) { return m.Period < p; });
-    if (at != months.end() && at->Period == month.Period)
+    std::vector<CaseMonth> &months = theCase.months;
+    auto at = std::lower_bound(months.begin(), months.end(), month.period,
+                               [](const CaseMonth &m, const PeriodKey &p) { return m.period < p; });
+    if (at != months.end() && at->period == month.period)
         *at = month;
     else
         at = months.insert(at, month);
@@ -760,7 +760,7 @@ void MonthDialog::showSplit()
 void MonthDialog::showBooked()
 {
     setWindowTitle(
-        QStringLiteral("%1 (gebucht)").arg(QString::fromStdString(periodTitle(m_month.Period))));
+        QStringLiteral("%1 (gebucht)").arg(QString::fromStdString(periodTitle(m_month.period))));
     m_booked = true;
     for (QLineEdit *field : findChildren<QLineEdit *>())
         field->setReadOnly(true);

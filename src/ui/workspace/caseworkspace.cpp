@@ -362,15 +362,15 @@ void CaseWorkspace::showCase()
         const Case &c = m_current->data;
         m_caseHeading->setText(
             QStringLiteral("%1, Personalnummer %2, Unterhaltspflichten: %3, Lohn je %4")
-                .arg(QString::fromStdString(c.Debtor), c.StaffNumber.empty()
+                .arg(QString::fromStdString(c.debtor), c.staffNumber.empty()
                                                            ? QStringLiteral("–")
-                                                           : QString::fromStdString(c.StaffNumber))
-                .arg(c.Persons)
-                .arg(QString::fromUtf8(payPeriodName(c.Period).data(),
-                                       qsizetype(payPeriodName(c.Period).size()))));
+                                                           : QString::fromStdString(c.staffNumber))
+                .arg(c.persons)
+                .arg(QString::fromUtf8(payPeriodName(c.period).data(),
+                                       qsizetype(payPeriodName(c.period).size()))));
         m_claimModel->setCase(c);
         m_monthModel->setCase(*m_current);
-        setWindowTitle(QStringLiteral("%1 – Pfändungsfälle").arg(QString::fromStdString(c.Debtor)));
+        setWindowTitle(QStringLiteral("%1 – Pfändungsfälle").arg(QString::fromStdString(c.debtor)));
     } else {
         m_caseHeading->setText(QStringLiteral("Kein Fall gewählt"));
         m_claimModel->setCase(Case());
@@ -399,7 +399,7 @@ int CaseWorkspace::chosenClaim() const
 int CaseWorkspace::chosenMonth() const
 {
     const int row = m_monthView->currentIndex().row();
-    return m_current && row >= 0 && std::size_t(row) < m_current->data.Months.size() ? row : -1;
+    return m_current && row >= 0 && std::size_t(row) < m_current->data.months.size() ? row : -1;
 }
 
 void CaseWorkspace::updateActions()
@@ -424,13 +424,13 @@ void CaseWorkspace::showMonthDetail()
 {
     const int month = chosenMonth();
     if (month < 0) {
-        m_monthDetail->setPlainText(m_current && m_current->data.Months.empty()
+        m_monthDetail->setPlainText(m_current && m_current->data.months.empty()
                                         ? QStringLiteral("Der Fall hat noch keinen Monat.")
                                         : QString());
         return;
     }
     const std::size_t index = std::size_t(month);
-    const PeriodKey &period = m_current->data.Months[index].Period;
+    const PeriodKey &period = m_current->data.months[index].period;
     QStringList lines;
     if (m_current->booked[index]) {
         for (auto event = m_current->history.rbegin(); event != m_current->history.rend(); ++event)
@@ -497,8 +497,8 @@ void CaseWorkspace::fillRecentMenu()
         QAction *item =
             m_recentMenu->addAction(QStringLiteral("&%1 %2 (%3)")
                                         .arg(m_recentMenu->actions().size() + 1)
-                                        .arg(QString::fromStdString(stored->data.Debtor),
-                                             QString::fromStdString(stored->data.StaffNumber)));
+                                        .arg(QString::fromStdString(stored->data.debtor),
+                                             QString::fromStdString(stored->data.staffNumber)));
         connect(item, &QAction::triggered, this, [this, id] { openCase(id); });
     }
     if (m_recentMenu->isEmpty())
@@ -555,7 +555,7 @@ void CaseWorkspace::addClaim()
         return;
     const CaseId id = m_current->id;
     const Claim claim = dialog.claim();
-    const int index = static_cast<int>(m_current->data.Claims.size());
+    const int index = static_cast<int>(m_current->data.claims.size());
     if (change(
             QStringLiteral("Forderung hinzufügen"),
             [this, id, claim] { return m_store.saveClaim(id, -1, claim); },
@@ -568,7 +568,7 @@ void CaseWorkspace::editClaim()
     const int index = chosenClaim();
     if (!m_current || index < 0)
         return;
-    const Claim before = m_current->data.Claims[std::size_t(index)];
+    const Claim before = m_current->data.claims[std::size_t(index)];
     ClaimDialog dialog(m_current->data, index, this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
@@ -589,7 +589,7 @@ void CaseWorkspace::removeClaim()
     if (!m_current || index < 0)
         return;
     const CaseId id = m_current->id;
-    const Claim removed = m_current->data.Claims[std::size_t(index)];
+    const Claim removed = m_current->data.claims[std::size_t(index)];
     // Undone, the claim comes back at the end of the case; its rank comes from its dates.
     change(
         QStringLiteral("Forderung entfernen"),
@@ -613,9 +613,9 @@ void CaseWorkspace::addMonth()
     if (change(
             QStringLiteral("Monat eingeben"),
             [this, id, month] { return m_store.saveMonth(id, month); },
-            [this, id, month] { return m_store.removeMonth(id, month.Period); }))
-        for (std::size_t row = 0; row < m_current->data.Months.size(); ++row)
-            if (m_current->data.Months[row].Period == month.Period)
+            [this, id, month] { return m_store.removeMonth(id, month.period); }))
+        for (std::size_t row = 0; row < m_current->data.months.size(); ++row)
+            if (m_current->data.months[row].period == month.period)
                 m_monthView->selectRow(static_cast<int>(row));
 }
 
@@ -624,7 +624,7 @@ void CaseWorkspace::editMonth()
     const int index = chosenMonth();
     if (index < 0 || m_current->booked[std::size_t(index)])
         return;
-    const CaseMonth before = m_current->data.Months[std::size_t(index)];
+    const CaseMonth before = m_current->data.months[std::size_t(index)];
     MonthDialog dialog(m_current->data, index, m_netIncome, this);
     dialog.setWindowModality(Qt::WindowModal);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -656,10 +656,10 @@ void CaseWorkspace::removeMonth()
     if (index < 0)
         return;
     const CaseId id = m_current->id;
-    const CaseMonth removed = m_current->data.Months[std::size_t(index)];
+    const CaseMonth removed = m_current->data.months[std::size_t(index)];
     change(
         QStringLiteral("Monat entfernen"),
-        [this, id, removed] { return m_store.removeMonth(id, removed.Period); },
+        [this, id, removed] { return m_store.removeMonth(id, removed.period); },
         [this, id, removed] { return m_store.saveMonth(id, removed); });
 }
 
@@ -668,7 +668,7 @@ void CaseWorkspace::bookMonth()
     const int index = chosenMonth();
     if (index < 0)
         return;
-    const PeriodKey period = m_current->data.Months[std::size_t(index)].Period;
+    const PeriodKey period = m_current->data.months[std::size_t(index)].period;
     const WorkspaceResult result = m_store.book(m_current->id, period);
     reloadCase();
     if (!report(result))
@@ -683,7 +683,7 @@ void CaseWorkspace::reverseMonth()
     const int index = chosenMonth();
     if (index < 0)
         return;
-    const PeriodKey period = m_current->data.Months[std::size_t(index)].Period;
+    const PeriodKey period = m_current->data.months[std::size_t(index)].period;
     ReversalDialog dialog(periodText(period), this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
@@ -705,7 +705,7 @@ void CaseWorkspace::deleteCase()
                     QStringLiteral("Den Fall %1 mit allen Forderungen, Monaten, Buchungen und "
                                    "Stornierungen löschen? Das kann nicht rückgängig gemacht "
                                    "werden.")
-                        .arg(QString::fromStdString(m_current->data.Debtor)),
+                        .arg(QString::fromStdString(m_current->data.debtor)),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("deleteQuestion"));
     QPushButton *erase = box.addButton(QStringLiteral("Löschen"), QMessageBox::DestructiveRole);
@@ -732,9 +732,9 @@ QString CaseWorkspace::caseFileStem() const
 {
     if (!m_current)
         return QStringLiteral("Fall");
-    QString stem = QStringLiteral("Fall %1").arg(QString::fromStdString(m_current->data.Debtor));
-    if (!m_current->data.StaffNumber.empty())
-        stem += u' ' + QString::fromStdString(m_current->data.StaffNumber);
+    QString stem = QStringLiteral("Fall %1").arg(QString::fromStdString(m_current->data.debtor));
+    if (!m_current->data.staffNumber.empty())
+        stem += u' ' + QString::fromStdString(m_current->data.staffNumber);
     return fileNamePart(stem);
 }
 
@@ -770,8 +770,8 @@ bool CaseWorkspace::importCaseFile(const QString &path)
     }
     const CaseId id = std::get<CaseId>(added);
     // A case file holds the months paid as they stand: they come in booked.
-    for (const CaseMonth &month : imported.Months)
-        if (const WorkspaceResult booked = m_store.book(id, month.Period); !booked.ok()) {
+    for (const CaseMonth &month : imported.months)
+        if (const WorkspaceResult booked = m_store.book(id, month.period); !booked.ok()) {
             showErrorBox(booked.error);
             break;
         }
@@ -820,7 +820,7 @@ void CaseWorkspace::printCase()
     if (!m_current)
         return;
     const QString title =
-        QStringLiteral("Pfändungsfall %1").arg(QString::fromStdString(m_current->data.Debtor));
+        QStringLiteral("Pfändungsfall %1").arg(QString::fromStdString(m_current->data.debtor));
     const PagePainter paint = titledTextPainter(
         title, printedText(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const auto printTo = [paint](QPrinter &printer) {

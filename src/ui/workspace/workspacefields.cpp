@@ -73,7 +73,7 @@ bool MomentEdit::readMoment(std::optional<Moment> &moment) const
         const int minute = match.captured(5).toInt();
         if (hour > 23 || minute > 59)
             return false;
-        read.Minute = hour * 60 + minute;
+        read.minute = hour * 60 + minute;
     }
     moment = read;
     return true;
@@ -84,7 +84,7 @@ bool MomentEdit::readDay(std::optional<CalendarDate> &day) const
     std::optional<Moment> moment;
     if (!readMoment(moment))
         return false;
-    day = moment ? std::optional<CalendarDate>(moment->Day) : std::nullopt;
+    day = moment ? std::optional<CalendarDate>(moment->day) : std::nullopt;
     return true;
 }
 

@@ -108,10 +108,10 @@ void ClaimTableModel::setCase(const Case &theCase)
     m_case = theCase;
     m_ranked = claimsInRank(theCase);
     CaseState state = initialState(theCase);
-    for (std::size_t month = 0; month < theCase.Months.size(); ++month)
+    for (std::size_t month = 0; month < theCase.months.size(); ++month)
         splitMonth(theCase, month, state);
     m_balances.clear();
-    for (const ClaimBalance &balance : state.Balances)
+    for (const ClaimBalance &balance : state.balances)
         m_balances.push_back(balance.total());
     endResetModel();
 }
@@ -144,7 +144,7 @@ QVariant ClaimTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const ClaimInRank &ranked = m_ranked[std::size_t(index.row())];
-    const Claim &claim = m_case.Claims[std::size_t(ranked.claim)];
+    const Claim &claim = m_case.claims[std::size_t(ranked.claim)];
     if (role == ClaimRole)
         return ranked.claim;
     if (role == Qt::TextAlignmentRole && index.column() == BalanceColumn)
@@ -155,11 +155,11 @@ QVariant ClaimTableModel::data(const QModelIndex &index, int role) const
     case RankColumn:
         return ranked.place == 0 ? QStringLiteral("noch keiner") : QString::number(ranked.place);
     case KindColumn:
-        return claimKindText(claim.Kind);
+        return claimKindText(claim.kind);
     case CreditorColumn:
-        return QString::fromStdString(claim.Creditor);
+        return QString::fromStdString(claim.creditor);
     case FileReferenceColumn:
-        return QString::fromStdString(claim.FileReference);
+        return QString::fromStdString(claim.fileReference);
     case RankMomentColumn:
         return ranked.place == 0 ? QString() : QString::fromStdString(germanMoment(ranked.rank));
     case BalanceColumn:
@@ -205,7 +205,7 @@ void MonthTableModel::setCase(const WorkspaceCase &stored)
 
 int MonthTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_case.data.Months.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_case.data.months.size());
 }
 
 int MonthTableModel::columnCount(const QModelIndex &parent) const
@@ -218,7 +218,7 @@ QVariant MonthTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const auto row = std::size_t(index.row());
-    const CaseMonth &month = m_case.data.Months[row];
+    const CaseMonth &month = m_case.data.months[row];
     const MonthSplit &split = m_splits[row];
     const bool booked = row < m_case.booked.size() && m_case.booked[row];
     if (role == Qt::TextAlignmentRole && index.column() != MonthColumn &&
@@ -228,19 +228,19 @@ QVariant MonthTableModel::data(const QModelIndex &index, int role) const
         return {};
     switch (index.column()) {
     case MonthColumn:
-        return periodText(month.Period);
+        return periodText(month.period);
     case NetIncomeColumn:
-        return amountText(split.NetIncome);
+        return amountText(split.netIncome);
     case DueColumn:
-        return QString::fromStdString(germanDay(month.Due));
+        return QString::fromStdString(germanDay(month.due));
     case CreditorsColumn: {
         Money total;
-        for (const ClaimShare &share : split.Shares)
+        for (const ClaimShare &share : split.shares)
             total += share.share();
         return amountText(total);
     }
     case DebtorColumn:
-        return amountText(split.DebtorKeeps);
+        return amountText(split.debtorKeeps);
     case StateColumn:
         return booked ? QStringLiteral("gebucht") : QStringLiteral("nicht gebucht");
     default:

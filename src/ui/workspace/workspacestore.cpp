@@ -8,34 +8,34 @@ namespace {
 
 bool sameBooking(const Booking &a, const Booking &b)
 {
-    return a.Costs == b.Costs && a.Interest == b.Interest && a.Principal == b.Principal &&
-           a.CurrentMaintenance == b.CurrentMaintenance && a.OrdinaryArrears == b.OrdinaryArrears;
+    return a.costs == b.costs && a.interest == b.interest && a.principal == b.principal &&
+           a.currentMaintenance == b.currentMaintenance && a.ordinaryArrears == b.ordinaryArrears;
 }
 
 // What a booked month paid to whom and what it left owing.
 bool sameOutcome(const MonthSplit &a, const MonthSplit &b)
 {
-    if (a.NetIncome != b.NetIncome || a.DebtorKeeps != b.DebtorKeeps || a.BackPay != b.BackPay ||
-        a.Shares.size() != b.Shares.size() || a.Later.size() != b.Later.size())
+    if (a.netIncome != b.netIncome || a.debtorKeeps != b.debtorKeeps || a.backPay != b.backPay ||
+        a.shares.size() != b.shares.size() || a.later.size() != b.later.size())
         return false;
-    for (std::size_t i = 0; i < a.Shares.size(); ++i) {
-        const ClaimShare &x = a.Shares[i];
-        const ClaimShare &y = b.Shares[i];
-        if (x.Claim != y.Claim || x.Status != y.Status || x.share() != y.share() ||
-            x.KeptBack != y.KeptBack || x.Balance != y.Balance || !sameBooking(x.Booked, y.Booked))
+    for (std::size_t i = 0; i < a.shares.size(); ++i) {
+        const ClaimShare &x = a.shares[i];
+        const ClaimShare &y = b.shares[i];
+        if (x.claim != y.claim || x.status != y.status || x.share() != y.share() ||
+            x.keptBack != y.keptBack || x.balance != y.balance || !sameBooking(x.booked, y.booked))
             return false;
     }
-    for (std::size_t i = 0; i < a.Later.size(); ++i)
-        if (a.Later[i].Claim != b.Later[i].Claim || a.Later[i].Amount != b.Later[i].Amount ||
-            !sameBooking(a.Later[i].Booked, b.Later[i].Booked))
+    for (std::size_t i = 0; i < a.later.size(); ++i)
+        if (a.later[i].claim != b.later[i].claim || a.later[i].amount != b.later[i].amount ||
+            !sameBooking(a.later[i].booked, b.later[i].booked))
             return false;
     return true;
 }
 
 std::optional<std::size_t> monthIndex(const Case &theCase, const PeriodKey &period)
 {
-    for (std::size_t i = 0; i < theCase.Months.size(); ++i)
-        if (theCase.Months[i].Period == period)
+    for (std::size_t i = 0; i < theCase.months.size(); ++i)
+        if (theCase.months[i].period == period)
             return i;
     return std::nullopt;
 }
@@ -52,10 +52,10 @@ void numberClaims(std::vector<Claim> &claims)
 {
     int last = 0;
     for (const Claim &claim : claims)
-        last = std::max(last, claim.Number);
+        last = std::max(last, claim.number);
     for (Claim &claim : claims)
-        if (claim.Number == 0)
-            claim.Number = ++last;
+        if (claim.number == 0)
+            claim.number = ++last;
 }
 
 } // namespace
@@ -77,12 +77,12 @@ std::optional<PeriodKey> bookedMonthChanged(const WorkspaceCase &before, const C
         return std::nullopt;
     const std::vector<MonthSplit> was = splitCase(before.data);
     const std::vector<MonthSplit> is = splitCase(after);
-    for (std::size_t i = 0; i < before.data.Months.size(); ++i) {
+    for (std::size_t i = 0; i < before.data.months.size(); ++i) {
         if (i >= before.booked.size() || !before.booked[i])
             continue;
-        const PeriodKey &period = before.data.Months[i].Period;
+        const PeriodKey &period = before.data.months[i].period;
         const std::optional<std::size_t> now = monthIndex(after, period);
-        if (!now || !(after.Months[*now] == before.data.Months[i]) ||
+        if (!now || !(after.months[*now] == before.data.months[i]) ||
             !sameOutcome(was[i], is[*now]))
             return period;
     }
@@ -93,10 +93,10 @@ std::optional<QString> caseProblem(const Case &theCase)
 {
     const std::variant<Case, CaseTextError> read = readCaseText(writeCaseText(theCase));
     if (const CaseTextError *error = std::get_if<CaseTextError>(&read)) {
-        const QString message = QString::fromStdString(error->Message);
-        return error->Key.empty()
+        const QString message = QString::fromStdString(error->message);
+        return error->key.empty()
                    ? message
-                   : QStringLiteral("%1: %2").arg(QString::fromStdString(error->Key), message);
+                   : QStringLiteral("%1: %2").arg(QString::fromStdString(error->key), message);
     }
     return std::nullopt;
 }
@@ -114,13 +114,13 @@ std::vector<WorkspaceCaseSummary> MemoryWorkspaceStore::cases(const QString &sea
 {
     std::vector<WorkspaceCaseSummary> found;
     for (const auto &[id, stored] : m_cases) {
-        const QString debtor = QString::fromStdString(stored.data.Debtor);
-        const QString staffNumber = QString::fromStdString(stored.data.StaffNumber);
+        const QString debtor = QString::fromStdString(stored.data.debtor);
+        const QString staffNumber = QString::fromStdString(stored.data.staffNumber);
         if (!search.isEmpty() && !debtor.contains(search, Qt::CaseInsensitive) &&
             !staffNumber.contains(search, Qt::CaseInsensitive))
             continue;
-        found.push_back({id, debtor, staffNumber, static_cast<int>(stored.data.Claims.size()),
-                         static_cast<int>(stored.data.Months.size())});
+        found.push_back({id, debtor, staffNumber, static_cast<int>(stored.data.claims.size()),
+                         static_cast<int>(stored.data.months.size())});
     }
     std::stable_sort(found.begin(), found.end(), [](const WorkspaceCaseSummary &a, const WorkspaceCaseSummary &b) {
         return QString::localeAwareCompare(a.debtor, b.debtor) < 0;
@@ -138,20 +138,20 @@ std::optional<WorkspaceCase> MemoryWorkspaceStore::load(CaseId id) const
 
 std::optional<QString> MemoryWorkspaceStore::staffNumberTaken(const Case &theCase, CaseId except) const
 {
-    if (theCase.StaffNumber.empty())
+    if (theCase.staffNumber.empty())
         return std::nullopt;
     for (const auto &[id, stored] : m_cases)
-        if (id != except && stored.data.StaffNumber == theCase.StaffNumber)
+        if (id != except && stored.data.staffNumber == theCase.staffNumber)
             return QStringLiteral("Die Personalnummer %1 hat schon der Fall %2.")
-                .arg(QString::fromStdString(theCase.StaffNumber),
-                     QString::fromStdString(stored.data.Debtor));
+                .arg(QString::fromStdString(theCase.staffNumber),
+                     QString::fromStdString(stored.data.debtor));
     return std::nullopt;
 }
 
 std::variant<CaseId, QString> MemoryWorkspaceStore::addCase(const Case &given)
 {
     Case theCase = given;
-    numberClaims(theCase.Claims);
+    numberClaims(theCase.claims);
     if (const std::optional<QString> problem = caseProblem(theCase))
         return *problem;
     if (const std::optional<QString> taken = staffNumberTaken(theCase, 0))
@@ -159,7 +159,7 @@ std::variant<CaseId, QString> MemoryWorkspaceStore::addCase(const Case &given)
     WorkspaceCase stored;
     stored.id = m_nextId++;
     stored.data = theCase;
-    stored.booked.assign(theCase.Months.size(), false);
+    stored.booked.assign(theCase.months.size(), false);
     m_cases.emplace(stored.id, stored);
     return stored.id;
 }
@@ -186,12 +186,12 @@ WorkspaceResult MemoryWorkspaceStore::saveCaseDetails(CaseId id, const Case &hea
     return change(id, [&](WorkspaceCase &stored) {
         if (const std::optional<QString> taken = staffNumberTaken(header, id))
             return *taken;
-        stored.data.Debtor = header.Debtor;
-        stored.data.StaffNumber = header.StaffNumber;
-        stored.data.Persons = header.Persons;
-        if (stored.data.Period != header.Period && !stored.data.Months.empty())
+        stored.data.debtor = header.debtor;
+        stored.data.staffNumber = header.staffNumber;
+        stored.data.persons = header.persons;
+        if (stored.data.period != header.period && !stored.data.months.empty())
             return QStringLiteral("Der Lohnzeitraum eines Falls mit Monaten bleibt, wie er ist.");
-        stored.data.Period = header.Period;
+        stored.data.period = header.period;
         return QString();
     });
 }
@@ -199,7 +199,7 @@ WorkspaceResult MemoryWorkspaceStore::saveCaseDetails(CaseId id, const Case &hea
 WorkspaceResult MemoryWorkspaceStore::saveClaim(CaseId id, int index, const Claim &claim)
 {
     return change(id, [&](WorkspaceCase &stored) {
-        std::vector<Claim> &claims = stored.data.Claims;
+        std::vector<Claim> &claims = stored.data.claims;
         if (index == -1) {
             claims.push_back(claim);
             numberClaims(claims);
@@ -215,7 +215,7 @@ WorkspaceResult MemoryWorkspaceStore::saveClaim(CaseId id, int index, const Clai
 WorkspaceResult MemoryWorkspaceStore::removeClaim(CaseId id, int index)
 {
     return change(id, [&](WorkspaceCase &stored) {
-        std::vector<Claim> &claims = stored.data.Claims;
+        std::vector<Claim> &claims = stored.data.claims;
         if (index < 0 || std::size_t(index) >= claims.size())
             return QStringLiteral("Die Forderung gibt es nicht mehr.");
         // A gebuchter Monat names its claims by their place: after a removal the places differ.
@@ -230,16 +230,16 @@ WorkspaceResult MemoryWorkspaceStore::removeClaim(CaseId id, int index)
 WorkspaceResult MemoryWorkspaceStore::saveMonth(CaseId id, const CaseMonth &month)
 {
     return change(id, [&](WorkspaceCase &stored) {
-        std::vector<CaseMonth> &months = stored.data.Months;
-        if (stored.isBooked(month.Period))
+        std::vector<CaseMonth> &months = stored.data.months;
+        if (stored.isBooked(month.period))
             return QStringLiteral("Der Monat %1 ist gebucht: eine Korrektur ist eine Stornierung "
                                   "und eine neue Buchung.")
-                .arg(monthName(month.Period));
+                .arg(monthName(month.period));
         const auto at = std::lower_bound(
-            months.begin(), months.end(), month.Period,
-            [](const CaseMonth &m, const PeriodKey &period) { return m.Period < period; });
+            months.begin(), months.end(), month.period,
+            [](const CaseMonth &m, const PeriodKey &period) { return m.period < period; });
         const auto place = static_cast<std::size_t>(at - months.begin());
-        if (at != months.end() && at->Period == month.Period) {
+        if (at != months.end() && at->period == month.period) {
             *at = month;
         } else {
             months.insert(at, month);
@@ -257,7 +257,7 @@ WorkspaceResult MemoryWorkspaceStore::removeMonth(CaseId id, const PeriodKey &pe
             return QStringLiteral("Den Monat %1 gibt es nicht mehr.").arg(monthName(period));
         if (stored.booked[*index])
             return QStringLiteral("Der Monat %1 ist gebucht und bleibt.").arg(monthName(period));
-        stored.data.Months.erase(stored.data.Months.begin() + static_cast<std::ptrdiff_t>(*index));
+        stored.data.months.erase(stored.data.months.begin() + static_cast<std::ptrdiff_t>(*index));
         stored.booked.erase(stored.booked.begin() + static_cast<std::ptrdiff_t>(*index));
         return QString();
     });
@@ -289,7 +289,7 @@ WorkspaceResult MemoryWorkspaceStore::book(CaseId id, const PeriodKey &period)
     for (std::size_t i = 0; i < *index; ++i)
         if (!stored.booked[i])
             return {QStringLiteral("Der Monat %1 davor ist noch nicht gebucht.")
-                        .arg(monthName(stored.data.Months[i].Period))};
+                        .arg(monthName(stored.data.months[i].period))};
     stored.booked[*index] = true;
     stored.history.push_back(
         {MonthEvent::Kind::Booked, period, QDateTime::currentDateTimeUtc(), workspaceUserName(), {}});
@@ -311,7 +311,7 @@ WorkspaceResult MemoryWorkspaceStore::reverse(CaseId id, const PeriodKey &period
         if (stored.booked[i])
             return {QStringLiteral("Erst den späteren Monat %1 stornieren: er ist aus diesem "
                                    "gerechnet.")
-                        .arg(monthName(stored.data.Months[i].Period))};
+                        .arg(monthName(stored.data.months[i].period))};
     stored.booked[*index] = false;
     stored.history.push_back({MonthEvent::Kind::Reversed, period, QDateTime::currentDateTimeUtc(),
                               workspaceUserName(), reason.trimmed()});

@@ -281,8 +281,8 @@ void TestHauptForm::menusCarryTheirItems()
         {"gross", "&doppelte Größe", Qt::Key_F12},
         {"leere", "", {}},
         {"Erluterungen1", "&Erläuterungen", Qt::Key_F2},
-        {"Rechenweg1", "&Rechenweg", Qt::Key_F3},
-        {"Pfaendungstabelle1", "&Pfändungstabelle", Qt::Key_F4},
+        {"calculationItem", "&Rechenweg", Qt::Key_F3},
+        {"tableItem", "&Pfändungstabelle", Qt::Key_F4},
         {"netIncomeItem", "&Nettoeinkommen aus der Lohnabrechnung", Qt::Key_F8},
         {"pkontoItem", "P-&Konto", Qt::Key_F11},
         {"newTableItem", "Neue Ta&belle eintragen …", {}},
@@ -337,8 +337,8 @@ void TestHauptForm::shortcutsActFromAnyControl()
         {m_form->controls().gross, Qt::Key_F12},
         {m_form->controls().ber1, Qt::Key_F6},
         {m_form->controls().Erluterungen1, Qt::Key_F2},
-        {m_form->controls().Rechenweg1, Qt::Key_F3},
-        {m_form->controls().Pfaendungstabelle1, Qt::Key_F4},
+        {m_form->controls().calculationItem, Qt::Key_F3},
+        {m_form->controls().tableItem, Qt::Key_F4},
     };
     // The help and about boxes are modal: close each as soon as it is up.
     CloseWhenUp boxCloser;
@@ -495,10 +495,10 @@ void TestHauptForm::tablePeriodsAreLegible()
     } cleanup;
     for (int year = 2027; year < 2027 + added; ++year) {
         TablePeriod next;
-        next.Amounts = AnnouncedAmounts[12];
-        next.Days = {{year, 7, 1}, {year + 1, 6, 30}};
-        next.Name = "Pfändungsfreigrenzenbekanntmachung";
-        next.Gazette = "BGBl.";
+        next.amounts = AnnouncedAmounts[12];
+        next.days = {{year, 7, 1}, {year + 1, 6, 30}};
+        next.name = "Pfändungsfreigrenzenbekanntmachung";
+        next.gazette = "BGBl.";
         QVERIFY(addTablePeriod(next) > 0);
     }
     m_form->tablePeriodsChanged();
@@ -634,7 +634,7 @@ void TestHauptForm::validityLabelSaysWhetherTheTableAppliesToday()
     QTest::mouseClick(m_form->controls().Tabart->findChild<QRadioButton *>(
                           QStringLiteral("Tabart_item%1").arg(table)),
                       Qt::LeftButton);
-    QCOMPARE(m_form->controls().Label4->text(), QString::fromUtf8(TablePeriods[table].Validity));
+    QCOMPARE(m_form->controls().Label4->text(), QString::fromUtf8(TablePeriods[table].validity));
     QCOMPARE(m_form->controls().Label4->font().strikeOut(), !note.isEmpty());
     QCOMPARE(m_form->controls().Label4->font().pixelSize(), designFont.pixelSize());
     QCOMPARE(m_form->controls().Label4->font().bold(), designFont.bold());
@@ -671,10 +671,10 @@ void TestHauptForm::validityLabelAnnouncesTheNextTableInJune()
     QFETCH(QString, note);
     if (added) {
         TablePeriod next;
-        next.Amounts = AnnouncedAmounts[12];
-        next.Days = {{2027, 7, 1}, {2028, 6, 30}};
-        next.Name = "Pfändungsfreigrenzenbekanntmachung 2027";
-        next.Gazette = "BGBl. 2027 I Nr. 99";
+        next.amounts = AnnouncedAmounts[12];
+        next.days = {{2027, 7, 1}, {2028, 6, 30}};
+        next.name = "Pfändungsfreigrenzenbekanntmachung 2027";
+        next.gazette = "BGBl. 2027 I Nr. 99";
         QCOMPARE(addTablePeriod(next), 13);
     }
     m_form->setToday([today] { return today; });

@@ -171,13 +171,13 @@ void TestCalculationViews::choose(int table, int period, int persons, const QStr
 
 CalculationWindow *TestCalculationViews::openCalculation()
 {
-    m_form->controls().Rechenweg1->trigger();
+    m_form->controls().calculationItem->trigger();
     return m_form->sideWindows().calculationWindow();
 }
 
 AnnexWindow *TestCalculationViews::openAnnex()
 {
-    m_form->controls().Pfaendungstabelle1->trigger();
+    m_form->controls().tableItem->trigger();
     return m_form->sideWindows().annexWindow();
 }
 
@@ -407,12 +407,12 @@ void TestCalculationViews::tableFollowsSelectionAndMarksTheIncome()
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected[0].row(), row);
     // The row holds the income (the last row, the cap's, also every income above it).
-    QVERIFY(annex.row(row).From <= value);
-    QVERIFY(value <= annex.row(row).To || row == annex.rowCount() - 1);
+    QVERIFY(annex.row(row).from <= value);
+    QVERIFY(value <= annex.row(row).to || row == annex.rowCount() - 1);
     // The amount shown for the persons is the result field's.
     const QModelIndex current = control<QTableView>(view, "table")->currentIndex();
     QCOMPARE(current.row(), row);
-    if (value <= annex.row(row).To) {
+    if (value <= annex.row(row).to) {
         const QString shown = current.data().toString();
         QCOMPARE(shown == u"–"_s ? u"0,00 €"_s : shown + u" €"_s,
                  m_form->controls().Edit4->shownText());
@@ -429,7 +429,7 @@ void TestCalculationViews::hiddenTableCatchesUpWhenShown()
     AnnexWindow *view = openAnnex();
     view->hide();
     choose(Table2026, 0, 2, u"100"_s);
-    m_form->controls().Pfaendungstabelle1->trigger();
+    m_form->controls().tableItem->trigger();
     const AnnexTable annex(Table2026, 0, Separators::regional());
     QCOMPARE(control<QLabel>(view, "title")->text().section(u'\n', 0, 0), annex.title());
     QCOMPARE(view->markedRow(), annex.rowOf(100));

@@ -146,22 +146,22 @@ void TestCaseWindows::netIncomeFromThePayslip()
     type(window, "benefitsInKindEdit", u"35"_s);
 
     Payslip payslip;
-    payslip.GrossCents = 120000;
-    payslip.OvertimeCents = 10000;
-    payslip.HolidayAndLoyaltyCents = 5000;
-    payslip.AllowancesCents = 4000;
-    payslip.ChristmasBonusCents = 30000;
-    payslip.FullyExemptCents = 2000;
-    payslip.DeductionsCents = 25050;
-    payslip.PrivateInsuranceCents = 6000;
-    payslip.BenefitsInKindCents = 3500;
-    const NetIncome expected = CalcNetIncome(Table2026, Week, payslip);
-    QCOMPARE(expected.Status, NetIncomeStatus::Ok);
-    QCOMPARE(window->netIncome().NetCents, expected.NetCents);
+    payslip.grossCents = 120000;
+    payslip.overtimeCents = 10000;
+    payslip.holidayAndLoyaltyCents = 5000;
+    payslip.allowancesCents = 4000;
+    payslip.christmasBonusCents = 30000;
+    payslip.fullyExemptCents = 2000;
+    payslip.deductionsCents = 25050;
+    payslip.privateInsuranceCents = 6000;
+    payslip.benefitsInKindCents = 3500;
+    const NetIncome expected = calcNetIncome(Table2026, Week, payslip);
+    QCOMPARE(expected.status, NetIncomeStatus::Ok);
+    QCOMPARE(window->netIncome().netCents, expected.netCents);
     // Paid partly in kind: the way goes on to what the money gives (§ 850e Nr. 3 S. 2 ZPO).
     const QStringList lines =
         netIncomeLines(expected, Separators::regional()) +
-        payslipAttachableLines(expected, CalcPayslipAttachable(Table2026, 0, Week, expected), 0,
+        payslipAttachableLines(expected, calcPayslipAttachable(Table2026, 0, Week, expected), 0,
                                Separators::regional());
     QCOMPARE(shownWay(window), (QStringList{netIncomeHeading(Table2026, Week)} + lines).join(u'\n'));
     // What it computes for, from the main window, is shown and cannot be changed here.
@@ -177,7 +177,7 @@ void TestCaseWindows::netIncomeFromThePayslip()
     QVERIFY(shownWay(window).startsWith(netIncomeHeading(Table2026, Month)));
     QVERIFY2(choices->text().contains(u"Nettoeinkommen im Monat, Unterhaltspflicht für 2 Personen"_s),
              qPrintable(choices->text()));
-    QCOMPARE(window->netIncome().NetCents, CalcNetIncome(Table2026, Month, payslip).NetCents);
+    QCOMPARE(window->netIncome().netCents, calcNetIncome(Table2026, Month, payslip).netCents);
 }
 
 // "Übernehmen" makes the net income the main window's income; the calculation window shows the
@@ -190,13 +190,13 @@ void TestCaseWindows::takenOverIncomeBringsItsWayIntoTheCalculation()
     type(window, "overtimeEdit", u"400"_s);
     type(window, "christmasBonusEdit", u"1000"_s);
     type(window, "deductionsEdit", u"900"_s);
-    QCOMPARE(window->netIncome().NetCents, 160500); // 3500 − 200 − 795 − 900
+    QCOMPARE(window->netIncome().netCents, 160500); // 3500 − 200 − 795 − 900
     QTest::mouseClick(control<QPushButton>(window, "adoptButton"), Qt::LeftButton);
 
     QCOMPARE(m_form->controls().Edit1->value(), 1605.0L);
     QCOMPARE(m_form->controls().Edit4->value(),
              static_cast<long double>(CalcAttachable(Table2026, 1, Month, 1605)));
-    m_form->controls().Rechenweg1->trigger();
+    m_form->controls().calculationItem->trigger();
     CalculationWindow *calculation = m_form->sideWindows().calculationWindow();
     const QString shown = shownWay(calculation);
     QVERIFY2(shown.startsWith(shownWay(window) + u"\n\n"_s), qPrintable(shown));
@@ -235,7 +235,7 @@ void TestCaseWindows::figuresThatDoNotFitAreNamedAndNotTakenOver()
     // Above what the income field takes: shown, not taken over, and the window says why.
     type(window, "grossEdit", u"100.000.000"_s);
     type(window, "benefitsInKindEdit", u"1000"_s);
-    QCOMPARE(window->netIncome().Status, NetIncomeStatus::Ok);
+    QCOMPARE(window->netIncome().status, NetIncomeStatus::Ok);
     QVERIFY(!adopt->isEnabled());
     QVERIFY(!note->isHidden());
     QCOMPARE(note->text(), u"Übernehmen nicht möglich: Das Einkommensfeld nimmt höchstens "
@@ -260,13 +260,13 @@ void TestCaseWindows::bonusQuestionsOnlyWhereTheLawNeedsThem()
     QVERIFY(shownWay(window).endsWith(netIncomeProblem(NetIncomeStatus::BonusDayNeeded)));
     paid->setCurrentIndex(2); // from 1.1.2022: half the rounded basic amount, 630 €
     Payslip payslip;
-    payslip.GrossCents = 300000;
-    payslip.ChristmasBonusCents = 80000;
-    payslip.ChristmasBonusPaidOn = CalendarDate{2022, 1, 1};
-    QCOMPARE(window->netIncome().NetCents, CalcNetIncome(Table2021, Month, payslip).NetCents);
+    payslip.grossCents = 300000;
+    payslip.christmasBonusCents = 80000;
+    payslip.christmasBonusPaidOn = CalendarDate{2022, 1, 1};
+    QCOMPARE(window->netIncome().netCents, calcNetIncome(Table2021, Month, payslip).netCents);
     paid->setCurrentIndex(1); // until 31.12.2021: half the monthly income, at most 500 €
-    payslip.ChristmasBonusPaidOn = CalendarDate{2021, 12, 31};
-    QCOMPARE(window->netIncome().NetCents, CalcNetIncome(Table2021, Month, payslip).NetCents);
+    payslip.christmasBonusPaidOn = CalendarDate{2021, 12, 31};
+    QCOMPARE(window->netIncome().netCents, calcNetIncome(Table2021, Month, payslip).netCents);
     // The monthly income for a week's pay only where the old bound applies, as the command line
     // refuses --monatseinkommen elsewhere.
     m_form->controls().Zeitrahmen->setItemIndex(Week);
@@ -283,7 +283,7 @@ void TestCaseWindows::bonusQuestionsOnlyWhereTheLawNeedsThem()
     QVERIFY(monthly->isEnabled());
     QVERIFY(shownWay(window).endsWith(netIncomeProblem(NetIncomeStatus::MonthlyIncomeNeeded)));
     type(window, "monthlyIncomeEdit", u"2400"_s);
-    QCOMPARE(window->netIncome().Status, NetIncomeStatus::Ok);
+    QCOMPARE(window->netIncome().status, NetIncomeStatus::Ok);
     m_form->controls().Zeitrahmen->setItemIndex(Month);
     QVERIFY(!monthly->isEnabled());
 }
@@ -330,7 +330,7 @@ void TestCaseWindows::benefitsInKindAttachOnlyTheMoney()
     QTest::mouseClick(control<QPushButton>(window, "adoptButton"), Qt::LeftButton);
     QCOMPARE(m_form->controls().Edit1->value(), 3850.0L);
     QCOMPARE(m_form->controls().Edit4->value(), 850.0L);
-    m_form->controls().Rechenweg1->trigger();
+    m_form->controls().calculationItem->trigger();
     CalculationWindow *calculation = m_form->sideWindows().calculationWindow();
     QVERIFY2(shownWay(calculation).endsWith(cap), qPrintable(shownWay(calculation)));
     // One person: the table's 832,59 fits in the money and stands.
@@ -357,8 +357,8 @@ void TestCaseWindows::wholeGrossDeductionsAskBeforeTakenOver()
     type(window, "overtimeEdit", u"300"_s);
     type(window, "christmasBonusEdit", u"1200"_s);
     type(window, "payslipDeductionsEdit", u"1310"_s);
-    QCOMPARE(window->netIncome().NetCents, 159500); // 3850 − 150 − 795 − 1310
-    QVERIFY(window->netIncome().WholeGrossDeductionsUsed);
+    QCOMPARE(window->netIncome().netCents, 159500); // 3850 − 150 − 795 − 1310
+    QVERIFY(window->netIncome().wholeGrossDeductionsUsed);
     QVERIFY(shownWay(window).endsWith(wholeGrossDeductionsWarning()));
 
     // Answers the question that comes up with button, after noting its text.
@@ -405,16 +405,16 @@ void TestCaseWindows::pkontoFollowsTablePeriodAndPersons()
     type(window, "motherAndChildEdit", u"30"_s);
     type(window, "otherBenefitsEdit", u"40"_s);
     PKontoHousehold household;
-    household.Persons = 2;
-    household.ChildBenefitCents = 51800;
-    household.OwnSocialBenefitsCents = 1000;
-    household.OneOffSocialBenefitsCents = 2000;
-    household.MotherAndChildCents = 3000;
-    household.OtherExemptBenefitsCents = 4000;
-    const PKontoAmount expected = CalcPKonto(Table2026, household);
+    household.persons = 2;
+    household.childBenefitCents = 51800;
+    household.ownSocialBenefitsCents = 1000;
+    household.oneOffSocialBenefitsCents = 2000;
+    household.motherAndChildCents = 3000;
+    household.otherExemptBenefitsCents = 4000;
+    const PKontoAmount expected = calcPKonto(Table2026, household);
     // 1.590,00 + 597,42 + 332,83 + 518 + 10 + 20 + 30 + 40
-    QCOMPARE(expected.TotalCents, 313825);
-    QCOMPARE(window->amount().TotalCents, expected.TotalCents);
+    QCOMPARE(expected.totalCents, 313825);
+    QCOMPARE(window->amount().totalCents, expected.totalCents);
     QCOMPARE(shownWay(window),
              (QStringList{pkontoHeading(Table2026, 2)} + pkontoLines(expected, Separators::regional()))
                  .join(u'\n'));
@@ -423,11 +423,11 @@ void TestCaseWindows::pkontoFollowsTablePeriodAndPersons()
     QVERIFY(shownWay(window).endsWith(u"Ohne Nachweis geschützt: 1.590,00 € (§ 899 Abs. 1 S. 1 ZPO)."_s));
 
     m_form->controls().RadioGroup1->setItemIndex(0);
-    household.Persons = 0;
-    QCOMPARE(window->amount().TotalCents, CalcPKonto(Table2026, household).TotalCents);
+    household.persons = 0;
+    QCOMPARE(window->amount().totalCents, calcPKonto(Table2026, household).totalCents);
     // Before the P-Konto of §§ 899 ff. ZPO the window says so and computes nothing.
     m_form->controls().Tabart->setItemIndex(Table2019);
-    QCOMPARE(window->amount().Status, PKontoStatus::NotApplicable);
+    QCOMPARE(window->amount().status, PKontoStatus::NotApplicable);
     QVERIFY(shownWay(window).endsWith(pkontoProblem(PKontoStatus::NotApplicable)));
 }
 

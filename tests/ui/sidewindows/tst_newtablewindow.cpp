@@ -40,7 +40,7 @@ TableDraft announced()
     QFile file(QStringLiteral(TREVALO_TABLEFILE_CORPUS "/pfaendungstabelle-2027.ini"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the example table file is missing");
-    return readTableFileText(file.readAll()).Draft;
+    return readTableFileText(file.readAll()).draft;
 }
 
 QString fieldName(const char *what, int period, int index)
@@ -108,19 +108,19 @@ void TestNewTableWindow::typeIn(NewTableWindow *window, int period, int field, c
     auto edit = [&](const QString &name) {
         return window->findChild<QLineEdit *>(name);
     };
-    edit(u"gazetteEdit"_s)->setText(QString::fromStdString(printed.Gazette));
+    edit(u"gazetteEdit"_s)->setText(QString::fromStdString(printed.gazette));
     for (int p = 0; p < PayPeriodCount; ++p)
         for (int f = 0; f < AmountFieldCount; ++f)
             edit(fieldName("amount", p, f))
                 ->setText(p == period && f == field ? typo
-                                                    : tableAmountText(printed.AmountCents[p][f]));
+                                                    : tableAmountText(printed.amountCents[p][f]));
     // The user looks up the rows the window names in the printed annex.
     const TableDraft asked = window->draft();
     for (int p = 0; p < PayPeriodCount; ++p)
         for (int row = 0; row < LeastCheckRows; ++row) {
-            const CheckRow &check = asked.Checks[p][row];
-            const double amount = CalcAttachableIn(printedPeriod.Params[p], std::int16_t(check.Persons),
-                                                   double(check.IncomeCents) / 100);
+            const CheckRow &check = asked.checks[p][row];
+            const double amount = calcAttachableIn(printedPeriod.params[p], std::int16_t(check.persons),
+                                                   double(check.incomeCents) / 100);
             edit(fieldName("check", p, row))->setText(tableAmountText(std::llround(amount * 100)));
         }
 }

@@ -121,8 +121,8 @@ void TestPrintDialog::fifoIsRefusedInTheDialog_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
-    QTest::newRow("calculation") << u"Rechenweg1"_s << u"Rechenweg"_s;
-    QTest::newRow("table") << u"Pfaendungstabelle1"_s << u"Pfaendungstabelle"_s;
+    QTest::newRow("calculation") << u"calculationItem"_s << u"Rechenweg"_s;
+    QTest::newRow("table") << u"tableItem"_s << u"Pfaendungstabelle"_s;
     QTest::newRow("net income") << u"netIncomeItem"_s << u"Nettoeinkommen"_s;
     QTest::newRow("P-Konto") << u"pkontoItem"_s << u"PKonto"_s;
 }

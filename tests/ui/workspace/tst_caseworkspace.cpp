@@ -53,26 +53,26 @@ struct TypedClaim {
 Claim ordinary(const char *creditor, CalendarDate served, Money principal)
 {
     Claim claim;
-    claim.Creditor = creditor;
-    claim.Served = Moment{served, 9 * 60};
-    claim.Principal = principal;
+    claim.creditor = creditor;
+    claim.served = Moment{served, 9 * 60};
+    claim.principal = principal;
     return claim;
 }
 
 Case caseOf(const char *debtor, const char *staffNumber)
 {
     Case theCase;
-    theCase.Debtor = debtor;
-    theCase.StaffNumber = staffNumber;
+    theCase.debtor = debtor;
+    theCase.staffNumber = staffNumber;
     return theCase;
 }
 
 CaseMonth monthOf(int year, int month, Money net)
 {
     CaseMonth m;
-    m.Period = monthPeriod(year, month);
-    m.NetIncome = net;
-    m.Due = m.Paid = {year, month, daysInMonth(year, month)};
+    m.period = monthPeriod(year, month);
+    m.netIncome = net;
+    m.due = m.paid = {year, month, daysInMonth(year, month)};
     return m;
 }
 
@@ -184,8 +184,8 @@ void TestCaseWorkspace::newCaseIsListedAndShown()
     QVERIFY(answer.answered());
     QCOMPARE(answer.refusal(), QString());
     QVERIFY(m_window->currentCase());
-    QCOMPARE(m_window->currentCase()->data.Debtor, "Erika Muster");
-    QCOMPARE(m_window->currentCase()->data.Persons, 2);
+    QCOMPARE(m_window->currentCase()->data.debtor, "Erika Muster");
+    QCOMPARE(m_window->currentCase()->data.persons, 2);
     const std::vector<WorkspaceCaseSummary> listed = m_store->cases(QString());
     QCOMPARE(listed.size(), 1u);
     QCOMPARE(listed.front().staffNumber, u"4711"_s);
@@ -255,15 +255,15 @@ void TestCaseWorkspace::claimDialogKeepsEveryField_data()
     QTest::addColumn<Claim>("claim");
     QTest::addColumn<int>("persons"); // of the case
     Claim ordinaryWithOrders = ordinary("Bank", {2026, 6, 20}, Money::fromCents(123456));
-    ordinaryWithOrders.FileReference = "1 M 100/26";
-    ordinaryWithOrders.PreliminaryServed = Moment{{2026, 6, 1}, std::nullopt};
-    ordinaryWithOrders.Costs = Money::fromCents(1999);
-    ordinaryWithOrders.Interest = Money::fromCents(501);
-    ordinaryWithOrders.InterestUntil = CalendarDate{2026, 6, 30};
-    ordinaryWithOrders.ConsumerLoan = true;
-    ordinaryWithOrders.MonthlyLimit = Money::fromCents(20000);
-    ordinaryWithOrders.ExtraExempt = Money::fromCents(15000);
-    ordinaryWithOrders.AddedIncome = AddedIncomeOrder{true};
+    ordinaryWithOrders.fileReference = "1 M 100/26";
+    ordinaryWithOrders.preliminaryServed = Moment{{2026, 6, 1}, std::nullopt};
+    ordinaryWithOrders.costs = Money::fromCents(1999);
+    ordinaryWithOrders.interest = Money::fromCents(501);
+    ordinaryWithOrders.interestUntil = CalendarDate{2026, 6, 30};
+    ordinaryWithOrders.consumerLoan = true;
+    ordinaryWithOrders.monthlyLimit = Money::fromCents(20000);
+    ordinaryWithOrders.extraExempt = Money::fromCents(15000);
+    ordinaryWithOrders.addedIncome = AddedIncomeOrder{true};
     const std::pair<const char *, PersonOrder> orders[] = {
         {"wholly", {PersonOrder::Form::Wholly, 1, 0, {}}},
         {"allowances", {PersonOrder::Form::AllowancesShare, 2, 50, {}}},
@@ -272,32 +272,32 @@ void TestCaseWorkspace::claimDialogKeepsEveryField_data()
     };
     for (const auto &[name, order] : orders) {
         Claim claim = ordinaryWithOrders;
-        claim.Persons = order;
+        claim.persons = order;
         QTest::addRow("garnishment, § 850c Abs. 6 %s", name) << claim << 2;
     }
     Claim otherIncomeFirst = ordinaryWithOrders;
-    otherIncomeFirst.AddedIncome = AddedIncomeOrder{false};
+    otherIncomeFirst.addedIncome = AddedIncomeOrder{false};
     QTest::newRow("garnishment, § 850e Nr. 2 other income first") << otherIncomeFirst << 0;
 
     Claim maintenance;
-    maintenance.Kind = ClaimKind::Maintenance;
-    maintenance.Creditor = "Kind";
-    maintenance.Served = Moment{{2026, 7, 2}, 9 * 60};
-    maintenance.MaintenanceRank = 2;
-    maintenance.CurrentMaintenance = Money::fromCents(35000);
-    maintenance.PrivilegedArrears = Money::fromCents(210000);
-    maintenance.OrdinaryArrears = Money::fromCents(50000);
-    maintenance.ExemptAmount = Money::fromCents(90000);
-    maintenance.ExcessExemptNumerator = 2;
-    maintenance.ExcessExemptDenominator = 3;
+    maintenance.kind = ClaimKind::Maintenance;
+    maintenance.creditor = "Kind";
+    maintenance.served = Moment{{2026, 7, 2}, 9 * 60};
+    maintenance.maintenanceRank = 2;
+    maintenance.currentMaintenance = Money::fromCents(35000);
+    maintenance.privilegedArrears = Money::fromCents(210000);
+    maintenance.ordinaryArrears = Money::fromCents(50000);
+    maintenance.exemptAmount = Money::fromCents(90000);
+    maintenance.excessExemptNumerator = 2;
+    maintenance.excessExemptDenominator = 3;
     QTest::newRow("maintenance") << maintenance << 1;
 
     Claim assignment;
-    assignment.Kind = ClaimKind::Assignment;
-    assignment.Creditor = "Hausbank";
-    assignment.Agreed = CalendarDate{2026, 3, 1};
-    assignment.KnownSince = CalendarDate{2026, 7, 15};
-    assignment.Secures = Money::fromCents(500000);
+    assignment.kind = ClaimKind::Assignment;
+    assignment.creditor = "Hausbank";
+    assignment.agreed = CalendarDate{2026, 3, 1};
+    assignment.knownSince = CalendarDate{2026, 7, 15};
+    assignment.secures = Money::fromCents(500000);
     QTest::newRow("security assignment") << assignment << 0;
 }
 
@@ -306,9 +306,9 @@ void TestCaseWorkspace::claimDialogKeepsEveryField()
     QFETCH(Claim, claim);
     QFETCH(int, persons);
     Case theCase = caseOf("Erika Muster", "4711");
-    theCase.Persons = persons;
-    claim.Number = 1;
-    theCase.Claims.push_back(claim);
+    theCase.persons = persons;
+    claim.number = 1;
+    theCase.claims.push_back(claim);
     QVERIFY2(!caseProblem(theCase), qPrintable(caseProblem(theCase).value_or(QString())));
     ClaimDialog dialog(theCase, 0, m_window.get());
     dialog.show();
@@ -318,7 +318,7 @@ void TestCaseWorkspace::claimDialogKeepsEveryField()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(
         writeCaseText(
-            {theCase.Debtor, theCase.StaffNumber, persons, PayPeriod::Month, {dialog.claim()}, {}}),
+            {theCase.debtor, theCase.staffNumber, persons, PayPeriod::Month, {dialog.claim()}, {}}),
         writeCaseText(theCase));
     QVERIFY(dialog.claim() == claim);
 }
@@ -367,7 +367,7 @@ void TestCaseWorkspace::claimDialogNamesWhatIsWrong()
 void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
 {
     Case theCase = caseOf("Erika Muster", "4711");
-    theCase.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
+    theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
     const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
     m_window->openCase(id);
 
@@ -384,8 +384,8 @@ void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
     QCOMPARE(answer.refusal(), QString());
     // Pay falls due when its month has passed.
     QCOMPARE(proposedDue, u"31.7.2026"_s);
-    QCOMPARE(m_window->currentCase()->data.Months.size(), 1u);
-    QCOMPARE(m_window->currentCase()->data.Months[0].Due, (CalendarDate{2026, 7, 31}));
+    QCOMPARE(m_window->currentCase()->data.months.size(), 1u);
+    QCOMPARE(m_window->currentCase()->data.months[0].due, (CalendarDate{2026, 7, 31}));
 
     auto *months = control<QTableView>(m_window.get(), "monthList");
     QCOMPARE(months->model()->index(0, MonthTableModel::StateColumn).data().toString(),
@@ -421,12 +421,12 @@ void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
     QVERIFY(shown.answered());
     QVERIFY(readOnly);
     QCOMPARE(buttons, QStringList{u"Schließen"_s});
-    QCOMPARE(m_window->currentCase()->data.Months[0].NetIncome, Money::fromCents(300000));
+    QCOMPARE(m_window->currentCase()->data.months[0].netIncome, Money::fromCents(300000));
     // Whatever path a change takes, the store keeps the booked month as it was booked.
-    CaseMonth changed = m_window->currentCase()->data.Months[0];
-    changed.NetIncome = Money::fromCents(100000);
+    CaseMonth changed = m_window->currentCase()->data.months[0];
+    changed.netIncome = Money::fromCents(100000);
     QVERIFY(!m_store->saveMonth(id, changed).ok());
-    QVERIFY(!m_store->removeMonth(id, changed.Period).ok());
+    QVERIFY(!m_store->removeMonth(id, changed.period).ok());
     // The balance after it: the share of 3.000,00 for no persons taken off 5.000,00.
     const QString balance = claimColumn(ClaimTableModel::BalanceColumn).front();
     QVERIFY2(balance != u"5.000,00 €"_s, qPrintable(balance));
@@ -460,7 +460,7 @@ void TestCaseWorkspace::reversalNeedsItsReason()
     QVERIFY(control<QLabel>(&dialog, "problem")->text().contains(u"Grund"_s));
 
     Case theCase = caseOf("Erika Muster", "4711");
-    theCase.Months.push_back(monthOf(2026, 7, Money::fromCents(300000)));
+    theCase.months.push_back(monthOf(2026, 7, Money::fromCents(300000)));
     const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
     QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
     QVERIFY(!m_store->reverse(id, monthPeriod(2026, 7), u" "_s).ok());
@@ -470,8 +470,8 @@ void TestCaseWorkspace::reversalNeedsItsReason()
 void TestCaseWorkspace::bookingKeepsTheOrderOfMonths()
 {
     Case theCase = caseOf("Erika Muster", "4711");
-    theCase.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
-    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000)),
+    theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
+    theCase.months = {monthOf(2026, 7, Money::fromCents(300000)),
                       monthOf(2026, 8, Money::fromCents(300000))};
     const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
     // August's balances come from July: July first.
@@ -502,15 +502,15 @@ void TestCaseWorkspace::bookedMonthStaysAsBooked()
     QFETCH(Claim, added);
     QFETCH(bool, taken);
     Case theCase = caseOf("Erika Muster", "4711");
-    theCase.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(10000)));
-    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000))};
+    theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(10000)));
+    theCase.months = {monthOf(2026, 7, Money::fromCents(300000))};
     const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
     QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
     const WorkspaceResult result = m_store->saveClaim(id, -1, added);
     QCOMPARE(result.ok(), taken);
     if (!taken)
         QVERIFY2(result.error.contains(u"2026-07"_s), qPrintable(result.error));
-    QCOMPARE(m_store->load(id)->data.Claims.size(), taken ? 2u : 1u);
+    QCOMPARE(m_store->load(id)->data.claims.size(), taken ? 2u : 1u);
     // A claim paid in a booked month stays, as the booked month names it.
     QVERIFY(!m_store->removeClaim(id, 0).ok());
 }
@@ -518,17 +518,17 @@ void TestCaseWorkspace::bookedMonthStaysAsBooked()
 void TestCaseWorkspace::undoTakesBackWhatIsNotBooked()
 {
     Case theCase = caseOf("Erika Muster", "4711");
-    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000))};
+    theCase.months = {monthOf(2026, 7, Money::fromCents(300000))};
     const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
     m_window->openCase(id);
     addClaimThroughDialog({u"Pfändung"_s, u"Bank"_s, u"20.7.2026"_s, {}, u"100,00"_s});
-    QCOMPARE(m_store->load(id)->data.Claims.size(), 1u);
+    QCOMPARE(m_store->load(id)->data.claims.size(), 1u);
     QVERIFY(m_window->undoStack()->canUndo());
     QTest::keySequence(m_window.get(), QKeySequence::Undo);
-    QCOMPARE(m_store->load(id)->data.Claims.size(), 0u);
+    QCOMPARE(m_store->load(id)->data.claims.size(), 0u);
     QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), QStringList());
     QTest::keySequence(m_window.get(), QKeySequence::Redo);
-    QCOMPARE(m_store->load(id)->data.Claims.size(), 1u);
+    QCOMPARE(m_store->load(id)->data.claims.size(), 1u);
     QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), QStringList{u"Bank"_s});
     // Booked, the month and what led to it are no longer undone.
     m_window->bookMonth();
@@ -601,7 +601,7 @@ void TestCaseWorkspace::searchFindsNameAndStaffNumber()
     m_store->addCase(caseOf("Zoe Zeller", "0825"));
     m_store->addCase(caseOf("Max Muster", "1234"));
     Case withClaim = caseOf("Erika Muster", "4700");
-    withClaim.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(100)));
+    withClaim.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(100)));
     m_store->addCase(withClaim);
     m_window->openCase(m_store->cases(QString()).front().id);
     QTest::keySequence(m_window.get(), QKeySequence::Find);
@@ -626,8 +626,8 @@ void TestCaseWorkspace::importAndExportRoundTrip()
     const WorkspaceCase imported = *m_window->currentCase();
     QCOMPARE(imported.data, std::get<Case>(expected));
     // A case file holds the months as paid: each comes in booked.
-    for (const CaseMonth &month : imported.data.Months)
-        QVERIFY(imported.isBooked(month.Period));
+    for (const CaseMonth &month : imported.data.months)
+        QVERIFY(imported.isBooked(month.period));
     // Rank from the dates: the child's order, served the day before, comes first.
     QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), (QStringList{u"Kind"_s, u"G"_s}));
 
@@ -675,7 +675,7 @@ void TestCaseWorkspace::deletionAsks()
     QFETCH(QString, answer);
     QFETCH(bool, deleted);
     Case theCase = caseOf("Erika Muster", "4711");
-    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000))};
+    theCase.months = {monthOf(2026, 7, Money::fromCents(300000))};
     const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
     QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
     m_window->openCase(id);
@@ -734,8 +734,8 @@ void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
     QSKIP("Windows shows its own file dialog");
 #else
     Case theCase = caseOf("Erika Muster", "4711");
-    theCase.Claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
-    theCase.Months = {monthOf(2026, 7, Money::fromCents(300000))};
+    theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
+    theCase.months = {monthOf(2026, 7, Money::fromCents(300000))};
     m_window->openCase(std::get<CaseId>(m_store->addCase(theCase)));
     setPrinterAvailability([] { return false; });
     const QString path = m_documents.filePath(u"Ausdruck.pdf"_s);
