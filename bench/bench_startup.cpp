@@ -136,7 +136,8 @@ std::optional<Sample> startOnce(const Program &program, std::string &error)
           sample.privateDirtyKilobytes >> sample.anonKilobytes)) {
         if (error.empty())
             error = std::string(program.path) +
-                    (output ? " printed no figures" : " did not show its window") + "; run it with "
+                    (output ? " printed no figures" : " did not show its window") +
+                    "; run it with "
                     "TREVALO_START_NS=0 to see why";
         return std::nullopt;
     }
@@ -231,10 +232,10 @@ BENCHMARK(BM_StartupAgainstFloor)->Arg(21)->Iterations(1)->Unit(benchmark::kMill
 double countInstructions(const Program &program, const std::string &folder, std::string &error)
 {
     ::setenv("TREVALO_START_NS", "0", 1);
-    const std::optional<std::string> log = runCapturing(
-        {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + folder + "/callgrind.out",
-         program.path},
-        STDERR_FILENO, CountLimitMilliseconds, error);
+    const std::optional<std::string> log =
+        runCapturing({"valgrind", "--tool=callgrind",
+                      "--callgrind-out-file=" + folder + "/callgrind.out", program.path},
+                     STDERR_FILENO, CountLimitMilliseconds, error);
     ::unsetenv("TREVALO_START_NS");
     static const std::regex collected(R"(Collected\s*:\s*(\d+))");
     std::smatch found;

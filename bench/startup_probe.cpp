@@ -5,8 +5,8 @@
 // Without TREVALO_START_NS the program runs as ever. The hook is installed as the QApplication is
 // made, so the program's main() stays as it is: trevalo_startup is the program's own, and
 // trevalo_floor is floor.cpp, the least a Qt window that shows text costs.
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <cstdint>

@@ -102,7 +102,8 @@ DWORD writeAll(FILE *stream, const QByteArray &utf8)
 } // namespace
 
 // A handle that the command closed stays closed on Windows: the next file opened gets a new one.
-void holdClosedStandardStreams() {}
+void holdClosedStandardStreams()
+{}
 
 Delivery printOutput(const QByteArray &output)
 {

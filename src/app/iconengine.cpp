@@ -57,7 +57,8 @@ public:
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QGuiApplication::palette();
-            if (const QPixmap styled = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+            if (const QPixmap styled =
+                    QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
                 !styled.isNull())
                 pixmap = styled;
         }

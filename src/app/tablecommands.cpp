@@ -61,9 +61,8 @@ CommandLineAnswer addTableFileCommand(const QString &path, const QString &folder
     const TablePeriod &added = newestTablePeriod();
     return {0,
             u"Die Pfändungstabelle %1 (%2, %3) ist gespeichert: %4\n"_s
-                .arg(QString::fromStdString(added.itemCaption),
-                     QString::fromStdString(added.name), QString::fromStdString(added.gazette),
-                     QDir::toNativeSeparators(stored))
+                .arg(QString::fromStdString(added.itemCaption), QString::fromStdString(added.name),
+                     QString::fromStdString(added.gazette), QDir::toNativeSeparators(stored))
                 .toUtf8(),
             {}};
 }

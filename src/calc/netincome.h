@@ -92,8 +92,8 @@ struct NetIncomeStep {
 
 struct NetIncome {
     NetIncomeStatus status = NetIncomeStatus::NoTable;
-    std::int64_t netCents = 0;      // the income that enters the table (Ok only)
-    std::int64_t exemptCents = 0;   // all § 850a parts taken off the gross
+    std::int64_t netCents = 0;    // the income that enters the table (Ok only)
+    std::int64_t exemptCents = 0; // all § 850a parts taken off the gross
     // The part of netCents paid in money: all of it but the benefits in kind.
     std::int64_t cashCents = 0;
     std::int64_t benefitsInKindCents = 0;

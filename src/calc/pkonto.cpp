@@ -77,8 +77,7 @@ PKontoAmount calcPKonto(std::int16_t table, const PKontoHousehold &household)
     result.status = PKontoStatus::Ok;
     result.totalCents = total;
     result.basicCents = basic;
-    result.validFrom =
-        known->days.first < PKontoReformDay ? PKontoReformDay : known->days.first;
+    result.validFrom = known->days.first < PKontoReformDay ? PKontoReformDay : known->days.first;
     result.way = std::move(way);
     return result;
 }

@@ -37,9 +37,9 @@ void checkAmounts(const TableDraft &draft, std::vector<DraftProblem> &problems)
             const auto which = static_cast<AmountField>(field);
             const std::int64_t cents = amount(draft, period, which);
             if (cents < 0 || cents > MaxTableAmountCents) {
-                problems.push_back(problemOf(cents < 0 ? DraftFault::AmountNegative
-                                              : DraftFault::AmountTooLarge,
-                                    period, which));
+                problems.push_back(
+                    problemOf(cents < 0 ? DraftFault::AmountNegative : DraftFault::AmountTooLarge,
+                              period, which));
                 readable = false;
             }
         }
@@ -49,7 +49,8 @@ void checkAmounts(const TableDraft &draft, std::vector<DraftProblem> &problems)
             problems.push_back(problemOf(DraftFault::CapNotAboveBasic, period, AmountField::Cap));
         if (amount(draft, period, AmountField::FurtherPerson) >
             amount(draft, period, AmountField::FirstPerson))
-            problems.push_back(problemOf(DraftFault::FurtherAboveFirst, period, AmountField::FurtherPerson));
+            problems.push_back(
+                problemOf(DraftFault::FurtherAboveFirst, period, AmountField::FurtherPerson));
     }
 }
 
@@ -105,23 +106,23 @@ std::optional<AmountField> suspectOf(const std::vector<Deviation> &wrong)
 {
     if (wrong.empty())
         return std::nullopt;
-    const auto fewest = std::min_element(
-        wrong.begin(), wrong.end(), [](const Deviation &a, const Deviation &b) {
+    const auto fewest =
+        std::min_element(wrong.begin(), wrong.end(), [](const Deviation &a, const Deviation &b) {
             return a.persons < b.persons;
         });
     if (fewest->persons == 0)
         return AmountField::Basic;
     if (fewest->persons == 1)
         return AmountField::FirstPerson;
-    const auto most = std::max_element(
-        wrong.begin(), wrong.end(), [](const Deviation &a, const Deviation &b) {
+    const auto most =
+        std::max_element(wrong.begin(), wrong.end(), [](const Deviation &a, const Deviation &b) {
             return a.persons < b.persons;
         });
     if (most->persons == fewest->persons)
         return std::nullopt;
     const double asFirst = std::abs(most->cents - fewest->cents);
-    const double asFurther = std::abs(most->cents - fewest->cents * (most->persons - 1) /
-                                                          (fewest->persons - 1));
+    const double asFurther =
+        std::abs(most->cents - fewest->cents * (most->persons - 1) / (fewest->persons - 1));
     return asFirst < asFurther ? AmountField::FirstPerson : AmountField::FurtherPerson;
 }
 
@@ -154,9 +155,8 @@ void checkRows(const TableDraft &draft, const TableParamsByPeriod &annex,
                 if (problem.derivedCents == row.attachableCents)
                     continue;
                 const PersonsRow &column = block.rows[static_cast<std::size_t>(row.persons)];
-                const std::int64_t exempt =
-                    announcedExemptCents(gazettedAmountsOf(draft)[static_cast<std::size_t>(period)],
-                                         row.persons);
+                const std::int64_t exempt = announcedExemptCents(
+                    gazettedAmountsOf(draft)[static_cast<std::size_t>(period)], row.persons);
                 const double printedExempt =
                     static_cast<double>(row.incomeCents) -
                     static_cast<double>(row.attachableCents) * 100 /

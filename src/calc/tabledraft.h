@@ -42,29 +42,29 @@ struct TableDraft {
 enum class DraftFault {
     NameMissing,
     GazetteMissing,
-    AmountNegative,      // Period, Field
-    AmountTooLarge,      // Period, Field
-    CapNotAboveBasic,    // Period
-    FurtherAboveFirst,   // Period
+    AmountNegative,    // Period, Field
+    AmountTooLarge,    // Period, Field
+    CapNotAboveBasic,  // Period
+    FurtherAboveFirst, // Period
     FirstDayNotFirstOfJuly,
-    LastDayNotEndOfJune, // the 30 June of the year after the first day (§ 850c Abs. 4 S. 1 ZPO)
-    KnownAlready,        // Table: a known period with the same days and amounts
-    DiffersFromKnown,    // Table: a known period with the same days and other amounts
-    Overlaps,            // Table: a known period that shares days with it
-    GapBefore,           // Table: the newest period, which does not end the day before
-    TooFewChecks,        // Period
+    LastDayNotEndOfJune,    // the 30 June of the year after the first day (§ 850c Abs. 4 S. 1 ZPO)
+    KnownAlready,           // Table: a known period with the same days and amounts
+    DiffersFromKnown,       // Table: a known period with the same days and other amounts
+    Overlaps,               // Table: a known period that shares days with it
+    GapBefore,              // Table: the newest period, which does not end the day before
+    TooFewChecks,           // Period
     CheckPersonsOutOfRange, // Period, Check
-    CheckIncomeOffStep,  // Period, Check: not the first income of a row
-    CheckIncomeAboveCap, // Period, Check
-    CheckDisagrees,      // Period, Check, DerivedCents
+    CheckIncomeOffStep,     // Period, Check: not the first income of a row
+    CheckIncomeAboveCap,    // Period, Check
+    CheckDisagrees,         // Period, Check, DerivedCents
 };
 
 struct DraftProblem {
     DraftFault fault{};
     int period = -1; // a PayPeriod
     AmountField field = AmountField::Basic;
-    int check = -1;  // index into Checks[Period]
-    int table = -1;  // a known period
+    int check = -1; // index into Checks[Period]
+    int table = -1; // a known period
     std::int64_t derivedCents = 0;
     // The amount that most likely was mistyped, where the disagreeing rows point to one.
     std::optional<AmountField> suspect;

@@ -196,8 +196,8 @@ bool groupingFits(const QString &text, const Separators &separators, bool unfini
     if (trimmed.indexOf(group, end) >= 0)
         return false;
     QStringView integral = QStringView(trimmed).first(end);
-    if (!integral.isEmpty() && (integral.front() == QLatin1Char('+') ||
-                                integral.front() == QLatin1Char('-')))
+    if (!integral.isEmpty() &&
+        (integral.front() == QLatin1Char('+') || integral.front() == QLatin1Char('-')))
         integral = integral.sliced(1);
     const QList<QStringView> groups = integral.split(group);
     if (groups.size() == 1)
@@ -225,7 +225,8 @@ std::optional<long double> incomeFromValue(long double value, bool *rounded)
         return std::nullopt;
     const Digits digits = roundToCents(value);
     const std::string cents = digits.integral + '.' + digits.decimals;
-    const std::optional<long double> income = readCNumber(cents.data(), cents.data() + cents.size());
+    const std::optional<long double> income =
+        readCNumber(cents.data(), cents.data() + cents.size());
     if (!income || *income > MaxIncome)
         return std::nullopt;
     if (rounded)

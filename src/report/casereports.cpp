@@ -11,69 +11,78 @@ namespace trevalo {
 const std::array<CaseField<Payslip>, 11> PayslipFields = {{
     {"brutto", "Bruttoarbeitsentgelt des Zeitraums, mit allen folgenden Bezügen (§ 850 Abs. 2 ZPO)",
      false, &Payslip::grossCents},
-    {"mehrarbeit", "darin: Vergütung für Mehrarbeitsstunden, zur Hälfte unpfändbar "
-                   "(§ 850a Nr. 1 ZPO)",
+    {"mehrarbeit",
+     "darin: Vergütung für Mehrarbeitsstunden, zur Hälfte unpfändbar "
+     "(§ 850a Nr. 1 ZPO)",
      false, &Payslip::overtimeCents},
     // § 850a Nr. 2 ZPO: "die für die Dauer eines Urlaubs über das Arbeitseinkommen hinaus
     // gewährten Bezüge, Zuwendungen aus Anlass eines besonderen Betriebsereignisses und
     // Treugelder, soweit sie den Rahmen des Üblichen nicht übersteigen".
-    {"urlaubsgeld", "darin: für die Dauer eines Urlaubs über das Arbeitseinkommen hinaus gewährte "
-                    "Bezüge, Zuwendungen aus Anlass eines besonderen Betriebsereignisses und "
-                    "Treugelder (§ 850a Nr. 2 ZPO)",
+    {"urlaubsgeld",
+     "darin: für die Dauer eines Urlaubs über das Arbeitseinkommen hinaus gewährte "
+     "Bezüge, Zuwendungen aus Anlass eines besonderen Betriebsereignisses und "
+     "Treugelder (§ 850a Nr. 2 ZPO)",
      true, &Payslip::holidayAndLoyaltyCents},
     // § 850a Nr. 3 ZPO: "Aufwandsentschädigungen, Auslösungsgelder und sonstige soziale Zulagen
     // für auswärtige Beschäftigungen, das Entgelt für selbstgestelltes Arbeitsmaterial,
     // Gefahrenzulagen sowie Schmutz- und Erschwerniszulagen, soweit diese Bezüge den Rahmen des
     // Üblichen nicht übersteigen". Which premiums are Erschwerniszulagen: BAG 23.8.2017 - 10 AZR
     // 859/16, Leitsätze 1 and 2.
-    {"zulagen", "darin: Aufwandsentschädigungen, Auslösungsgelder und sonstige soziale Zulagen für "
-                "auswärtige Beschäftigungen, das Entgelt für selbstgestelltes Arbeitsmaterial, "
-                "Gefahrenzulagen sowie Schmutz- und Erschwerniszulagen (§ 850a Nr. 3 ZPO)",
+    {"zulagen",
+     "darin: Aufwandsentschädigungen, Auslösungsgelder und sonstige soziale Zulagen für "
+     "auswärtige Beschäftigungen, das Entgelt für selbstgestelltes Arbeitsmaterial, "
+     "Gefahrenzulagen sowie Schmutz- und Erschwerniszulagen (§ 850a Nr. 3 ZPO)",
      true, &Payslip::allowancesCents,
      "Zulagen für Sonntags-, Feiertags- und Nachtarbeit sind Erschwerniszulagen; für das Übliche "
      "kann an § 3b EStG angeknüpft werden. Zulagen für Schicht-, Samstags- oder Vorfestarbeit "
      "sind pfändbar (BAG 23.8.2017 – 10 AZR 859/16)."},
-    {"weihnachtsgeld", "darin: Weihnachtsvergütung, unpfändbar bis zu einer Grenze "
-                       "(§ 850a Nr. 4 ZPO)",
+    {"weihnachtsgeld",
+     "darin: Weihnachtsvergütung, unpfändbar bis zu einer Grenze "
+     "(§ 850a Nr. 4 ZPO)",
      false, &Payslip::christmasBonusCents},
     // § 850a Nr. 5 to 8 ZPO; Nr. 5 "sofern die Vollstreckung wegen anderer als der aus Anlass der
     // Geburt, der Eingehung einer Ehe oder der Begründung einer Lebenspartnerschaft entstandenen
     // Ansprüche betrieben wird".
-    {"sonstige-unpfaendbare", "darin: Geburtsbeihilfen sowie Beihilfen aus Anlass der Eingehung "
-                              "einer Ehe oder Begründung einer Lebenspartnerschaft, "
-                              "Erziehungsgelder, Studienbeihilfen und ähnliche Bezüge, Sterbe- und "
-                              "Gnadenbezüge aus Arbeits- oder Dienstverhältnissen, Blindenzulagen "
-                              "(§ 850a Nr. 5 bis 8 ZPO)",
+    {"sonstige-unpfaendbare",
+     "darin: Geburtsbeihilfen sowie Beihilfen aus Anlass der Eingehung "
+     "einer Ehe oder Begründung einer Lebenspartnerschaft, "
+     "Erziehungsgelder, Studienbeihilfen und ähnliche Bezüge, Sterbe- und "
+     "Gnadenbezüge aus Arbeits- oder Dienstverhältnissen, Blindenzulagen "
+     "(§ 850a Nr. 5 bis 8 ZPO)",
      false, &Payslip::fullyExemptCents,
      "Die Beihilfen der Nr. 5 nur, wenn nicht wegen der aus Anlass der Geburt, der Eingehung der "
      "Ehe oder der Begründung der Lebenspartnerschaft entstandenen Ansprüche vollstreckt wird."},
     // § 850e Nr. 1 S. 1 ZPO as BAG 17.4.2013 - 10 AZR 59/12 reads it (net method): only the
     // taxes and contributions on the gross without the exempt parts, which the payslip does not
     // show; a trial run of the payroll on that gross gives them.
-    {"abzuege", "Steuern und Sozialversicherungsbeiträge auf das Bruttoentgelt ohne die "
-                "unpfändbaren Bezüge, aus einer Probeabrechnung nur dieses Betrags, nicht die "
-                "Beträge der Lohnabrechnung (§ 850e Nr. 1 S. 1 ZPO)",
+    {"abzuege",
+     "Steuern und Sozialversicherungsbeiträge auf das Bruttoentgelt ohne die "
+     "unpfändbaren Bezüge, aus einer Probeabrechnung nur dieses Betrags, nicht die "
+     "Beträge der Lohnabrechnung (§ 850e Nr. 1 S. 1 ZPO)",
      false, &Payslip::deductionsCents,
      "Die unpfändbaren Bezüge gehen mit ihrem Bruttobetrag ab; die Steuern und Beiträge, die auf "
      "sie entfallen, werden nicht noch einmal abgezogen (BAG 17.4.2013 – 10 AZR 59/12)."},
-    {"abzuege-lohnabrechnung", "nur ohne Probeabrechnung: Steuern und "
-                               "Sozialversicherungsbeiträge laut Lohnabrechnung, auf das ganze "
-                               "Bruttoarbeitsentgelt",
+    {"abzuege-lohnabrechnung",
+     "nur ohne Probeabrechnung: Steuern und "
+     "Sozialversicherungsbeiträge laut Lohnabrechnung, auf das ganze "
+     "Bruttoarbeitsentgelt",
      false, &Payslip::wholeGrossDeductionsCents,
      "Damit ist der pfändbare Betrag um die Steuern und Beiträge auf die unpfändbaren Bezüge zu "
      "niedrig."},
     // § 850e Nr. 1 S. 2 a ZPO: Beträge, die der Schuldner "nach den Vorschriften der
     // Sozialversicherungsgesetze zur Weiterversicherung entrichtet".
-    {"weiterversicherung", "Beiträge, die der Schuldner nach den Vorschriften der "
-                           "Sozialversicherungsgesetze zur Weiterversicherung entrichtet "
-                           "(§ 850e Nr. 1 S. 2 a ZPO)",
+    {"weiterversicherung",
+     "Beiträge, die der Schuldner nach den Vorschriften der "
+     "Sozialversicherungsgesetze zur Weiterversicherung entrichtet "
+     "(§ 850e Nr. 1 S. 2 a ZPO)",
      false, &Payslip::continuedInsuranceCents},
     // § 850e Nr. 1 S. 2 b ZPO: Beträge, die der Schuldner "an eine Ersatzkasse oder an ein
     // Unternehmen der privaten Krankenversicherung leistet, soweit sie den Rahmen des Üblichen
     // nicht übersteigen".
-    {"private-versicherung", "Beiträge, die der Schuldner an eine Ersatzkasse oder an ein "
-                             "Unternehmen der privaten Krankenversicherung leistet "
-                             "(§ 850e Nr. 1 S. 2 b ZPO)",
+    {"private-versicherung",
+     "Beiträge, die der Schuldner an eine Ersatzkasse oder an ein "
+     "Unternehmen der privaten Krankenversicherung leistet "
+     "(§ 850e Nr. 1 S. 2 b ZPO)",
      true, &Payslip::privateInsuranceCents},
     {"sachbezuege", "Naturalleistungen, mit ihrem Wert (§ 850e Nr. 3 ZPO)", false,
      &Payslip::benefitsInKindCents,
@@ -84,26 +93,31 @@ const std::array<CaseField<PKontoHousehold>, 5> HouseholdFields = {{
     // § 902 S. 1 Nr. 5 ZPO: "das Kindergeld nach dem Einkommensteuergesetz und andere gesetzliche
     // Geldleistungen für Kinder, es sei denn, dass wegen einer Unterhaltsforderung des Kindes,
     // für das die Leistungen gewährt oder bei dem sie berücksichtigt werden, gepfändet wird".
-    {"kindergeld", "Kindergeld und andere gesetzliche Geldleistungen für Kinder "
-                   "(§ 902 S. 1 Nr. 5 ZPO)",
+    {"kindergeld",
+     "Kindergeld und andere gesetzliche Geldleistungen für Kinder "
+     "(§ 902 S. 1 Nr. 5 ZPO)",
      false, &PKontoHousehold::childBenefitCents,
      "Nicht, wenn wegen einer Unterhaltsforderung des Kindes gepfändet wird, für das die "
      "Leistungen gewährt oder bei dem sie berücksichtigt werden."},
-    {"sozialleistungen", "Geldleistungen nach SGB II, SGB XII oder AsylbLG an den Schuldner "
-                         "selbst, soweit sie den Grundfreibetrag übersteigen (§ 902 S. 1 Nr. 4 ZPO)",
+    {"sozialleistungen",
+     "Geldleistungen nach SGB II, SGB XII oder AsylbLG an den Schuldner "
+     "selbst, soweit sie den Grundfreibetrag übersteigen (§ 902 S. 1 Nr. 4 ZPO)",
      false, &PKontoHousehold::ownSocialBenefitsCents},
     // § 902 S. 1 Nr. 2 ZPO: "Geldleistungen im Sinne des § 54 Absatz 2 oder Absatz 3 Nummer 3 des
     // Ersten Buches Sozialgesetzbuch": einmalige Geldleistungen, and those "die dafür bestimmt
     // sind, den durch einen Körper- oder Gesundheitsschaden bedingten Mehraufwand auszugleichen".
-    {"einmalige-leistungen", "einmalige Geldleistungen und Geldleistungen zum Ausgleich des durch "
-                             "einen Körper- oder Gesundheitsschaden bedingten Mehraufwands "
-                             "(§ 54 Abs. 2, Abs. 3 Nr. 3 SGB I; § 902 S. 1 Nr. 2 ZPO)",
+    {"einmalige-leistungen",
+     "einmalige Geldleistungen und Geldleistungen zum Ausgleich des durch "
+     "einen Körper- oder Gesundheitsschaden bedingten Mehraufwands "
+     "(§ 54 Abs. 2, Abs. 3 Nr. 3 SGB I; § 902 S. 1 Nr. 2 ZPO)",
      false, &PKontoHousehold::oneOffSocialBenefitsCents},
-    {"mutter-und-kind", "Geldleistungen der Stiftung „Mutter und Kind – Schutz des ungeborenen "
-                        "Lebens“ (§ 902 S. 1 Nr. 3 ZPO)",
+    {"mutter-und-kind",
+     "Geldleistungen der Stiftung „Mutter und Kind – Schutz des ungeborenen "
+     "Lebens“ (§ 902 S. 1 Nr. 3 ZPO)",
      false, &PKontoHousehold::motherAndChildCents},
-    {"weitere-leistungen", "Geldleistungen, die andere Vorschriften für unpfändbar erklären "
-                           "(§ 902 S. 1 Nr. 6 ZPO)",
+    {"weitere-leistungen",
+     "Geldleistungen, die andere Vorschriften für unpfändbar erklären "
+     "(§ 902 S. 1 Nr. 6 ZPO)",
      false, &PKontoHousehold::otherExemptBenefitsCents},
 }};
 
@@ -124,8 +138,9 @@ QString centsText(std::int64_t cents, const Separators &separators)
 // the line only explains one that follows.
 QString wayLine(int sign, const QString &label, const QString &amount, const char *paragraph)
 {
-    const QString lead = sign > 0 ? QStringLiteral("+ ") : sign < 0 ? QStringLiteral("− ")
-                                                                    : QStringLiteral("  ");
+    const QString lead = sign > 0   ? QStringLiteral("+ ")
+                         : sign < 0 ? QStringLiteral("− ")
+                                    : QStringLiteral("  ");
     return QStringLiteral("%1%2: %3 (%4)").arg(lead, label, amount, QString::fromUtf8(paragraph));
 }
 
@@ -190,11 +205,10 @@ QString pkontoLabel(const PKontoStep &step, const Separators &separators)
     case PKontoLine::FirstPerson:
         return QStringLiteral("für die erste Person");
     case PKontoLine::FurtherPersons:
-        return step.count == 1
-                   ? QStringLiteral("für 1 weitere Person")
-                   : QStringLiteral("für %1 weitere Personen je %2")
-                         .arg(step.count)
-                         .arg(centsText(step.cents / step.count, separators));
+        return step.count == 1 ? QStringLiteral("für 1 weitere Person")
+                               : QStringLiteral("für %1 weitere Personen je %2")
+                                     .arg(step.count)
+                                     .arg(centsText(step.cents / step.count, separators));
     case PKontoLine::OneOffSocialBenefits:
         return QStringLiteral("Geldleistungen im Sinne des § 54 Abs. 2 oder Abs. 3 Nr. 3 SGB I");
     case PKontoLine::MotherAndChild:
@@ -256,8 +270,8 @@ QStringList netIncomeLines(const NetIncome &netIncome, const Separators &separat
     if (netIncome.status != NetIncomeStatus::Ok)
         return lines;
     for (const NetIncomeStep &step : netIncome.way) {
-        const bool sum = step.line == NetIncomeLine::AttachableGross ||
-                         step.line == NetIncomeLine::NetIncome;
+        const bool sum =
+            step.line == NetIncomeLine::AttachableGross || step.line == NetIncomeLine::NetIncome;
         const QString line = wayLine(netIncomeLineSign(step.line), netIncomeLabel(step.line),
                                      centsText(step.cents, separators), step.paragraph);
         lines << (sum ? QStringLiteral("= ") + line.mid(2) : line);
@@ -288,7 +302,8 @@ QStringList payslipAttachableLines(const NetIncome &netIncome, const PayslipAtta
                             "soweit der unpfändbare Teil des Gesamteinkommens durch den Wert der "
                             "Naturalleistungen gedeckt ist.")
                  .arg(QString::fromUtf8(paragraph))
-          << wayLine(0, QStringLiteral("nach der Tabelle pfändbar für %1").arg(personsPhrase(persons)),
+          << wayLine(0,
+                     QStringLiteral("nach der Tabelle pfändbar für %1").arg(personsPhrase(persons)),
                      centsText(attachable.tableCents, separators), "§ 850c ZPO")
           << wayLine(0, QStringLiteral("unpfändbarer Teil des Gesamteinkommens"),
                      centsText(attachable.tableExemptCents, separators), "§ 850c ZPO")

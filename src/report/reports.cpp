@@ -16,7 +16,6 @@ QString periodAdverb(std::int16_t period)
     return words ? QString::fromUtf8(words->adverb) : QString();
 }
 
-
 // The paragraphs of § 850c ZPO that a calculation cites, in the numbering in force for a table
 // period (FirstTableOfReformedSection850c): the announcements of 2021 and later cite the new
 // numbering, all earlier ones the old.
@@ -62,7 +61,8 @@ QString cite(const char *paragraph)
 
 QString validityLineOf(const TablePeriod &period)
 {
-    return QStringLiteral("Pfändungstabelle gültig %1").arg(QString::fromStdString(period.validity));
+    return QStringLiteral("Pfändungstabelle gültig %1")
+        .arg(QString::fromStdString(period.validity));
 }
 
 // Where the table's amounts come from: "Pfändungsfreigrenzenbekanntmachung 2025, BGBl. 2025 I
@@ -145,8 +145,8 @@ void addDerivation(QStringList &lines, std::int16_t table, int persons,
         const TablePeriod &source = *findTablePeriod(table);
         lines << QStringLiteral("Abweichend gibt die Tabelle der %1 (%2) für diese Stufe %3; "
                                 "maßgeblich ist die Tabelle.")
-                     .arg(QString::fromStdString(source.name), QString::fromStdString(source.gazette),
-                          euro(breakdown.stepAmount));
+                     .arg(QString::fromStdString(source.name),
+                          QString::fromStdString(source.gazette), euro(breakdown.stepAmount));
     }
 }
 
@@ -192,8 +192,7 @@ QStringList calculationLines(std::int16_t table, std::int16_t persons, std::int1
     } else {
         const Citations &citations = citationsFor(table, dueDay);
         lines << QStringLiteral("Unterhaltspflicht für %1").arg(personsPhrase(persons))
-              << tableValidityLine(table)
-              << QStringLiteral("Beträge: %1").arg(sourceText(table));
+              << tableValidityLine(table) << QStringLiteral("Beträge: %1").arg(sourceText(table));
         if (&citations == &Former)
             lines << QStringLiteral("§ 850c ZPO in der bis 7.5.2021 geltenden Fassung (a. F.)");
         if (straddlesReformedSection850c(table)) {
@@ -231,8 +230,9 @@ QStringList calculationLines(std::int16_t table, std::int16_t persons, std::int1
                   << QStringLiteral("Betrag über dem Höchstbetrag: %1 − %2 = %3")
                          .arg(euro(income), euro(breakdown.Cap), euro(breakdown.excess));
         lines << QStringLiteral("%1 auf die Stufe abgerundet (%2): %3 (Stufe %3 bis %4)")
-                     .arg(breakdown.incomeCase == IncomeCase::AboveCap ? QStringLiteral("Höchstbetrag")
-                                                                 : QStringLiteral("Nettoeinkommen"),
+                     .arg(breakdown.incomeCase == IncomeCase::AboveCap
+                              ? QStringLiteral("Höchstbetrag")
+                              : QStringLiteral("Nettoeinkommen"),
                           cite(citations.rounding), euro(breakdown.stepStart),
                           euro(breakdown.stepEnd));
         addDerivation(lines, table, persons, breakdown, citations, separators);
@@ -349,7 +349,8 @@ QString AnnexTable::cellText(int row, int column) const
 
 QString AnnexTable::incomeText(int row) const
 {
-    return row == 0 ? cellText(row, 1) : cellText(row, 0) + QStringLiteral(" – ") + cellText(row, 1);
+    return row == 0 ? cellText(row, 1)
+                    : cellText(row, 0) + QStringLiteral(" – ") + cellText(row, 1);
 }
 
 int AnnexTable::rowOf(double income) const

@@ -149,8 +149,7 @@ TargetOrFailure targetOf(const QString &file)
             return WriteFailure{};
         target.path = QFile::decodeName(resolved);
         std::free(resolved);
-        if (std::optional<WriteFailure> failure =
-                distrustFolder(QFileInfo(target.path).path()))
+        if (std::optional<WriteFailure> failure = distrustFolder(QFileInfo(target.path).path()))
             return *failure;
         if (::stat(encoded(target.path).constData(), &status) != 0)
             return WriteFailure{};

@@ -166,9 +166,9 @@ struct LineReader {
             return fail(line, form + u'.');
         for (const auto *amount : {&income, &attachable}) {
             if (const QString *why = std::get_if<QString>(amount))
-                return fail(line, where + u"der Betrag „%1“ %2."_s.arg(
-                                              (amount == &income ? parts[0] : parts[2]).trimmed(),
-                                              *why));
+                return fail(line,
+                            where + u"der Betrag „%1“ %2."_s.arg(
+                                        (amount == &income ? parts[0] : parts[2]).trimmed(), *why));
         }
         row.incomeCents = std::get<std::int64_t>(income);
         row.attachableCents = std::get<std::int64_t>(attachable);
@@ -184,8 +184,9 @@ struct LineReader {
         for (int field = 0; field < AmountFieldCount; ++field) {
             if (key != QString::fromUtf8(AmountKeys[field]))
                 continue;
-            int &at = reading.lines.amounts[static_cast<std::size_t>(period)]
-                                           [static_cast<std::size_t>(field)];
+            int &at =
+                reading.lines
+                    .amounts[static_cast<std::size_t>(period)][static_cast<std::size_t>(field)];
             if (at != 0)
                 return fail(line, u"„%1“ steht zweimal im Abschnitt [%2]."_s.arg(key, sectionName));
             at = line;
@@ -193,13 +194,14 @@ struct LineReader {
             if (const QString *why = std::get_if<QString>(&cents))
                 return fail(line, u"„%1“ im Abschnitt [%2]: der Betrag „%3“ %4."_s.arg(
                                       key, sectionName, value, *why));
-            reading.draft.amountCents[static_cast<std::size_t>(period)]
-                                     [static_cast<std::size_t>(field)] =
+            reading.draft
+                .amountCents[static_cast<std::size_t>(period)][static_cast<std::size_t>(field)] =
                 std::get<std::int64_t>(cents);
             return;
         }
-        fail(line, u"Im Abschnitt [%1] gibt es „%2“ nicht: erlaubt sind Grundbetrag, Erste "
-                   u"Person, Weitere Person, Höchstbetrag und Prüfung 1, 2, …"_s.arg(sectionName, key));
+        fail(line,
+             u"Im Abschnitt [%1] gibt es „%2“ nicht: erlaubt sind Grundbetrag, Erste "
+             u"Person, Weitere Person, Höchstbetrag und Prüfung 1, 2, …"_s.arg(sectionName, key));
     }
 
     void readLine(int line, const QString &text)
@@ -235,8 +237,8 @@ struct LineReader {
                                                      {lines.last, "Gilt bis"}};
         for (const auto &[at, key] : head)
             if (at == 0)
-                return fail(lastLine, u"Im Abschnitt [Tabelle] fehlt „%1“."_s.arg(
-                                          QString::fromUtf8(key)));
+                return fail(lastLine,
+                            u"Im Abschnitt [Tabelle] fehlt „%1“."_s.arg(QString::fromUtf8(key)));
         for (const int period : SectionOrder) {
             const QString sectionName = QString::fromUtf8(SectionNames[period]);
             if (!seenSections[static_cast<std::size_t>(period)])
@@ -338,9 +340,7 @@ QString draftProblemText(const DraftProblem &problem, const TableDraft &draft)
     const QString section = payPeriodSection(problem.period);
     const auto period = static_cast<std::size_t>(problem.period);
     const QString field = amountFieldName(problem.field);
-    auto checkPrefix = [&] {
-        return u"Prüfung %1 für %2: "_s.arg(problem.check + 1).arg(section);
-    };
+    auto checkPrefix = [&] { return u"Prüfung %1 für %2: "_s.arg(problem.check + 1).arg(section); };
     switch (problem.fault) {
     case DraftFault::NameMissing:
         return u"Der Name der Bekanntmachung fehlt."_s;
@@ -354,23 +354,23 @@ QString draftProblemText(const DraftProblem &problem, const TableDraft &draft)
     case DraftFault::CapNotAboveBasic:
         return u"Der Höchstbetrag für %1 muss über dem Grundbetrag liegen."_s.arg(section);
     case DraftFault::FurtherAboveFirst:
-        return u"Der Betrag „Weitere Person“ für %1 ist höher als der für die erste Person."_s
-            .arg(section);
+        return u"Der Betrag „Weitere Person“ für %1 ist höher als der für die erste Person."_s.arg(
+            section);
     case DraftFault::FirstDayNotFirstOfJuly:
         return u"Eine neue Tabelle gilt ab einem 1. Juli (§ 850c Abs. 4 S. 1 ZPO), nicht ab "
                u"dem %1."_s.arg(tableDayText(draft.days.first));
     case DraftFault::LastDayNotEndOfJune:
         return u"Eine Tabelle ab dem %1 gilt bis zum 30.6.%2 (§ 850c Abs. 4 S. 1 ZPO: jedes Jahr "
                u"zum 1. Juli), nicht bis zum %3."_s.arg(tableDayText(draft.days.first))
-            .arg(draft.days.first.year + 1)
-            .arg(tableDayText(draft.days.last));
+                   .arg(draft.days.first.year + 1)
+                   .arg(tableDayText(draft.days.last));
     case DraftFault::KnownAlready:
         return u"Die Tabelle %1 ist schon bekannt."_s.arg(knownName(problem.table));
     case DraftFault::DiffersFromKnown:
     case DraftFault::Overlaps: {
         const TablePeriod *known = findTablePeriod(problem.table);
-        const QString which = known != nullptr && known->builtIn ? u"eingebaute"_s
-                                                                 : u"schon hinzugefügte"_s;
+        const QString which =
+            known != nullptr && known->builtIn ? u"eingebaute"_s : u"schon hinzugefügte"_s;
         return u"Die Tabelle %1-%2 überschneidet sich mit der %3n Tabelle %4%5; es gilt die "
                u"%3."_s.arg(tableDayText(draft.days.first), tableDayText(draft.days.last), which,
                             knownName(problem.table),
@@ -386,14 +386,14 @@ QString draftProblemText(const DraftProblem &problem, const TableDraft &draft)
                        tableDayText(newest.days.last), tableDayText(draft.days.first));
         return u"Die neueste bekannte Tabelle gilt bis %1: zuerst ist die Tabelle ab dem 1.7.%2 "
                u"hinzuzufügen, dann die ab dem %3."_s.arg(tableDayText(newest.days.last))
-            .arg(newest.days.last.year)
-            .arg(tableDayText(draft.days.first));
+                   .arg(newest.days.last.year)
+                   .arg(tableDayText(draft.days.first));
     }
     case DraftFault::TooFewChecks:
         return u"Für %1 stehen %2 Prüfzeilen; nötig sind mindestens %3 Zeilen der gedruckten "
                u"Tabelle."_s.arg(section)
-            .arg(qsizetype(draft.checks[period].size()))
-            .arg(LeastCheckRows);
+                   .arg(qsizetype(draft.checks[period].size()))
+                   .arg(LeastCheckRows);
     case DraftFault::CheckPersonsOutOfRange:
         return checkPrefix() + u"Unterhaltspflicht für %1 Personen gibt es nicht (0 bis 5, 5 für "
                                u"5 und mehr)."_s.arg(draft.checks[period][problem.check].persons);
@@ -484,8 +484,9 @@ QByteArray tableFileText(const TableDraft &draft)
         const auto at = static_cast<std::size_t>(period);
         text += u"\n[%1]\n"_s.arg(QString::fromUtf8(SectionNames[period]));
         for (int field = 0; field < AmountFieldCount; ++field)
-            text += u"%1=%2\n"_s.arg(QString::fromUtf8(AmountKeys[field]),
-                                     tableAmountText(draft.amountCents[at][static_cast<std::size_t>(field)]));
+            text += u"%1=%2\n"_s.arg(
+                QString::fromUtf8(AmountKeys[field]),
+                tableAmountText(draft.amountCents[at][static_cast<std::size_t>(field)]));
         int number = 0;
         for (const CheckRow &row : draft.checks[at])
             text += u"Prüfung %1=%2;%3;%4\n"_s.arg(++number)

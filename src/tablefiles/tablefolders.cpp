@@ -25,9 +25,9 @@ QStringList &lastProblems()
 
 QString located(const QString &path, const TableFileProblem &problem)
 {
-    const QString where = problem.line > 0 ? u"%1, Zeile %2"_s.arg(QDir::toNativeSeparators(path))
-                                                 .arg(problem.line)
-                                           : QDir::toNativeSeparators(path);
+    const QString where =
+        problem.line > 0 ? u"%1, Zeile %2"_s.arg(QDir::toNativeSeparators(path)).arg(problem.line)
+                         : QDir::toNativeSeparators(path);
     return u"%1: %2"_s.arg(where, problem.message);
 }
 
@@ -41,14 +41,14 @@ std::optional<ReadFile> readTableFile(const QString &path, QStringList &messages
 {
     const std::optional<QByteArray> bytes = readSmallRegularFile(path);
     if (!bytes) {
-        messages << located(path, {0, u"Die Datei ist keine lesbare Datei von höchstens %1 KiB."_s
-                                          .arg(MaxTableFileSize / 1024)});
+        messages << located(path,
+                            {0, u"Die Datei ist keine lesbare Datei von höchstens %1 KiB."_s.arg(
+                                    MaxTableFileSize / 1024)});
         return std::nullopt;
     }
     ReadFile file{path, readTableFileText(*bytes)};
     return file;
 }
-
 
 // Makes the folders down to folder that are missing, for the owner only.
 bool makeOwnFolders(const QString &folder)
@@ -84,8 +84,8 @@ QStringList loadTableFolders(const QStringList &folders)
             continue;
         QStringList names = QDir(folder).entryList({u"*.ini"_s}, QDir::Files, QDir::Name);
         if (names.size() > MaxTableFilesPerFolder) {
-            messages << u"%1: mehr als %2 Dateien; gelesen sind nur die ersten."_s.arg(
-                            QDir::toNativeSeparators(folder))
+            messages << u"%1: mehr als %2 Dateien; gelesen sind nur die ersten."_s
+                            .arg(QDir::toNativeSeparators(folder))
                             .arg(MaxTableFilesPerFolder);
             names = names.mid(0, MaxTableFilesPerFolder);
         }

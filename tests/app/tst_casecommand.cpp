@@ -1,8 +1,8 @@
 // trevalo --fall: a case file's months as text, as CSV and as the way to one month, and every
 // kind of bad input refused with a German message naming the file, line and key and status 2.
 #include "app/commandline.h"
-#include "calc/tables.h"
 #include "calc/calc.h"
+#include "calc/tables.h"
 #include "case/casesplit.h"
 #include "case/casetext.h"
 #include "report/casemonthreport.h"

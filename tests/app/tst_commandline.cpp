@@ -234,14 +234,14 @@ void TestCommandLine::answers_data()
                                   << QString()
                                   << "trevalo: '--rechenweg' und '--pfaendungstabelle' gehen nicht "
                                      "zusammen.";
-    const char *personsOwners =
-        "'--rechenweg', '--nettoeinkommen' oder '--pkonto'.";
+    const char *personsOwners = "'--rechenweg', '--nettoeinkommen' oder '--pkonto'.";
     QTest::newRow("persons alone") << QStringList{"--personen", "2"} << 2 << QString()
                                    << QStringLiteral("trevalo: '--personen' gilt nur mit %1")
                                           .arg(QLatin1String(personsOwners));
     QTest::newRow("persons with the table")
         << QStringList{"--pfaendungstabelle", "--personen", "2"} << 2 << QString()
-        << QStringLiteral("trevalo: '--personen' gilt nur mit %1").arg(QLatin1String(personsOwners));
+        << QStringLiteral("trevalo: '--personen' gilt nur mit %1")
+               .arg(QLatin1String(personsOwners));
     QTest::newRow("csv with the calculation")
         << QStringList{"--rechenweg", "2500", "--csv"} << 2 << QString()
         << "trevalo: '--csv' gilt nur mit '--pfaendungstabelle'.";
@@ -428,8 +428,8 @@ void TestCommandLine::reports_data()
     row("P-Konto, defaults", {"--pkonto"}, pkontoAnswer(12, {}));
     PKontoHousehold five;
     five.persons = 5;
-    row("P-Konto, five and more persons, first table", {"--pkonto", "--personen", "5+", "--tabelle", "7.21-6.22"},
-        pkontoAnswer(7, five));
+    row("P-Konto, five and more persons, first table",
+        {"--pkonto", "--personen", "5+", "--tabelle", "7.21-6.22"}, pkontoAnswer(7, five));
     const struct {
         const char *option;
         std::int64_t PKontoHousehold::*benefit;
@@ -486,15 +486,30 @@ void TestCommandLine::lawOnTheCommandLine_data()
 
     const QDate someDay(SomeDay.year, SomeDay.month, SomeDay.day);
     QTest::newRow("money and benefits in kind")
-        << QStringList{"--nettoeinkommen", "--brutto", "1.000", "--abzuege", "150",
-                       "--sachbezuege", "3.000", "--tabelle", "7.26-6.27", "--personen", "0"}
+        << QStringList{"--nettoeinkommen",
+                       "--brutto",
+                       "1.000",
+                       "--abzuege",
+                       "150",
+                       "--sachbezuege",
+                       "3.000",
+                       "--tabelle",
+                       "7.26-6.27",
+                       "--personen",
+                       "0"}
         << someDay
         << QStringLiteral("= pfändbar aus dem in Geld zahlbaren Betrag: 850,00 € (§ 850e Nr. 3 S. "
                           "2 ZPO)");
-    QTest::newRow("the payslip's deductions alone")
-        << QStringList{"--nettoeinkommen", "--brutto", "3850", "--mehrarbeit", "300",
-                       "--weihnachtsgeld", "1200", "--abzuege-lohnabrechnung", "1310"}
-        << someDay << wholeGrossDeductionsWarning();
+    QTest::newRow("the payslip's deductions alone") << QStringList{"--nettoeinkommen",
+                                                                   "--brutto",
+                                                                   "3850",
+                                                                   "--mehrarbeit",
+                                                                   "300",
+                                                                   "--weihnachtsgeld",
+                                                                   "1200",
+                                                                   "--abzuege-lohnabrechnung",
+                                                                   "1310"}
+                                                    << someDay << wholeGrossDeductionsWarning();
     QTest::newRow("P-Konto with a person")
         << QStringList{"--pkonto", "--personen", "1"} << someDay
         << QStringLiteral("Nachweis (§ 903 ZPO): Die Erhöhungsbeträge beachtet die Bank erst, "
@@ -598,8 +613,9 @@ void TestCommandLine::badValues_data()
         << QString("trevalo: %1\n").arg(netIncomeProblem(NetIncomeStatus::ItemsExceedGross));
     QTest::newRow("a bonus in 2021-22 without its day")
         << QStringList{"--nettoeinkommen", "--brutto", "3000", "--weihnachtsgeld", "500",
-                       "--tabelle", "7.21-6.22"}
-        << German << QString("trevalo: %1\n").arg(netIncomeProblem(NetIncomeStatus::BonusDayNeeded));
+                       "--tabelle",        "7.21-6.22"}
+        << German
+        << QString("trevalo: %1\n").arg(netIncomeProblem(NetIncomeStatus::BonusDayNeeded));
     QTest::newRow("a day that does not exist")
         << QStringList{"--nettoeinkommen", "--brutto", "3000", "--weihnachtsgeld-am", "31.11.2021"}
         << German
@@ -607,11 +623,19 @@ void TestCommandLine::badValues_data()
                           "erwartet ist TT.MM.JJJJ.\n");
     // What applies only to some Christmas bonuses is refused for the others, as the window
     // greys it there; a monthly income of 0 is none.
-    const QStringList bonusBefore2022{"--nettoeinkommen", "--brutto", "900", "--weihnachtsgeld",
-                                      "400", "--zeitraum", "woche", "--tabelle", "7.19-6.21"};
+    const QStringList bonusBefore2022{
+        "--nettoeinkommen", "--brutto", "900",       "--weihnachtsgeld", "400",
+        "--zeitraum",       "woche",    "--tabelle", "7.19-6.21"};
     QTest::newRow("monthly income in a monthly pay period")
-        << QStringList{"--nettoeinkommen", "--brutto", "3000", "--weihnachtsgeld", "1000",
-                       "--tabelle", "7.19-6.21", "--monatseinkommen", "600"}
+        << QStringList{"--nettoeinkommen",
+                       "--brutto",
+                       "3000",
+                       "--weihnachtsgeld",
+                       "1000",
+                       "--tabelle",
+                       "7.19-6.21",
+                       "--monatseinkommen",
+                       "600"}
         << German
         << QStringLiteral("trevalo: '--monatseinkommen' gilt nur für Tag oder Woche: Im Monat "
                           "begrenzt das Bruttoarbeitsentgelt ohne die Weihnachtsvergütung "
@@ -624,19 +648,43 @@ void TestCommandLine::badValues_data()
         QStringLiteral("trevalo: '--monatseinkommen' gilt nur für eine Weihnachtsvergütung, die "
                        "vor dem 1.1.2022 gezahlt wird: Seitdem begrenzt § 850a Nr. 4 ZPO sie ohne "
                        "Blick auf das Einkommen.\n");
-    QTest::newRow("monthly income from 7.22-6.23 on")
-        << QStringList{"--nettoeinkommen", "--brutto", "900", "--weihnachtsgeld", "400",
-                       "--zeitraum", "woche", "--tabelle", "7.22-6.23", "--monatseinkommen",
+    QTest::newRow("monthly income from 7.22-6.23 on") << QStringList{"--nettoeinkommen",
+                                                                     "--brutto",
+                                                                     "900",
+                                                                     "--weihnachtsgeld",
+                                                                     "400",
+                                                                     "--zeitraum",
+                                                                     "woche",
+                                                                     "--tabelle",
+                                                                     "7.22-6.23",
+                                                                     "--monatseinkommen",
+                                                                     "2100"}
+                                                      << German << since2022;
+    QTest::newRow("monthly income for a bonus paid from 1.1.2022")
+        << QStringList{"--nettoeinkommen",
+                       "--brutto",
+                       "900",
+                       "--weihnachtsgeld",
+                       "400",
+                       "--zeitraum",
+                       "woche",
+                       "--tabelle",
+                       "7.21-6.22",
+                       "--weihnachtsgeld-am",
+                       "3.1.2022",
+                       "--monatseinkommen",
                        "2100"}
         << German << since2022;
-    QTest::newRow("monthly income for a bonus paid from 1.1.2022")
-        << QStringList{"--nettoeinkommen", "--brutto", "900", "--weihnachtsgeld", "400",
-                       "--zeitraum", "woche", "--tabelle", "7.21-6.22", "--weihnachtsgeld-am",
-                       "3.1.2022", "--monatseinkommen", "2100"}
-        << German << since2022;
     QTest::newRow("monthly income without a bonus")
-        << QStringList{"--nettoeinkommen", "--brutto", "900", "--zeitraum", "woche", "--tabelle",
-                       "7.19-6.21", "--monatseinkommen", "2100"}
+        << QStringList{"--nettoeinkommen",
+                       "--brutto",
+                       "900",
+                       "--zeitraum",
+                       "woche",
+                       "--tabelle",
+                       "7.19-6.21",
+                       "--monatseinkommen",
+                       "2100"}
         << German
         << QStringLiteral("trevalo: '--monatseinkommen' gilt nur mit '--weihnachtsgeld': Das "
                           "monatliche Arbeitseinkommen begrenzt nur die Weihnachtsvergütung.\n");
@@ -646,7 +694,7 @@ void TestCommandLine::badValues_data()
         << QStringLiteral("trevalo: '--weihnachtsgeld-am' gilt nur mit '--weihnachtsgeld': Ohne "
                           "Weihnachtsvergütung gibt es keinen Tag ihrer Auszahlung.\n");
     QTest::newRow("the day of a bonus long out of range")
-        << QStringList{"--nettoeinkommen", "--brutto", "900", "--weihnachtsgeld", "400",
+        << QStringList{"--nettoeinkommen",    "--brutto", "900", "--weihnachtsgeld", "400",
                        "--weihnachtsgeld-am", "1.1.1900"}
         << German
         << QString("trevalo: %1\n").arg(netIncomeProblem(NetIncomeStatus::BonusDayOutsideTable));
@@ -692,8 +740,7 @@ void TestCommandLine::badValues()
     QFETCH(Separators, separators);
     QFETCH(QString, error);
     arguments.prepend(QStringLiteral("trevalo"));
-    const std::optional<CommandLineAnswer> answer =
-        readCommandLine(arguments, SomeDay, separators);
+    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments, SomeDay, separators);
     QVERIFY(answer);
     QCOMPARE(answer->exitStatus, UsageErrorStatus);
     QCOMPARE(answer->output, QByteArray());
@@ -976,10 +1023,10 @@ void TestCommandLine::manualPageListsEveryOption()
              qPrintable(options.join(QLatin1Char(' '))));
     // troff writes each dash as "\-".
     for (QString option : options)
-        QVERIFY2(manual.contains(QRegularExpression(
-                     QStringLiteral("\\\\-\\\\-") +
-                     option.replace(QLatin1Char('-'), QStringLiteral("\\\\-")) +
-                     QStringLiteral("\\b"))),
+        QVERIFY2(manual.contains(
+                     QRegularExpression(QStringLiteral("\\\\-\\\\-") +
+                                        option.replace(QLatin1Char('-'), QStringLiteral("\\\\-")) +
+                                        QStringLiteral("\\b"))),
                  qPrintable(option));
 }
 

@@ -2,9 +2,9 @@
 // the environment's numeric locale at start.
 #include "app/localization.h"
 #include "numericlocale.h"
-#include "ui/sidewindows/erl.h"
-#include "ui/mainwindow/hauptform.h"
 #include "report/amountformat.h"
+#include "ui/mainwindow/hauptform.h"
+#include "ui/sidewindows/erl.h"
 #include "ui/widgets/calcedit.h"
 
 #include <QAction>

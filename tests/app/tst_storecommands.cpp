@@ -270,8 +270,8 @@ void TestStoreCommands::programRefusesCasesOpenElsewhere()
     program.start(QStringLiteral(TREVALO_PROGRAM), {u"--fall-exportieren"_s, u"4711"_s});
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(program.readAllStandardOutput(),
-             QByteArray::fromStdString(writeCaseText(caseUpToAugust("4711", "Erika Beispielfrau"))));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray::fromStdString(writeCaseText(
+                                                  caseUpToAugust("4711", "Erika Beispielfrau"))));
 }
 
 QTEST_GUILESS_MAIN(TestStoreCommands)

@@ -96,10 +96,11 @@ void TestTableCommands::refusals_data()
         << QStringList{"--tabelle-ausgeben", "7.22-6.23"}
         << "trevalo: Als Tabellendatei gibt es die Pfändungstabelle '7.22-6.23' nicht: erlaubt "
            "sind 7.23-6.24, 7.24-6.25, 7.25-6.26, 7.26-6.27.\n";
-    QTest::newRow("no such file")
-        << QStringList{"--tabelle-hinzufuegen", "/nonexistent/2027.ini"}
-        << "trevalo: " + QDir::toNativeSeparators("/nonexistent/2027.ini") + ": Die Datei ist keine lesbare Datei von höchstens 64 "
-           "KiB.\n";
+    QTest::newRow("no such file") << QStringList{"--tabelle-hinzufuegen", "/nonexistent/2027.ini"}
+                                  << "trevalo: " +
+                                         QDir::toNativeSeparators("/nonexistent/2027.ini") +
+                                         ": Die Datei ist keine lesbare Datei von höchstens 64 "
+                                         "KiB.\n";
     QTest::newRow("with persons")
         << QStringList{"--tabelle-ausgeben", "7.26-6.27", "--personen", "2"}
         << "trevalo: '--personen' gilt nur mit '--rechenweg', '--nettoeinkommen' oder '--pkonto'.";
@@ -198,7 +199,8 @@ void TestTableCommands::theProgramNamesABadFileAndGoesOn()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TREVALO_PROGRAM), {"--rechenweg", "2000", "--tabelle", "7.26-6.27"});
+    program.start(QStringLiteral(TREVALO_PROGRAM),
+                  {"--rechenweg", "2000", "--tabelle", "7.26-6.27"});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
     const QString errors = QString::fromUtf8(program.readAllStandardError());

@@ -57,12 +57,12 @@ void TestWindowIcon::answersAsTheRenderedFiles_data()
 {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<int>("mode");
-    for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32),
-                             QSize(40, 40), QSize(48, 48), QSize(64, 64), QSize(100, 100),
-                             QSize(128, 128), QSize(256, 256), QSize(512, 512), QSize(32, 16),
-                             QSize(8, 8)}) {
-        const QByteArray name = QByteArray::number(size.width()) + 'x' +
-                                QByteArray::number(size.height());
+    for (const QSize size :
+         {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32), QSize(40, 40), QSize(48, 48),
+          QSize(64, 64), QSize(100, 100), QSize(128, 128), QSize(256, 256), QSize(512, 512),
+          QSize(32, 16), QSize(8, 8)}) {
+        const QByteArray name =
+            QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
         QTest::newRow(name) << size << int(QIcon::Normal);
         QTest::newRow(name + " disabled") << size << int(QIcon::Disabled);
     }

@@ -435,22 +435,18 @@ void TestNetIncome::benefitsInKindAttachOnlyTheMoney_data()
         << qint64(63882) << false;
     // The same with one person: 5/10 of 3.850 - 2.184,82 = 832,59; of the 3.017,41 exempt the
     // 3.000 in kind leave 17,41 to the money, so the table's amount stands.
-    QTest::newRow("with a person")
-        << 12 << 1 << qint64(100000) << qint64(15000) << qint64(300000) << qint64(83259)
-        << qint64(83259) << false;
+    QTest::newRow("with a person") << 12 << 1 << qint64(100000) << qint64(15000) << qint64(300000)
+                                   << qint64(83259) << qint64(83259) << false;
     // Below the threshold nothing is attachable, with or without money.
-    QTest::newRow("below the threshold")
-        << 12 << 0 << qint64(50000) << qint64(0) << qint64(100000) << qint64(0) << qint64(0)
-        << false;
+    QTest::newRow("below the threshold") << 12 << 0 << qint64(50000) << qint64(0) << qint64(100000)
+                                         << qint64(0) << qint64(0) << false;
     // All in kind: the table attaches 7/10 of 4.000 - 1.587,40 = 1.688,82, but there is no
     // money to attach it from.
-    QTest::newRow("no money at all")
-        << 12 << 0 << qint64(0) << qint64(0) << qint64(400000) << qint64(168882) << qint64(0)
-        << true;
+    QTest::newRow("no money at all") << 12 << 0 << qint64(0) << qint64(0) << qint64(400000)
+                                     << qint64(168882) << qint64(0) << true;
     // Without benefits in kind the money is the whole income: the table's amount.
-    QTest::newRow("no benefits in kind")
-        << 12 << 0 << qint64(385000) << qint64(0) << qint64(0) << qint64(158382) << qint64(158382)
-        << false;
+    QTest::newRow("no benefits in kind") << 12 << 0 << qint64(385000) << qint64(0) << qint64(0)
+                                         << qint64(158382) << qint64(158382) << false;
 }
 
 void TestNetIncome::benefitsInKindAttachOnlyTheMoney()
@@ -488,7 +484,8 @@ void TestNetIncome::benefitsInKindAttachOnlyTheMoney()
     QVERIFY(attachable.attachableCents <= net.cashCents);
     // The way of § 850e Nr. 3 S. 2: the money less the exempt part the benefits do not cover.
     QCOMPARE(attachable.tableExemptCents, net.netCents - attachable.tableCents);
-    QCOMPARE(qint64(attachable.coveredCents), std::min(qint64(attachable.tableExemptCents), benefitsInKind));
+    QCOMPARE(qint64(attachable.coveredCents),
+             std::min(qint64(attachable.tableExemptCents), benefitsInKind));
     QCOMPARE(attachable.attachableCents,
              net.cashCents - (attachable.tableExemptCents - attachable.coveredCents));
 }
@@ -517,8 +514,8 @@ void TestNetIncome::deductionsOfTheWholeGross_data()
         << qint64(30000) << qint64(120000) << qint64(95000) << qint64(131000)
         << qint64(385000 - 15000 - 79500 - 95000) << false << int(NetIncomeLine::Deductions);
     QTest::newRow("nothing exempt: the payslip's figure is right")
-        << qint64(0) << qint64(0) << qint64(0) << qint64(131000) << qint64(385000 - 131000)
-        << false << int(NetIncomeLine::Deductions);
+        << qint64(0) << qint64(0) << qint64(0) << qint64(131000) << qint64(385000 - 131000) << false
+        << int(NetIncomeLine::Deductions);
 }
 
 void TestNetIncome::deductionsOfTheWholeGross()
@@ -543,7 +540,8 @@ void TestNetIncome::deductionsOfTheWholeGross()
     QCOMPARE(net.wholeGrossDeductionsUsed, expectedTooLow);
     const auto deductions =
         std::find_if(net.way.begin(), net.way.end(), [](const NetIncomeStep &step) {
-            return netIncomeLineSign(step.line) < 0 && int(step.line) > int(NetIncomeLine::AttachableGross);
+            return netIncomeLineSign(step.line) < 0 &&
+                   int(step.line) > int(NetIncomeLine::AttachableGross);
         });
     QVERIFY(deductions != net.way.end());
     QCOMPARE(int(deductions->line), expectedLine);
@@ -551,9 +549,9 @@ void TestNetIncome::deductionsOfTheWholeGross()
     // Deductions above what remains are refused whichever figure it is.
     figures.deductionsCents = 0;
     figures.wholeGrossDeductionsCents = 385000;
-    QCOMPARE(calcNetIncome(12, Month, figures).status,
-             overtime + christmasBonus > 0 ? NetIncomeStatus::DeductionsExceedIncome
-                                           : NetIncomeStatus::Ok);
+    QCOMPARE(calcNetIncome(12, Month, figures).status, overtime + christmasBonus > 0
+                                                           ? NetIncomeStatus::DeductionsExceedIncome
+                                                           : NetIncomeStatus::Ok);
 }
 
 // § 850e Nr. 1 S. 2 a ZPO: contributions to voluntary continued insurance are deducted like the

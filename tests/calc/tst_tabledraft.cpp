@@ -81,8 +81,7 @@ void TestTableDraft::anAddedPeriodIsFoundLikeABuiltInOne()
     for (int period = 0; period < PayPeriodCount; ++period)
         for (const CheckRow &row : draft.checks[period])
             QCOMPARE(qRound64(CalcAttachable(std::int16_t(TableCount), std::int16_t(row.persons),
-                                             std::int16_t(period),
-                                             double(row.incomeCents) / 100) *
+                                             std::int16_t(period), double(row.incomeCents) / 100) *
                               100),
                      row.attachableCents);
     // The same period a second time overlaps; one that leaves a year out does not follow on.
@@ -119,38 +118,67 @@ void TestTableDraft::badDraftsAreRefused_data()
     auto row = [](const char *name, Spoil spoil, DraftFault fault) {
         QTest::newRow(name) << spoil << fault;
     };
-    row("no name", [](TableDraft &d) { d.name.clear(); }, DraftFault::NameMissing);
-    row("no gazette", [](TableDraft &d) { d.gazette.clear(); }, DraftFault::GazetteMissing);
-    row("negative", [](TableDraft &d) { d.amountCents[Week][1] = -1; }, DraftFault::AmountNegative);
-    row("too large", [](TableDraft &d) { d.amountCents[Day][3] = MaxTableAmountCents + 1; },
+    row(
+        "no name", [](TableDraft &d) { d.name.clear(); }, DraftFault::NameMissing);
+    row(
+        "no gazette", [](TableDraft &d) { d.gazette.clear(); }, DraftFault::GazetteMissing);
+    row(
+        "negative", [](TableDraft &d) { d.amountCents[Week][1] = -1; }, DraftFault::AmountNegative);
+    row(
+        "too large", [](TableDraft &d) { d.amountCents[Day][3] = MaxTableAmountCents + 1; },
         DraftFault::AmountTooLarge);
-    row("cap at the basic amount",
+    row(
+        "cap at the basic amount",
         [](TableDraft &d) { d.amountCents[Month][3] = d.amountCents[Month][0]; },
         DraftFault::CapNotAboveBasic);
-    row("further above first",
+    row(
+        "further above first",
         [](TableDraft &d) { d.amountCents[Month][2] = d.amountCents[Month][1] + 1; },
         DraftFault::FurtherAboveFirst);
-    row("not a 1 July", [](TableDraft &d) { d.days.first = {2027, 1, 1}; },
+    row(
+        "not a 1 July",
+        [](TableDraft &d) {
+            d.days.first = {2027, 1, 1};
+        },
         DraftFault::FirstDayNotFirstOfJuly);
-    row("two years", [](TableDraft &d) { d.days.last = {2029, 6, 30}; },
+    row(
+        "two years",
+        [](TableDraft &d) {
+            d.days.last = {2029, 6, 30};
+        },
         DraftFault::LastDayNotEndOfJune);
-    row("a built-in period with other amounts",
-        [](TableDraft &d) { d.days = {{2026, 7, 1}, {2027, 6, 30}}; },
+    row(
+        "a built-in period with other amounts",
+        [](TableDraft &d) {
+            d.days = {{2026, 7, 1}, {2027, 6, 30}};
+        },
         DraftFault::DiffersFromKnown);
-    row("overlapping from before",
-        [](TableDraft &d) { d.days = {{2025, 7, 1}, {2026, 6, 30}}; },
+    row(
+        "overlapping from before",
+        [](TableDraft &d) {
+            d.days = {{2025, 7, 1}, {2026, 6, 30}};
+        },
         DraftFault::DiffersFromKnown);
-    row("a year left out", [](TableDraft &d) { d.days = {{2028, 7, 1}, {2029, 6, 30}}; },
+    row(
+        "a year left out",
+        [](TableDraft &d) {
+            d.days = {{2028, 7, 1}, {2029, 6, 30}};
+        },
         DraftFault::GapBefore);
-    row("two check rows", [](TableDraft &d) { d.checks[Week].pop_back(); },
+    row(
+        "two check rows", [](TableDraft &d) { d.checks[Week].pop_back(); },
         DraftFault::TooFewChecks);
-    row("six persons", [](TableDraft &d) { d.checks[Day][0].persons = 6; },
+    row(
+        "six persons", [](TableDraft &d) { d.checks[Day][0].persons = 6; },
         DraftFault::CheckPersonsOutOfRange);
-    row("within a row", [](TableDraft &d) { d.checks[Month][1].incomeCents += 100; },
+    row(
+        "within a row", [](TableDraft &d) { d.checks[Month][1].incomeCents += 100; },
         DraftFault::CheckIncomeOffStep);
-    row("above the cap", [](TableDraft &d) { d.checks[Month][2].incomeCents = 497000; },
+    row(
+        "above the cap", [](TableDraft &d) { d.checks[Month][2].incomeCents = 497000; },
         DraftFault::CheckIncomeAboveCap);
-    row("a printed amount", [](TableDraft &d) { d.checks[Week][1].attachableCents += 1; },
+    row(
+        "a printed amount", [](TableDraft &d) { d.checks[Week][1].attachableCents += 1; },
         DraftFault::CheckDisagrees);
 }
 
@@ -170,7 +198,8 @@ void TestTableDraft::aWrongAmountIsNamed_data()
     QTest::addColumn<int>("period");
     QTest::addColumn<int>("field");
     QTest::addColumn<int>("suspect");
-    QTest::newRow("basic, month") << int(Month) << int(AmountField::Basic) << int(AmountField::Basic);
+    QTest::newRow("basic, month") << int(Month) << int(AmountField::Basic)
+                                  << int(AmountField::Basic);
     QTest::newRow("first person, week")
         << int(Week) << int(AmountField::FirstPerson) << int(AmountField::FirstPerson);
     QTest::newRow("further person, day")

@@ -288,16 +288,17 @@ void TestReports::numberingByTheDayPayFallsDue_data()
     QTest::addColumn<QString>("basicLine");
     QTest::addColumn<QString>("noteLine"); // the line after the source; empty for none
 
-    const QString former = QStringLiteral("§ 850c ZPO in der bis 7.5.2021 geltenden Fassung (a. F.)");
+    const QString former =
+        QStringLiteral("§ 850c ZPO in der bis 7.5.2021 geltenden Fassung (a. F.)");
     const QString oldBasic =
         QStringLiteral("unpfändbarer Grundbetrag (§ 850c Abs. 1 S. 1 ZPO a. F.): 1.178,59 €");
     const QString newBasic =
         QStringLiteral("unpfändbarer Grundbetrag (§ 850c Abs. 1 ZPO): 1.178,59 €");
     QTest::newRow("due 7.5.2021") << 6 << QDate(2021, 5, 7) << oldBasic << former;
-    QTest::newRow("due 8.5.2021")
-        << 6 << QDate(2021, 5, 8) << newBasic
-        << QStringLiteral("§ 850c ZPO in der seit 8.5.2021 geltenden Fassung, für "
-                          "Arbeitseinkommen, das am 8.5.2021 fällig wird");
+    QTest::newRow("due 8.5.2021") << 6 << QDate(2021, 5, 8) << newBasic
+                                  << QStringLiteral(
+                                         "§ 850c ZPO in der seit 8.5.2021 geltenden Fassung, für "
+                                         "Arbeitseinkommen, das am 8.5.2021 fällig wird");
     QTest::newRow("due 30.6.2021")
         << 6 << QDate(2021, 6, 30) << newBasic
         << QStringLiteral("§ 850c ZPO in der seit 8.5.2021 geltenden Fassung, für "
@@ -317,7 +318,8 @@ void TestReports::numberingByTheDayPayFallsDue()
     std::optional<CalendarDate> day;
     if (dueDay.isValid())
         day = CalendarDate{dueDay.year(), dueDay.month(), dueDay.day()};
-    const QStringList lines = calculationLines(static_cast<std::int16_t>(table), 0, Month, 2500, German, day);
+    const QStringList lines =
+        calculationLines(static_cast<std::int16_t>(table), 0, Month, 2500, German, day);
     QCOMPARE(lines.at(4), noteLine);
     QVERIFY2(lines.contains(basicLine), qPrintable(lines.join(u'\n')));
     // Without the day both numberings are named; with it only the one that applies.
@@ -405,17 +407,22 @@ void TestReports::annexText()
     QCOMPARE(lines.mid(0, 3), annex.heading().split(QLatin1Char('\n')));
     QCOMPARE(lines.at(3), QString());
     // Every column as wide as "5 und mehr", the income header across von and bis.
-    QCOMPARE(lines.at(4), QStringLiteral("Nettolohn monatlich         Pfändbarer Betrag in Euro bei "
-                                         "Unterhaltspflicht für … Personen"));
-    QCOMPARE(lines.at(5), QStringLiteral("         von           bis             0             1"
-                                         "             2             3             4    5 und mehr"));
-    QCOMPARE(lines.at(6), QStringLiteral("              bis 1.589,99             –             –"
-                                         "             –             –             –             –"));
-    QCOMPARE(lines.at(7), QStringLiteral("    1.590,00      1.599,99          1,82             –"
-                                         "             –             –             –             –"));
+    QCOMPARE(lines.at(4),
+             QStringLiteral("Nettolohn monatlich         Pfändbarer Betrag in Euro bei "
+                            "Unterhaltspflicht für … Personen"));
+    QCOMPARE(lines.at(5),
+             QStringLiteral("         von           bis             0             1"
+                            "             2             3             4    5 und mehr"));
+    QCOMPARE(lines.at(6),
+             QStringLiteral("              bis 1.589,99             –             –"
+                            "             –             –             –             –"));
+    QCOMPARE(lines.at(7),
+             QStringLiteral("    1.590,00      1.599,99          1,82             –"
+                            "             –             –             –             –"));
     // 1 587,40 exempt for none, 2 184,82 for one ... 3 516,14 for five.
-    QCOMPARE(lines.at(6 + 328), QStringLiteral("    4.860,00      4.866,30      2.290,82      1.337,59"
-                                               "        936,94        602,86        335,34        134,39"));
+    QCOMPARE(lines.at(6 + 328),
+             QStringLiteral("    4.860,00      4.866,30      2.290,82      1.337,59"
+                            "        936,94        602,86        335,34        134,39"));
     QCOMPARE(lines.at(6 + 329), QString());
     QCOMPARE(lines.at(6 + 330), annex.capSentence());
     QCOMPARE(lines.size(), 6 + 332); // the text ends with a line break

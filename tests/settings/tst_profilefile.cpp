@@ -391,11 +391,11 @@ void TestProfileFile::linkWithinOwnFilesIsWrittenThrough()
 
 void TestProfileFile::linkedFoldersAreCheckedWhereTheyLead_data()
 {
-    QTest::addColumn<QString>("linked");      // the folder below the configuration made a link
-    QTest::addColumn<QString>("linkText");    // what it says; "elsewhere" is a folder of ours
-    QTest::addColumn<QString>("hop");         // a second link, in "shared", and where it leads
-    QTest::addColumn<int>("sharedMode");      // of "shared"
-    QTest::addColumn<int>("refusal");         // a WriteFailure::Cause, -1 when written
+    QTest::addColumn<QString>("linked");   // the folder below the configuration made a link
+    QTest::addColumn<QString>("linkText"); // what it says; "elsewhere" is a folder of ours
+    QTest::addColumn<QString>("hop");      // a second link, in "shared", and where it leads
+    QTest::addColumn<int>("sharedMode");   // of "shared"
+    QTest::addColumn<int>("refusal");      // a WriteFailure::Cause, -1 when written
     const int written = -1;
     const int refused = WriteFailure::SharedFolder;
     const QString program = u"Valdorin-Software/trevalo"_s;
@@ -429,9 +429,9 @@ void TestProfileFile::linkedFoldersAreCheckedWhereTheyLead()
     const QString config = m_dir->filePath(u"config"_s);
     const QString shared = m_dir->filePath(u"shared"_s);
     const QString elsewhere = m_dir->filePath(u"elsewhere"_s);
-    for (const QString &folder : {config + u"/Valdorin-Software"_s, shared + u"/trevalo"_s,
-                                  shared + u"/Valdorin-Software/trevalo"_s,
-                                  elsewhere + u"/trevalo"_s})
+    for (const QString &folder :
+         {config + u"/Valdorin-Software"_s, shared + u"/trevalo"_s,
+          shared + u"/Valdorin-Software/trevalo"_s, elsewhere + u"/trevalo"_s})
         QVERIFY(QDir().mkpath(folder));
     QVERIFY(setMode(shared, sharedMode));
     const QString link = config + u'/' + linked;

@@ -180,9 +180,10 @@ void TestTableFiles::badFilesAreRefused_data()
     }
     row("two check rows", exampleWith("Prüfung 3=1.140,00;5;31,43", {}), 17,
         "Für Woche stehen 2 Prüfzeilen; nötig sind mindestens 3");
-    row("a printed amount mistyped", exampleWith("Prüfung 2=3.760,00;2;476,39", "Prüfung 2=3.760,00;2;467,39"),
-        13, "Prüfung 2 für Monat: aus den Beträgen folgt ab 3.760,00 € bei 2 Personen pfändbar "
-            "476,39 €, die gedruckte Tabelle nennt 467,39 €.");
+    row("a printed amount mistyped",
+        exampleWith("Prüfung 2=3.760,00;2;476,39", "Prüfung 2=3.760,00;2;467,39"), 13,
+        "Prüfung 2 für Monat: aus den Beträgen folgt ab 3.760,00 € bei 2 Personen pfändbar "
+        "476,39 €, die gedruckte Tabelle nennt 467,39 €.");
     row("the basic amount mistyped", exampleWith("Grundbetrag=1.619,80", "Grundbetrag=1.691,80"),
         12, "Wahrscheinlich ist der Betrag „Grundbetrag“ für Monat falsch.");
     row("the further amount mistyped", exampleWith("Weitere Person=15,63", "Weitere Person=16,53"),
@@ -193,8 +194,8 @@ void TestTableFiles::badFilesAreRefused_data()
         "Unterhaltspflicht für 6 Personen gibt es nicht");
     row("a check row's form", exampleWith("Prüfung 1=75,00;0;0,32", "Prüfung 1=75,00;0"), 30,
         "erwartet sind das erste Einkommen einer Zeile der gedruckten Tabelle");
-    row("a key twice", exampleWith("Grundbetrag=74,55", "Grundbetrag=74,55\nGrundbetrag=74,55"),
-        27, "„Grundbetrag“ steht zweimal im Abschnitt [Tag].");
+    row("a key twice", exampleWith("Grundbetrag=74,55", "Grundbetrag=74,55\nGrundbetrag=74,55"), 27,
+        "„Grundbetrag“ steht zweimal im Abschnitt [Tag].");
     row("an unknown key", exampleWith("Grundbetrag=74,55", "Grundbetrag=74,55\nFreibetrag=1"), 27,
         "Im Abschnitt [Tag] gibt es „Freibetrag“ nicht");
     row("an unknown section", exampleWith("[Tag]", "[Jahr]"), 25,
@@ -204,19 +205,21 @@ void TestTableFiles::badFilesAreRefused_data()
     row("cut off in a line", exampleFile().left(300), 14, "der Betrag „137,“ ist kein Betrag");
     row("cut off between lines", exampleFile().left(exampleFile().indexOf("Höchstbetrag=228")), 28,
         "Im Abschnitt [Tag] fehlt der Betrag „Höchstbetrag“.");
-    row("not UTF-8", exampleWith("Name=Pfändungsfreigrenzenbekanntmachung 2027",
-                                 "Name=Pf\xe4ndungsfreigrenzenbekanntmachung 2027"),
+    row("not UTF-8",
+        exampleWith("Name=Pfändungsfreigrenzenbekanntmachung 2027",
+                    "Name=Pf\xe4ndungsfreigrenzenbekanntmachung 2027"),
         2, "Die Zeile ist kein UTF-8-Text.");
-    row("a NUL byte", exampleWith("Fundstelle=BGBl. 2027 I Nr. 99",
-                                  QByteArray("Fundstelle=BGBl.\0 2027", 22)),
-        3, "Die Zeile enthält ein Steuerzeichen.");
+    row("a NUL byte",
+        exampleWith("Fundstelle=BGBl. 2027 I Nr. 99", QByteArray("Fundstelle=BGBl.\0 2027", 22)), 3,
+        "Die Zeile enthält ein Steuerzeichen.");
     // Found by the fuzzer: a byte-order mark within a value did not read back the same.
     row("a byte-order mark in a value",
         exampleWith("Name=Pfändungsfreigrenzenbekanntmachung 2027",
                     "Name=\xEF\xBB\xBFPfändungsfreigrenzenbekanntmachung 2027"),
         2, "Die Zeile enthält ein Steuerzeichen.");
-    row("a direction override", exampleWith("Fundstelle=BGBl. 2027 I Nr. 99",
-                                            "Fundstelle=BGBl. 2027 I Nr. \xE2\x80\xAE" "99"),
+    row("a direction override",
+        exampleWith("Fundstelle=BGBl. 2027 I Nr. 99", "Fundstelle=BGBl. 2027 I Nr. \xE2\x80\xAE"
+                                                      "99"),
         3, "Die Zeile enthält ein Steuerzeichen.");
     row("oversized", exampleFile() + QByteArray(MaxTableFileSize, '#'), 0,
         "Die Datei ist größer als 64 KiB: das ist keine Tabellendatei.");
@@ -239,7 +242,8 @@ void TestTableFiles::badFilesAreRefused()
     const QStringList messages = loadTableFolders({folder.path()});
     QCOMPARE(tablePeriodCount(), TableCount);
     QCOMPARE(messages.size(), qsizetype(reading.problems.size()));
-    QVERIFY(messages.front().startsWith(QDir::toNativeSeparators(folder.filePath(QStringLiteral("bad.ini")))));
+    QVERIFY(messages.front().startsWith(
+        QDir::toNativeSeparators(folder.filePath(QStringLiteral("bad.ini")))));
 }
 
 void TestTableFiles::foldersAreReadInRankAndDateOrder()
@@ -271,10 +275,12 @@ void TestTableFiles::foldersAreReadInRankAndDateOrder()
     QCOMPARE(tableInForceOn({2028, 7, 1}), TableCount + 1);
     // Its overlap first, then each of its rows that its amounts do not give.
     for (const QString &message : messages)
-        QVERIFY2(message.startsWith(QDir::toNativeSeparators(machine.filePath(QStringLiteral("c.ini")))),
-                 qPrintable(message));
-    QVERIFY2(messages.front().startsWith(QDir::toNativeSeparators(machine.filePath(QStringLiteral("c.ini"))) +
-                                         QStringLiteral(", Zeile 4: ")),
+        QVERIFY2(
+            message.startsWith(QDir::toNativeSeparators(machine.filePath(QStringLiteral("c.ini")))),
+            qPrintable(message));
+    QVERIFY2(messages.front().startsWith(
+                 QDir::toNativeSeparators(machine.filePath(QStringLiteral("c.ini"))) +
+                 QStringLiteral(", Zeile 4: ")),
              qPrintable(messages.front()));
     QVERIFY(messages.front().contains(QStringLiteral("schon hinzugefügten Tabelle")));
 }
@@ -292,14 +298,15 @@ void TestTableFiles::hostileFilesDoNotStopTheStart()
                         folder.filePath(QStringLiteral("link.ini"))));
 #endif
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.ini")));
-    QVERIFY(writeFile(folder.filePath(QStringLiteral("huge.ini")),
-                      QByteArray(2 * 1024 * 1024, '[')));
+    QVERIFY(
+        writeFile(folder.filePath(QStringLiteral("huge.ini")), QByteArray(2 * 1024 * 1024, '[')));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("good.ini")), exampleFile()));
     const QStringList messages = loadTableFolders({folder.path(), QStringLiteral("/nonexistent")});
     QCOMPARE(tablePeriodCount(), TableCount + 1);
     QCOMPARE(messages.size(), qsizetype(1));
-    QVERIFY2(messages.front().startsWith(QDir::toNativeSeparators(folder.filePath(QStringLiteral("huge.ini"))) +
-                                         QStringLiteral(": Die Datei ist keine lesbare Datei")),
+    QVERIFY2(messages.front().startsWith(
+                 QDir::toNativeSeparators(folder.filePath(QStringLiteral("huge.ini"))) +
+                 QStringLiteral(": Die Datei ist keine lesbare Datei")),
              qPrintable(messages.front()));
 }
 
@@ -315,9 +322,9 @@ void TestTableFiles::aFileIsStoredWholeForTheOwner()
     QCOMPARE(stored, folder + QStringLiteral("/pfaendungstabelle-2027.ini"));
     QCOMPARE(tablePeriodCount(), TableCount + 1);
 #ifndef _WIN32
-    QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup |
-                                                QFile::ExeGroup | QFile::ReadOther |
-                                                QFile::WriteOther | QFile::ExeOther),
+    QCOMPARE(QFileInfo(folder).permissions() &
+                 (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                  QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
 #endif
     QFile file(stored);
@@ -345,7 +352,8 @@ void TestTableFiles::aFolderThatCannotBeWrittenStoresNothing()
     QString error;
     QVERIFY(!storeTableDraft(readTableFileText(exampleFile()).draft, folder, error));
     QCOMPARE(error, QStringLiteral("Der Ordner %1 für die Tabellendateien kann nicht angelegt "
-                                   "werden.").arg(QDir::toNativeSeparators(folder)));
+                                   "werden.")
+                        .arg(QDir::toNativeSeparators(folder)));
     QCOMPARE(tablePeriodCount(), TableCount);
     // The file in the folder's place is a folder of its own: saving into it fails as a whole.
     QVERIFY(QFile::remove(folder));
@@ -360,7 +368,8 @@ void TestTableFiles::aFolderThatCannotBeWrittenStoresNothing()
     TableDraft invisible = readTableFileText(exampleFile()).draft;
     invisible.name.insert(0, "\xE2\x80\x8B"); // a zero-width space
     QVERIFY(!storeTableDraft(invisible, folder, error));
-    QVERIFY2(error.endsWith(QStringLiteral("Die Zeile enthält ein Steuerzeichen.")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("Die Zeile enthält ein Steuerzeichen.")),
+             qPrintable(error));
     QCOMPARE(tablePeriodCount(), TableCount);
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/pfaendungstabelle-2027.ini")));
 }

@@ -22,8 +22,8 @@ xcb_window_t makeWindow(xcb_connection_t *connection, const xcb_screen_t *screen
     const xcb_window_t window = xcb_generate_id(connection);
     const std::uint32_t values[] = {overrideRedirect ? 1u : 0u};
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, parent, 0, 0, 20, 20, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_OVERRIDE_REDIRECT, values);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_OVERRIDE_REDIRECT,
+                      values);
     return window;
 }
 

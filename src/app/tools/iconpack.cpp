@@ -1,8 +1,8 @@
 // iconpack <image> <output>: the image's pixels as premultiplied ARGB32 in this machine's byte
 // order, row by row without padding, for the window icon (iconengine.h): the window system gets
 // them without a decoder at each start.
-#include <QSaveFile>
 #include <QImage>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -12,8 +12,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: iconpack <image> <output>\n");
         return 2;
     }
-    const QImage image =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = QImage(QString::fromLocal8Bit(argv[1]))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         std::fprintf(stderr, "iconpack: cannot read %s\n", argv[1]);
         return 1;

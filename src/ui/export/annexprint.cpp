@@ -4,8 +4,8 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPagedPaintDevice>
 #include <QPageRanges>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>

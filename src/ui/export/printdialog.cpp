@@ -14,8 +14,7 @@ PrintDialog::PrintDialog(QPrinter *printer, QWidget *parent) : QPrintDialog(prin
     // OK runs Qt's check of the dialog's fields, the output file among them, which then accepts
     // the dialog: our check comes first. The platform's own dialog has no such buttons.
     auto *buttons = findChild<QDialogButtonBox *>();
-    if (buttons != nullptr &&
-        disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+    if (buttons != nullptr && disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
         connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::confirm);
 }
 

@@ -65,7 +65,9 @@ PagePainter titledTextPainter(const QString &title, const QString &text, const Q
 
 QString documentName(const QString &subject, std::int16_t table, std::int16_t period)
 {
-    return QStringLiteral("%1 %2").arg(documentName(subject, table), PeriodText(period, 1)).trimmed();
+    return QStringLiteral("%1 %2")
+        .arg(documentName(subject, table), PeriodText(period, 1))
+        .trimmed();
 }
 
 QString documentName(const QString &subject, std::int16_t table)

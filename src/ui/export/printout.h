@@ -22,8 +22,7 @@ using PagePainter = std::function<void(QPagedPaintDevice &)>;
 
 // The pages as the bytes of a PDF file titled title: on A4 as printed where like is null, else
 // on like's page layout, resolution and page ranges (the print dialog's choice).
-QByteArray pdfBytes(const QString &title, const PagePainter &paint,
-                    const QPrinter *like = nullptr);
+QByteArray pdfBytes(const QString &title, const PagePainter &paint, const QPrinter *like = nullptr);
 
 // Prints to printer, or to its output file. False with error set where the file could not be
 // written whole; the file is then as it was.

@@ -344,15 +344,15 @@ void THauptForm::createMenus()
     m_ui.leere = makeSeparator(menu, "leere");
     m_ui.Erluterungen1 =
         makeItem(menu, "Erluterungen1", QStringLiteral("&Erläuterungen"), Qt::Key_F2);
-    m_ui.calculationItem = makeItem(menu, "calculationItem", QStringLiteral("&Rechenweg"), Qt::Key_F3);
-    m_ui.tableItem =
-        makeItem(menu, "tableItem", QStringLiteral("&Pfändungstabelle"), Qt::Key_F4);
-    m_ui.netIncomeItem = makeItem(menu, "netIncomeItem",
-                                  QStringLiteral("&Nettoeinkommen aus der Lohnabrechnung"), Qt::Key_F8);
+    m_ui.calculationItem =
+        makeItem(menu, "calculationItem", QStringLiteral("&Rechenweg"), Qt::Key_F3);
+    m_ui.tableItem = makeItem(menu, "tableItem", QStringLiteral("&Pfändungstabelle"), Qt::Key_F4);
+    m_ui.netIncomeItem =
+        makeItem(menu, "netIncomeItem", QStringLiteral("&Nettoeinkommen aus der Lohnabrechnung"),
+                 Qt::Key_F8);
     m_ui.pkontoItem = makeItem(menu, "pkontoItem", QStringLiteral("P-&Konto"), Qt::Key_F11);
     // NewTableCommand, as the hints name it.
-    m_ui.newTableItem =
-        makeItem(menu, "newTableItem", QStringLiteral("Neue Ta&belle eintragen …"));
+    m_ui.newTableItem = makeItem(menu, "newTableItem", QStringLiteral("Neue Ta&belle eintragen …"));
     m_ui.casesItem = makeItem(menu, "casesItem", QStringLiteral("Pfändungs&fälle …"));
     m_ui.N3 = makeSeparator(menu, "N3");
     m_ui.ber1 = makeItem(menu, "ber1", QStringLiteral("&über"), Qt::Key_F6);
@@ -367,8 +367,7 @@ void THauptForm::createMenus()
     connect(m_ui.gross, &QAction::triggered, this, &THauptForm::grossClick);
     connect(m_ui.Erluterungen1, &QAction::triggered, this, &THauptForm::Erluterungen1Click);
     connect(m_ui.calculationItem, &QAction::triggered, this, &THauptForm::openCalculation);
-    connect(m_ui.tableItem, &QAction::triggered, this,
-            &THauptForm::openTable);
+    connect(m_ui.tableItem, &QAction::triggered, this, &THauptForm::openTable);
     connect(m_ui.netIncomeItem, &QAction::triggered, this, &THauptForm::openNetIncome);
     connect(m_ui.pkontoItem, &QAction::triggered, this, &THauptForm::openPKonto);
     connect(m_ui.newTableItem, &QAction::triggered, this, &THauptForm::openNewTable);

@@ -30,8 +30,8 @@ SideWindows::SideWindows(THauptForm *mainWindow, const QAction *doubleSize)
 // double size gets its normal size back whole.
 void SideWindows::followSize(bool doubled)
 {
-    for (QWidget *view : std::initializer_list<QWidget *>{
-             m_calculationWindow, m_annexWindow, m_netIncomeWindow, m_pkontoWindow}) {
+    for (QWidget *view : std::initializer_list<QWidget *>{m_calculationWindow, m_annexWindow,
+                                                          m_netIncomeWindow, m_pkontoWindow}) {
         if (view == nullptr)
             continue;
         const QSize normal = view->size();

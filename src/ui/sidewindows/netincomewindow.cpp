@@ -52,11 +52,17 @@ NetIncomeWindow::NetIncomeWindow(QWidget *mainWindow, const SelectionFeed &selec
     setObjectName(QStringLiteral("Nettoeinkommen"));
     setWindowTitle(QStringLiteral("Pfändbares Nettoeinkommen"));
 
-    static const char *const names[] = {
-        "grossEdit",          "overtimeEdit",          "holidayEdit",
-        "allowancesEdit",     "christmasBonusEdit",    "fullyExemptEdit",
-        "deductionsEdit",     "payslipDeductionsEdit", "continuedInsuranceEdit",
-        "privateInsuranceEdit", "benefitsInKindEdit"};
+    static const char *const names[] = {"grossEdit",
+                                        "overtimeEdit",
+                                        "holidayEdit",
+                                        "allowancesEdit",
+                                        "christmasBonusEdit",
+                                        "fullyExemptEdit",
+                                        "deductionsEdit",
+                                        "payslipDeductionsEdit",
+                                        "continuedInsuranceEdit",
+                                        "privateInsuranceEdit",
+                                        "benefitsInKindEdit"};
     static_assert(std::size(names) == PayslipFields.size());
     for (std::size_t i = 0; i < PayslipFields.size(); ++i)
         m_fields[i] =
@@ -142,10 +148,10 @@ void NetIncomeWindow::showSelection()
     // As the command line refuses --monatseinkommen where it cannot apply.
     m_monthlyIncome->setEnabled(
         shown.period != Month &&
-        formerChristmasBoundMayApply(
-            shown.table, m_bonusPaid->isEnabled() && m_bonusPaid->currentIndex() == 2
-                             ? std::optional<CalendarDate>(FirstDayOfTheNewBound)
-                             : std::nullopt));
+        formerChristmasBoundMayApply(shown.table,
+                                     m_bonusPaid->isEnabled() && m_bonusPaid->currentIndex() == 2
+                                         ? std::optional<CalendarDate>(FirstDayOfTheNewBound)
+                                         : std::nullopt));
     m_netIncome = calcNetIncome(shown.table, shown.period, payslip());
     // Taken over only what the income field takes as an income; a larger figure is shown only,
     // with the reason beside the button.

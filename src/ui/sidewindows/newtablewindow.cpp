@@ -7,8 +7,8 @@
 #include "ui/sidewindows/annexmodel.h"
 #include "ui/widgets/errorbox.h"
 
-#include <QDir>
 #include <QDate>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -89,8 +89,9 @@ NewTableWindow::NewTableWindow(QWidget *mainWindow) : SideDialog(mainWindow, Qt:
             auto *edit = new QLineEdit;
             edit->setObjectName(objectNameOf("amount", Columns[column], field));
             edit->setAlignment(Qt::AlignRight);
-            edit->setAccessibleName(u"%1, %2"_s.arg(
-                amountFieldName(static_cast<AmountField>(field)), payPeriodSection(Columns[column])));
+            edit->setAccessibleName(
+                u"%1, %2"_s.arg(amountFieldName(static_cast<AmountField>(field)),
+                                payPeriodSection(Columns[column])));
             m_amounts[static_cast<std::size_t>(Columns[column])][static_cast<std::size_t>(field)] =
                 edit;
             amounts->addWidget(edit, 1 + field, 1 + column);
@@ -152,7 +153,8 @@ NewTableWindow::NewTableWindow(QWidget *mainWindow) : SideDialog(mainWindow, Qt:
     left->addLayout(checks);
     left->addStretch();
     auto *right = new QVBoxLayout;
-    auto *annexLabel = new QLabel(u"&Monatstabelle aus diesen Beträgen (§ 850c Abs. 1 bis 3 ZPO):"_s);
+    auto *annexLabel =
+        new QLabel(u"&Monatstabelle aus diesen Beträgen (§ 850c Abs. 1 bis 3 ZPO):"_s);
     annexLabel->setBuddy(m_annexView);
     right->addWidget(annexLabel);
     right->addWidget(m_annexView);
@@ -210,13 +212,16 @@ void NewTableWindow::chooseCheckRows()
         const std::int64_t cap = wholeCents(block.Cap);
         for (std::size_t row = 0; row < LeastCheckRows; ++row) {
             const int persons = CheckPersons[row];
-            const std::int64_t first = wholeCents(block.rows[static_cast<std::size_t>(persons)].Threshold);
+            const std::int64_t first =
+                wholeCents(block.rows[static_cast<std::size_t>(persons)].Threshold);
             const std::int64_t steps = std::max<std::int64_t>(0, (cap - first) / width);
-            const std::int64_t income = first + (row == 0 ? 0 : row == 1 ? steps / 2 : steps) * width;
+            const std::int64_t income = first + (row == 0   ? 0
+                                                 : row == 1 ? steps / 2
+                                                            : steps) *
+                                                    width;
             m_checkRows[period][row] = {income, persons, 0};
-            m_checkLabels[period][row]->setText(
-                u"ab %1 €, %2 P.:"_s.arg(tableAmountText(income),
-                                        persons == 5 ? u"5+"_s : QString::number(persons)));
+            m_checkLabels[period][row]->setText(u"ab %1 €, %2 P.:"_s.arg(
+                tableAmountText(income), persons == 5 ? u"5+"_s : QString::number(persons)));
         }
     }
 }
@@ -270,8 +275,8 @@ void NewTableWindow::save()
         lines << line;
     }
     if (!dayOf(m_firstDay->text()))
-        lines.prepend(u"Den Tag „%1“ gibt es nicht (geschrieben wie 1.7.2027)."_s.arg(
-            m_firstDay->text()));
+        lines.prepend(
+            u"Den Tag „%1“ gibt es nicht (geschrieben wie 1.7.2027)."_s.arg(m_firstDay->text()));
     if (!lines.isEmpty()) {
         m_report->setPlainText(u"Nicht gespeichert:\n"_s + lines.join(u'\n'));
         return;
@@ -287,9 +292,8 @@ void NewTableWindow::save()
     if (!saved)
         return;
     const TablePeriod &addedPeriod = newestTablePeriod();
-    m_report->setPlainText(
-        u"Gespeichert: %1. Die Tabelle %2 steht jetzt im Register „Jahr“."_s.arg(
-            QDir::toNativeSeparators(stored), QString::fromStdString(addedPeriod.itemCaption)));
+    m_report->setPlainText(u"Gespeichert: %1. Die Tabelle %2 steht jetzt im Register „Jahr“."_s.arg(
+        QDir::toNativeSeparators(stored), QString::fromStdString(addedPeriod.itemCaption)));
     emit added(tablePeriodCount() - 1);
 }
 

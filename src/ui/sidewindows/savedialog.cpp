@@ -34,8 +34,8 @@ QString proposedFolder()
 QString askSaveFileName(QWidget *window, const QString &caption, const QString &fileName,
                         const QString &filter)
 {
-    QString path = QFileDialog::getSaveFileName(
-        window, caption, QDir(proposedFolder()).filePath(fileName), filter);
+    QString path = QFileDialog::getSaveFileName(window, caption,
+                                                QDir(proposedFolder()).filePath(fileName), filter);
     if (!path.isEmpty())
         folders().last = QFileInfo(path).absolutePath();
     return path;

@@ -1,9 +1,9 @@
 #include "calcedit.h"
 
-#include "report/amountformat.h"
 #include "calculatorpopup.h"
 #include "errorbox.h"
 #include "incomevalidator.h"
+#include "report/amountformat.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -54,12 +54,12 @@ QIcon calculatorIcon(const QPalette &palette)
     const qreal ratio = qApp->devicePixelRatio();
     QIcon icon;
     for (const int scale : {1, 2}) {
-        icon.addPixmap(calculatorGlyph(palette.color(QPalette::Active, QPalette::ButtonText),
-                                       ratio, scale),
-                       QIcon::Normal);
-        icon.addPixmap(calculatorGlyph(palette.color(QPalette::Disabled, QPalette::ButtonText),
-                                       ratio, scale),
-                       QIcon::Disabled);
+        icon.addPixmap(
+            calculatorGlyph(palette.color(QPalette::Active, QPalette::ButtonText), ratio, scale),
+            QIcon::Normal);
+        icon.addPixmap(
+            calculatorGlyph(palette.color(QPalette::Disabled, QPalette::ButtonText), ratio, scale),
+            QIcon::Disabled);
     }
     return icon;
 }
@@ -411,8 +411,7 @@ bool CalcEdit::leave()
         // Still editing, so the focus that the box takes and gives back neither leaves nor
         // enters the field again. The text as typed: without its thousands separators, one
         // refused for their places would look right.
-        showErrorBox(
-            QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text().trimmed()));
+        showErrorBox(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text().trimmed()));
         selectAll();
         setFocus();
         // The keyboard may come back only afterwards (left by the program at an activation), or

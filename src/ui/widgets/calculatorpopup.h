@@ -3,9 +3,10 @@
 // plain number text.
 //
 // Keys: digits; "," or "." for the decimal separator; + - * /; "=" shows the result; Enter (or
-// the "OK" key) takes it where it is an income (readIncome()), else beeps; Backspace removes the last digit typed; Delete or C clears; Escape
-// closes without a result. A click outside closes it too, except on the toggle widget given at
-// construction (the field's button), which takes the result like Enter.
+// the "OK" key) takes it where it is an income (readIncome()), else beeps; Backspace removes the
+// last digit typed; Delete or C clears; Escape closes without a result. A click outside closes it
+// too, except on the toggle widget given at construction (the field's button), which takes the
+// result like Enter.
 #pragma once
 
 #include "calc/deskcalculator.h"

@@ -7,8 +7,7 @@ namespace trevalo {
 
 // Windows draws the frame from the window's style, known when the window is made.
 void watchFrame(QWidget *)
-{
-}
+{}
 
 QMargins windowFrame(const QWidget *window)
 {

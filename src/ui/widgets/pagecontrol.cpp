@@ -35,7 +35,8 @@ protected:
 private:
     // Some styles give each tab a least width (Adwaita 80 pixels), more than three tabs of the
     // panel's design have side by side: the bar would scroll and hide a tab. Then each tab is as
-    // wide as its caption and the style's padding; where the style's tabs fit, they stay as they are.
+    // wide as its caption and the style's padding; where the style's tabs fit, they stay as they
+    // are.
     bool styleTabsFit() const
     {
         int width = 0;

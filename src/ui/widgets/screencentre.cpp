@@ -89,13 +89,13 @@ void centreOnPrimaryScreen(QWidget *window)
     const QMargins frame = expectedFrame(window);
     // A window of fixed size is centred on that size, not on a size that the window system
     // reports late (seen: a box centred on the 100x30 it was made with).
-    const QSize size = window->size().expandedTo(window->minimumSize()).boundedTo(
-        window->maximumSize());
+    const QSize size =
+        window->size().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint frameTopLeft = keptInside(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                                               size.grownBy(frame), area),
-                                           area)
-                                    .topLeft();
+    const QPoint frameTopLeft =
+        keptInside(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), area),
+                   area)
+            .topLeft();
     // The client area's place, which the window manager frames where it stands. move() would
     // take the frame's place, but reckons it with the frame that the widget last took in, which
     // on a busy machine can lag behind the window's own (seen: a box 20 px too high).

@@ -5,8 +5,8 @@
 #include "case/casetext.h"
 #include "report/amountformat.h"
 #include "report/casemonthreport.h"
-#include "ui/workspace/workspacestore.h"
 #include "ui/workspace/workspacefields.h"
+#include "ui/workspace/workspacestore.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -48,7 +48,8 @@ class StoreEdit : public QUndoCommand
 {
 public:
     StoreEdit(const QString &text, std::function<WorkspaceResult()> redo,
-              std::function<WorkspaceResult()> undo, std::function<void(const WorkspaceResult &)> done)
+              std::function<WorkspaceResult()> undo,
+              std::function<void(const WorkspaceResult &)> done)
         : QUndoCommand(text), m_redo(std::move(redo)), m_undo(std::move(undo)),
           m_done(std::move(done))
     {}

@@ -122,9 +122,10 @@ std::vector<WorkspaceCaseSummary> MemoryWorkspaceStore::cases(const QString &sea
         found.push_back({id, debtor, staffNumber, static_cast<int>(stored.data.claims.size()),
                          static_cast<int>(stored.data.months.size())});
     }
-    std::stable_sort(found.begin(), found.end(), [](const WorkspaceCaseSummary &a, const WorkspaceCaseSummary &b) {
-        return QString::localeAwareCompare(a.debtor, b.debtor) < 0;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const WorkspaceCaseSummary &a, const WorkspaceCaseSummary &b) {
+                         return QString::localeAwareCompare(a.debtor, b.debtor) < 0;
+                     });
     return found;
 }
 
@@ -136,7 +137,8 @@ std::optional<WorkspaceCase> MemoryWorkspaceStore::load(CaseId id) const
     return found->second;
 }
 
-std::optional<QString> MemoryWorkspaceStore::staffNumberTaken(const Case &theCase, CaseId except) const
+std::optional<QString> MemoryWorkspaceStore::staffNumberTaken(const Case &theCase,
+                                                              CaseId except) const
 {
     if (theCase.staffNumber.empty())
         return std::nullopt;
@@ -264,7 +266,7 @@ WorkspaceResult MemoryWorkspaceStore::removeMonth(CaseId id, const PeriodKey &pe
 }
 
 std::variant<MonthSplit, QString> MemoryWorkspaceStore::computeMonth(CaseId id,
-                                                                const PeriodKey &period) const
+                                                                     const PeriodKey &period) const
 {
     const auto found = m_cases.find(id);
     if (found == m_cases.end())
@@ -291,12 +293,16 @@ WorkspaceResult MemoryWorkspaceStore::book(CaseId id, const PeriodKey &period)
             return {QStringLiteral("Der Monat %1 davor ist noch nicht gebucht.")
                         .arg(monthName(stored.data.months[i].period))};
     stored.booked[*index] = true;
-    stored.history.push_back(
-        {MonthEvent::Kind::Booked, period, QDateTime::currentDateTimeUtc(), workspaceUserName(), {}});
+    stored.history.push_back({MonthEvent::Kind::Booked,
+                              period,
+                              QDateTime::currentDateTimeUtc(),
+                              workspaceUserName(),
+                              {}});
     return {};
 }
 
-WorkspaceResult MemoryWorkspaceStore::reverse(CaseId id, const PeriodKey &period, const QString &reason)
+WorkspaceResult MemoryWorkspaceStore::reverse(CaseId id, const PeriodKey &period,
+                                              const QString &reason)
 {
     const auto found = m_cases.find(id);
     if (found == m_cases.end())

@@ -98,8 +98,8 @@ void TestPrintout::documentNames()
     QFETCH(int, table);
     QFETCH(int, period);
     QFETCH(QString, name);
-    const QString shown = documentName(u"Pfaendungstabelle"_s, std::int16_t(table),
-                                       std::int16_t(period));
+    const QString shown =
+        documentName(u"Pfaendungstabelle"_s, std::int16_t(table), std::int16_t(period));
     QCOMPARE(shown, name);
     QVERIFY(!shown.contains(u'.'));
 }
@@ -158,8 +158,10 @@ void TestPrintout::aFailedFileLeavesTheOldOne()
         QString error;
         QVERIFY(!printDocument(*printerToFile(path), paintAnnex, error));
         QVERIFY2(error.contains(u"keine gewöhnliche Datei"_s), qPrintable(error));
-        struct stat after {};
-        QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0 && S_ISFIFO(after.st_mode));
+        struct stat after {
+        };
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0 &&
+                S_ISFIFO(after.st_mode));
         return;
     }
     constexpr int CannotSetUp = 77;

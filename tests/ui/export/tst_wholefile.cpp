@@ -221,9 +221,10 @@ void TestWholeFile::whatIsNoRegularFileIsLeftAlone()
     QString error;
     QVERIFY(!writeWholeFile(path, "neu\n", error));
     QCOMPARE(error, u"%1 ist keine gewöhnliche Datei und wird nicht überschrieben"_s.arg(thing));
-    struct stat after {};
+    struct stat after {
+    };
     QVERIFY(::lstat(native.constData(), &after) == 0);
-    QVERIFY(kind == u"FIFO"_s ? S_ISFIFO(after.st_mode)
+    QVERIFY(kind == u"FIFO"_s     ? S_ISFIFO(after.st_mode)
             : kind == u"device"_s ? S_ISCHR(after.st_mode)
                                   : S_ISDIR(after.st_mode));
     QCOMPARE(QFileInfo(path).isSymLink(), throughALink);

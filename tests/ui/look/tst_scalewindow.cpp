@@ -1,8 +1,8 @@
 // Scaling a window by a factor: places and sizes by their edges, fonts of their own, the window's
 // client size and position, and the parts that composite widgets and layouts place themselves.
 #include "ui/look/fonts.h"
-#include "ui/mainwindow/hauptform.h"
 #include "ui/look/scalewindow.h"
+#include "ui/mainwindow/hauptform.h"
 #include "ui/widgets/pagecontrol.h"
 
 #include <QFrame>

@@ -431,7 +431,8 @@ void TestAccessibility::activationFocusIsAnnounced()
 
 void TestAccessibility::closedPanelIsInTheTree_data()
 {
-    QTest::addColumn<bool>("readerFirst"); // whether the screen reader runs before the window is made
+    QTest::addColumn<bool>(
+        "readerFirst"); // whether the screen reader runs before the window is made
     QTest::newRow("reader running at the start") << true;
     QTest::newRow("reader started later") << false;
 }

@@ -141,9 +141,9 @@ void TestDoubleSize::panelMadeAtDoubleSizeStandsAsIfMadeFirst()
         QStringList places;
         for (const QWidget *part : panel->findChildren<QWidget *>()) {
             const QRect at = part->geometry();
-            places << u"%1 %2 %3,%4 %5x%6 %7px %8"_s.arg(QString::fromLatin1(
-                                                             part->metaObject()->className()),
-                                                         part->objectName())
+            places << u"%1 %2 %3,%4 %5x%6 %7px %8"_s
+                          .arg(QString::fromLatin1(part->metaObject()->className()),
+                               part->objectName())
                           .arg(at.x())
                           .arg(at.y())
                           .arg(at.width())

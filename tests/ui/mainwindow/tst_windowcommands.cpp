@@ -228,14 +228,14 @@ void TestWindowCommands::boxTexts()
     const QStringList lawState = {"Stand: Pfändungsfreigrenzenbekanntmachung 2026,",
                                   "Tabellen bis 30.6.2027"};
     const QStringList help = helpText().split(QLatin1Char('\n'));
-    QCOMPARE(help, QStringList({"Bedienung:", "Menüs mit F5 oder rechter Maus",
-                                "oder Doppelklick aufs Formular,", "Auswahl über markierte Tasten,",
-                                "ShortCuts, Tabulator.", "", "Angaben ohne Gewähr und unter",
-                                "Ausschluss jeglicher Haftung!", "",
-                                "Jeden 1. Juli gilt eine neue Tabelle:",
-                                "mit einer neuen Programmversion",
-                                "oder über „Neue Tabelle eintragen …“.", ""})
-                           + lawState);
+    QCOMPARE(help,
+             QStringList(
+                 {"Bedienung:", "Menüs mit F5 oder rechter Maus", "oder Doppelklick aufs Formular,",
+                  "Auswahl über markierte Tasten,", "ShortCuts, Tabulator.", "",
+                  "Angaben ohne Gewähr und unter", "Ausschluss jeglicher Haftung!", "",
+                  "Jeden 1. Juli gilt eine neue Tabelle:", "mit einer neuen Programmversion",
+                  "oder über „Neue Tabelle eintragen …“.", ""}) +
+                 lawState);
     const QStringList about = aboutText().split(QLatin1Char('\n'));
     QCOMPARE(about.size(), 12);
     // The version the package, the version record and --version carry.

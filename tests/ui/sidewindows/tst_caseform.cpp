@@ -96,8 +96,8 @@ void TestCaseForm::labelsStandBesideTheirFields()
             textTop += (inside.height() - textHeight) / 2;
         else if (caption->alignment() & Qt::AlignBottom)
             textTop = inside.bottom() + 1 - textHeight;
-        const int lineMiddle = caption->mapTo(view, QPoint(0, textTop)).y() +
-                               caption->fontMetrics().height() / 2;
+        const int lineMiddle =
+            caption->mapTo(view, QPoint(0, textTop)).y() + caption->fontMetrics().height() / 2;
         const int fieldMiddle = field->mapTo(view, QPoint(0, field->height() / 2)).y();
         QVERIFY2(std::abs(lineMiddle - fieldMiddle) <= 1,
                  qPrintable(u"%1: line at %2, field at %3"_s.arg(caption->text())

@@ -163,7 +163,8 @@ void TestCaseWindows::netIncomeFromThePayslip()
         netIncomeLines(expected, Separators::regional()) +
         payslipAttachableLines(expected, calcPayslipAttachable(Table2026, 0, Week, expected), 0,
                                Separators::regional());
-    QCOMPARE(shownWay(window), (QStringList{netIncomeHeading(Table2026, Week)} + lines).join(u'\n'));
+    QCOMPARE(shownWay(window),
+             (QStringList{netIncomeHeading(Table2026, Week)} + lines).join(u'\n'));
     // What it computes for, from the main window, is shown and cannot be changed here.
     auto *choices = control<QLabel>(window, "mainWindowChoices");
     QCOMPARE(choices->text(), u"Aus dem Hauptfenster (dort zu ändern): Nettoeinkommen pro Woche, "
@@ -175,8 +176,9 @@ void TestCaseWindows::netIncomeFromThePayslip()
     m_form->controls().Zeitrahmen->setItemIndex(Month);
     m_form->controls().RadioGroup1->setItemIndex(2);
     QVERIFY(shownWay(window).startsWith(netIncomeHeading(Table2026, Month)));
-    QVERIFY2(choices->text().contains(u"Nettoeinkommen im Monat, Unterhaltspflicht für 2 Personen"_s),
-             qPrintable(choices->text()));
+    QVERIFY2(
+        choices->text().contains(u"Nettoeinkommen im Monat, Unterhaltspflicht für 2 Personen"_s),
+        qPrintable(choices->text()));
     QCOMPARE(window->netIncome().netCents, calcNetIncome(Table2026, Month, payslip).netCents);
 }
 
@@ -200,8 +202,8 @@ void TestCaseWindows::takenOverIncomeBringsItsWayIntoTheCalculation()
     CalculationWindow *calculation = m_form->sideWindows().calculationWindow();
     const QString shown = shownWay(calculation);
     QVERIFY2(shown.startsWith(shownWay(window) + u"\n\n"_s), qPrintable(shown));
-    QVERIFY(shown.endsWith(calculationLines(Table2026, 1, Month, 1605, Separators::regional())
-                               .join(u'\n')));
+    QVERIFY(shown.endsWith(
+        calculationLines(Table2026, 1, Month, 1605, Separators::regional()).join(u'\n')));
 
     // Another income is no longer that net income: its way goes.
     m_form->controls().Edit1->setFocus();
@@ -297,7 +299,8 @@ void TestCaseWindows::customaryFiguresSayTheUserJudges()
         const QString note = QString::fromLatin1(field) + u"Note"_s;
         QVERIFY2(window->findChild<QLabel *>(note), field);
         QVERIFY(window->findChild<QLabel *>(note)->text().startsWith(customaryNote()));
-        QVERIFY(control<CalcEdit>(window, field)->accessibleDescription().startsWith(customaryNote()));
+        QVERIFY(
+            control<CalcEdit>(window, field)->accessibleDescription().startsWith(customaryNote()));
     }
     // The lines a court draws stand beside their fields too, and are read to the screen reader.
     for (const char *field : {"allowancesEdit", "deductionsEdit", "payslipDeductionsEdit"}) {
@@ -306,9 +309,12 @@ void TestCaseWindows::customaryFiguresSayTheUserJudges()
         QCOMPARE(control<CalcEdit>(window, field)->accessibleDescription(),
                  window->findChild<QLabel *>(note)->text());
     }
-    QVERIFY(window->findChild<QLabel *>(u"allowancesEditNote"_s)->text().contains(u"10 AZR 859/16"_s));
-    QVERIFY(window->findChild<QLabel *>(u"deductionsEditNote"_s)->text().contains(u"10 AZR 59/12"_s));
-    for (const char *field : {"grossEdit", "overtimeEdit", "christmasBonusEdit", "continuedInsuranceEdit"})
+    QVERIFY(
+        window->findChild<QLabel *>(u"allowancesEditNote"_s)->text().contains(u"10 AZR 859/16"_s));
+    QVERIFY(
+        window->findChild<QLabel *>(u"deductionsEditNote"_s)->text().contains(u"10 AZR 59/12"_s));
+    for (const char *field :
+         {"grossEdit", "overtimeEdit", "christmasBonusEdit", "continuedInsuranceEdit"})
         QVERIFY2(!window->findChild<QLabel *>(QString::fromLatin1(field) + u"Note"_s), field);
     // Every field is named for the screen reader by its label.
     for (CalcEdit *field : window->findChildren<CalcEdit *>())
@@ -336,8 +342,10 @@ void TestCaseWindows::benefitsInKindAttachOnlyTheMoney()
     // One person: the table's 832,59 fits in the money and stands.
     m_form->controls().RadioGroup1->setItemIndex(1);
     QCOMPARE(qRound64(double(m_form->controls().Edit4->value()) * 100), qint64(83259));
-    QVERIFY(shownWay(calculation).endsWith(
-        u"= pfändbar aus dem in Geld zahlbaren Betrag: 832,59 € (§ 850e Nr. 3 S. 2 ZPO)"_s));
+    QVERIFY(
+        shownWay(calculation)
+            .endsWith(
+                u"= pfändbar aus dem in Geld zahlbaren Betrag: 832,59 € (§ 850e Nr. 3 S. 2 ZPO)"_s));
     // A typed income is no payslip's: the table alone.
     m_form->controls().RadioGroup1->setItemIndex(0);
     m_form->controls().Edit1->setFocus();
@@ -415,12 +423,13 @@ void TestCaseWindows::pkontoFollowsTablePeriodAndPersons()
     // 1.590,00 + 597,42 + 332,83 + 518 + 10 + 20 + 30 + 40
     QCOMPARE(expected.totalCents, 313825);
     QCOMPARE(window->amount().totalCents, expected.totalCents);
-    QCOMPARE(shownWay(window),
-             (QStringList{pkontoHeading(Table2026, 2)} + pkontoLines(expected, Separators::regional()))
-                 .join(u'\n'));
+    QCOMPARE(shownWay(window), (QStringList{pkontoHeading(Table2026, 2)} +
+                                pkontoLines(expected, Separators::regional()))
+                                   .join(u'\n'));
     // The increases need their proof at the bank (§ 903 ZPO); the basic amount does not.
     QVERIFY(shownWay(window).contains(u"Nachweis (§ 903 ZPO)"_s));
-    QVERIFY(shownWay(window).endsWith(u"Ohne Nachweis geschützt: 1.590,00 € (§ 899 Abs. 1 S. 1 ZPO)."_s));
+    QVERIFY(shownWay(window).endsWith(
+        u"Ohne Nachweis geschützt: 1.590,00 € (§ 899 Abs. 1 S. 1 ZPO)."_s));
 
     m_form->controls().RadioGroup1->setItemIndex(0);
     household.persons = 0;

@@ -1,6 +1,6 @@
 // The explanations window: its frame and controls, the text, and showing and hiding it.
-#include "ui/sidewindows/erl.h"
 #include "ui/look/fonts.h"
+#include "ui/sidewindows/erl.h"
 
 #include <QApplication>
 #include <QFrame>

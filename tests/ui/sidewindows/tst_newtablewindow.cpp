@@ -105,9 +105,7 @@ void TestNewTableWindow::typeIn(NewTableWindow *window, int period, int field, c
 {
     const TableDraft printed = announced();
     const TablePeriod printedPeriod = tablePeriodOf(printed);
-    auto edit = [&](const QString &name) {
-        return window->findChild<QLineEdit *>(name);
-    };
+    auto edit = [&](const QString &name) { return window->findChild<QLineEdit *>(name); };
     edit(u"gazetteEdit"_s)->setText(QString::fromStdString(printed.gazette));
     for (int p = 0; p < PayPeriodCount; ++p)
         for (int f = 0; f < AmountFieldCount; ++f)
@@ -119,8 +117,9 @@ void TestNewTableWindow::typeIn(NewTableWindow *window, int period, int field, c
     for (int p = 0; p < PayPeriodCount; ++p)
         for (int row = 0; row < LeastCheckRows; ++row) {
             const CheckRow &check = asked.checks[p][row];
-            const double amount = calcAttachableIn(printedPeriod.params[p], std::int16_t(check.persons),
-                                                   double(check.incomeCents) / 100);
+            const double amount =
+                calcAttachableIn(printedPeriod.params[p], std::int16_t(check.persons),
+                                 double(check.incomeCents) / 100);
             edit(fieldName("check", p, row))->setText(tableAmountText(std::llround(amount * 100)));
         }
 }

@@ -1,21 +1,21 @@
 // Printing from each side window into an output file that is a FIFO: OK in the print dialog
 // refuses it with the error box and leaves the dialog open, and nothing opens the FIFO, whose open
-// would wait for a reader with the whole program stopped. Linux only: Windows shows its own print dialog, which
-// asks for the file itself.
+// would wait for a reader with the whole program stopped. Linux only: Windows shows its own print
+// dialog, which asks for the file itself.
 #include "mainwindowfixture.h"
 #include "namedcontrol.h"
 #include "numericlocale.h"
-#include "ui/sidewindows/withoutprinter.h"
 #include "ui/mainwindow/hauptform.h"
-#include "ui/widgets/radiogroup.h"
 #include "ui/sidewindows/sidedialog.h"
+#include "ui/sidewindows/withoutprinter.h"
+#include "ui/widgets/radiogroup.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,7 +69,8 @@ public:
     bool openedForWriting() const { return m_opened; }
     bool stillAFifo() const
     {
-        struct stat info {};
+        struct stat info {
+        };
         return ::lstat(m_path.constData(), &info) == 0 && S_ISFIFO(info.st_mode);
     }
 
@@ -168,8 +169,9 @@ void TestPrintDialog::fifoIsRefusedInTheDialog()
     watcher.start(10);
     control<QPushButton>(view, "printButton")->click();
 
-    QCOMPARE(seen, QStringList{u"%1 ist keine gewöhnliche Datei und wird nicht überschrieben."_s
-                                   .arg(fifo)});
+    QCOMPARE(
+        seen,
+        QStringList{u"%1 ist keine gewöhnliche Datei und wird nicht überschrieben."_s.arg(fifo)});
     QCOMPARE(dialogsShown, 2);
     QVERIFY(!waiting.openedForWriting());
     QVERIFY(waiting.stillAFifo());

@@ -482,8 +482,8 @@ void TestCalcEdit::paste_data()
     QTest::newRow("Ctrl+V: an amount as shown, with its euro sign")
         << Paste::CtrlV << QString() << 0 << QString::fromUtf8("2.500,00 €") << "2500" << true
         << 2500.0;
-    QTest::newRow("Ctrl+V: a euro sign alone") << Paste::CtrlV << QString() << 0
-                                               << QString::fromUtf8("€") << "" << false << 0.0;
+    QTest::newRow("Ctrl+V: a euro sign alone")
+        << Paste::CtrlV << QString() << 0 << QString::fromUtf8("€") << "" << false << 0.0;
 }
 
 void TestCalcEdit::valueIsShownWhole_data()
@@ -625,17 +625,17 @@ void TestCalcEdit::amountsBeyondTheBoundAreRefused_data()
     QTest::newRow("pasting: 1e309") << Input::Pasting << "12"
                                     << "1e309"
                                     << "12" << 12.0;
-    QTest::newRow("pasting: the largest double") << Input::Pasting << "12" << largest << "12"
-                                                 << 12.0;
+    QTest::newRow("pasting: the largest double")
+        << Input::Pasting << "12" << largest << "12" << 12.0;
     QTest::newRow("pasting: the bound is taken") << Input::Pasting << ""
                                                  << "100.000.000,00"
                                                  << "100.000.000,00" << 1e8;
     QTest::newRow("pasting: a cent above the bound") << Input::Pasting << "12"
                                                      << "100000000,01"
                                                      << "12" << 12.0;
-    QTest::newRow("calculator: multiplied beyond") << Input::Calculator << "100000000"
-                                                   << QStringLiteral("*999999999999999").repeated(21)
-                                                   << "100000000" << 1e8;
+    QTest::newRow("calculator: multiplied beyond")
+        << Input::Calculator << "100000000" << QStringLiteral("*999999999999999").repeated(21)
+        << "100000000" << 1e8;
     QTest::newRow("calculator: squared up") << Input::Calculator << "5"
                                             << "999999999999999*=*=*=*=*="
                                             << "5" << 5.0;
@@ -913,8 +913,12 @@ void TestCalcEdit::calculatorHandsOnlyAnIncomeOver_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("display");
-    QTest::newRow("negative") << "" << "0-5" << "-5";
-    QTest::newRow("a cent above the bound") << "100000000" << "+0,01" << "100000000,01";
+    QTest::newRow("negative") << ""
+                              << "0-5"
+                              << "-5";
+    QTest::newRow("a cent above the bound") << "100000000"
+                                            << "+0,01"
+                                            << "100000000,01";
 }
 
 // Enter refuses a result that is no income, as often as it is pressed: the calculator stays open

@@ -15,9 +15,9 @@
 #include "ui/sidewindows/savedialog.h"
 #include "ui/sidewindows/withoutprinter.h"
 #include "ui/workspace/casedialogs.h"
-#include "ui/workspace/workspacestore.h"
 #include "ui/workspace/caseworkspace.h"
 #include "ui/workspace/workspacemodels.h"
+#include "ui/workspace/workspacestore.h"
 
 #include <QAction>
 #include <QDateEdit>
