@@ -1,11 +1,53 @@
 // The program's one type for an amount of money: whole cents, one conversion from and to euros,
-// one rounding rule (half away from zero), and arithmetic that stops rather than wraps.
+// one rounding rule (half away from zero, on the amount's decimal digits), and arithmetic that
+// stops rather than wraps.
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace trevalo {
+
+namespace detail {
+
+// std::to_chars is not constant-evaluable, so the digits are not written: the value is
+// compared with the half cents as values of its own type instead. Where the type's steps are
+// finer than a tenth of a cent, a value's shortest decimal lies on the value's side of every
+// half cent, unless it is the half cent itself, which it is exactly when the half cent's
+// nearest value is this value: so the cents are how many half cents have a nearest value at
+// or below it. That nearest value, (2c + 1) / 200, is one correctly rounded division of two
+// exact numbers. From 2^(digits - 5) cents on (2^48, some 2.8 trillion euros, for a double),
+// where the steps are coarser, the value itself is rounded.
+template <typename Float>
+constexpr std::optional<std::int64_t> decimalCents(Float euros, std::int64_t limitCents)
+{
+    const long double product = static_cast<long double>(euros) * 100;
+    // Also false for a value that is not a number.
+    if (!(product <= limitCents + 0.5L && product >= -limitCents - 0.5L))
+        return std::nullopt;
+    const bool negative = euros < 0;
+    const Float magnitude = negative ? -euros : euros;
+    const long double magnitudeCents = negative ? -product : product;
+    // Truncated: at most one cent from the result either way.
+    auto cents = static_cast<std::int64_t>(magnitudeCents);
+    if (cents < (std::int64_t{1} << (std::numeric_limits<Float>::digits - 5))) {
+        const auto halfCentAbove = [](std::int64_t whole) {
+            return static_cast<Float>(2 * whole + 1) / 200;
+        };
+        while (cents > 0 && magnitude < halfCentAbove(cents - 1))
+            --cents;
+        while (magnitude >= halfCentAbove(cents))
+            ++cents;
+    } else if (magnitudeCents - static_cast<long double>(cents) >= 0.5L) {
+        ++cents;
+    }
+    if (cents > limitCents)
+        return std::nullopt;
+    return negative ? -cents : cents;
+}
+
+} // namespace detail
 
 class Money
 {
@@ -13,28 +55,19 @@ public:
     constexpr Money() = default;
 
     static constexpr Money fromCents(std::int64_t cents) { return Money(cents); }
-    // An amount in euros rounded to the cent, half away from zero (a half cent to a whole one,
-    // a negative half cent to minus one); nothing for a value that is not a number or lies beyond
-    // ±LimitCents.
+    // An amount in euros rounded to the cent as its digits read: the shortest decimal that gives
+    // back the value (as std::to_chars writes it), rounded half away from zero. So 0.265 is 27
+    // cents and -0.005 is minus one, although the binary value nearest to 0.265 may lie a little
+    // below the half cent; the amount fields round their text by the same digits
+    // (roundToCents). Nothing for a value that is not a number or lies beyond ±LimitCents.
     // Constant-evaluable, since the tables derive their annexes from their amounts at compile time.
+    static constexpr std::optional<Money> fromEuros(double euros)
+    {
+        return fromOptionalCents(detail::decimalCents(euros, LimitCents));
+    }
     static constexpr std::optional<Money> fromEuros(long double euros)
     {
-        const long double product = euros * 100;
-        // Also false for a value that is not a number.
-        if (!(product <= LimitCents + 0.5L && product >= -LimitCents - 0.5L))
-            return std::nullopt;
-        // Taking off the whole part is exact, so this is std::round: half away from zero. The
-        // product of a two-decimal amount and 100 lies within a few units in the last place of
-        // the whole number, far from any half.
-        auto cents = static_cast<std::int64_t>(product);
-        const long double fraction = product - static_cast<long double>(cents);
-        if (fraction >= 0.5L)
-            ++cents;
-        else if (fraction <= -0.5L)
-            --cents;
-        if (cents > LimitCents || cents < -LimitCents)
-            return std::nullopt;
-        return Money(cents);
+        return fromOptionalCents(detail::decimalCents(euros, LimitCents));
     }
 
     constexpr std::int64_t cents() const { return m_cents; }
@@ -65,6 +98,11 @@ public:
 
 private:
     constexpr explicit Money(std::int64_t cents) : m_cents(cents) {}
+    static constexpr std::optional<Money> fromOptionalCents(std::optional<std::int64_t> cents)
+    {
+        return cents ? std::optional<Money>(Money(*cents)) : std::nullopt;
+    }
+
     std::int64_t m_cents = 0;
 };
 

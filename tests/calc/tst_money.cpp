@@ -4,15 +4,45 @@
 
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 using namespace trevalo;
 
 // The tables derive their annexes from their amounts at compile time, by the same rule.
 static_assert(Money::fromEuros(0.005L)->cents() == 1 && Money::fromEuros(-0.005L)->cents() == -1);
 static_assert(Money::fromEuros(1402.28)->cents() == 140228 && !Money::fromEuros(1e17L));
+// The double nearest to 2,675 lies below the half cent; its digits do not.
+static_assert(Money::fromEuros(2.675)->cents() == 268 && Money::fromEuros(-2.675)->cents() == -268);
+
+namespace {
+
+// The rule as it is stated: the shortest decimal that gives back the value, rounded to cents half
+// away from zero by its digits.
+template <typename Float> std::int64_t centsOfTheDigits(Float euros)
+{
+    char buffer[128];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, euros, std::chars_format::fixed);
+    std::string text(buffer, written.ptr);
+    const bool negative = text.front() == '-';
+    if (negative)
+        text.erase(0, 1);
+    const auto point = text.find('.');
+    std::string decimals = point == std::string::npos ? std::string() : text.substr(point + 1);
+    decimals += "000";
+    std::int64_t cents =
+        std::stoll(text.substr(0, point)) * 100 + (decimals[0] - '0') * 10 + (decimals[1] - '0');
+    if (decimals[2] >= '5')
+        ++cents;
+    return negative ? -cents : cents;
+}
+
+} // namespace
 
 class TestMoney : public QObject
 {
@@ -21,6 +51,9 @@ class TestMoney : public QObject
 private slots:
     void fromEurosRoundsHalfAwayFromZero_data();
     void fromEurosRoundsHalfAwayFromZero();
+    void fromEurosRoundsTheDigitsAsWritten_data();
+    void fromEurosRoundsTheDigitsAsWritten();
+    void fromEurosAgreesWithTheShortestDigitsAtEveryHalfCent();
     void fromEurosRefusesWhatIsNoAmount_data();
     void fromEurosRefusesWhatIsNoAmount();
     void scaledRoundsHalfAwayFromZero_data();
@@ -49,6 +82,53 @@ void TestMoney::fromEurosRoundsHalfAwayFromZero()
     const std::optional<Money> money = Money::fromEuros(euros);
     QVERIFY(money);
     QCOMPARE(money->cents(), cents);
+}
+
+// Half cents written with three decimals, whose nearest binary value lies below the half: typed
+// into a field or given on the command line (read as long double) or worked out as a double,
+// each is the cent its digits round to, as the field shows it.
+void TestMoney::fromEurosRoundsTheDigitsAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("cents");
+    QTest::newRow("0,265 (long double below the half)") << QByteArray("0.265") << qint64(27);
+    QTest::newRow("2,675 (double below the half)") << QByteArray("2.675") << qint64(268);
+    QTest::newRow("1,005") << QByteArray("1.005") << qint64(101);
+    QTest::newRow("0,285") << QByteArray("0.285") << qint64(29);
+    QTest::newRow("1,015") << QByteArray("1.015") << qint64(102);
+    QTest::newRow("-2,675") << QByteArray("-2.675") << qint64(-268);
+    QTest::newRow("-0,265") << QByteArray("-0.265") << qint64(-27);
+    QTest::newRow("1.402,285") << QByteArray("1402.285") << qint64(140229);
+    QTest::newRow("a billion and a half cent")
+        << QByteArray("1000000000.005") << qint64(100'000'000'001);
+    QTest::newRow("just below a half cent") << QByteArray("2.67499999") << qint64(267);
+    QTest::newRow("0,0049") << QByteArray("0.0049") << qint64(0);
+}
+
+void TestMoney::fromEurosRoundsTheDigitsAsWritten()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, cents);
+    QCOMPARE(Money::fromEuros(std::strtod(text.constData(), nullptr))->cents(), cents);
+    QCOMPARE(Money::fromEuros(std::strtold(text.constData(), nullptr))->cents(), cents);
+}
+
+// At each half cent of a spread of amounts up to well beyond every bound, the binary values at it
+// and next to it on either side: fromEuros gives what the digits std::to_chars writes round to.
+void TestMoney::fromEurosAgreesWithTheShortestDigitsAtEveryHalfCent()
+{
+    for (std::int64_t cents = 0; cents < (std::int64_t{1} << 47); cents = cents * 5 / 4 + 3) {
+        const double half = static_cast<double>(2 * cents + 1) / 200;
+        const long double longHalf = static_cast<long double>(2 * cents + 1) / 200;
+        for (const double euros :
+             {std::nextafter(half, 0.0), half, std::nextafter(half, 1e300), -half}) {
+            QCOMPARE(Money::fromEuros(euros)->cents(), centsOfTheDigits(euros));
+        }
+        for (const long double euros : {std::nextafter(longHalf, 0.0L), longHalf,
+                                        std::nextafter(longHalf, 1e300L), -longHalf}) {
+            QCOMPARE(Money::fromEuros(euros)->cents(), centsOfTheDigits(euros));
+        }
+    }
 }
 
 void TestMoney::fromEurosRefusesWhatIsNoAmount_data()
