@@ -116,34 +116,37 @@ int netIncomeLineSign(NetIncomeLine line)
     return 0;
 }
 
-NetIncome calcNetIncome(std::int16_t table, std::int16_t period, const Payslip &payslip)
-{
-    NetIncome result;
-    if (findTablePeriod(table) == nullptr || period < 0 || period >= PayPeriodCount)
-        return result;
+namespace {
 
+// The payslip's figures as typed: each within its bound, the items within the gross.
+NetIncomeStatus checkPayslip(const Payslip &payslip)
+{
     for (std::int64_t amount :
          {payslip.grossCents, payslip.overtimeCents, payslip.holidayAndLoyaltyCents,
           payslip.allowancesCents, payslip.christmasBonusCents, payslip.fullyExemptCents,
           payslip.deductionsCents, payslip.wholeGrossDeductionsCents,
           payslip.continuedInsuranceCents, payslip.privateInsuranceCents,
           payslip.benefitsInKindCents, payslip.monthlyIncomeCents.value_or(0)}) {
-        if (amount < 0 || amount > MaxPayslipCents) {
-            result.status = NetIncomeStatus::AmountOutOfRange;
-            return result;
-        }
+        if (amount < 0 || amount > MaxPayslipCents)
+            return NetIncomeStatus::AmountOutOfRange;
     }
     // Each item is a part of the gross: together they cannot exceed it.
     if (payslip.overtimeCents + payslip.holidayAndLoyaltyCents + payslip.allowancesCents +
             payslip.christmasBonusCents + payslip.fullyExemptCents >
-        payslip.grossCents) {
-        result.status = NetIncomeStatus::ItemsExceedGross;
-        return result;
-    }
+        payslip.grossCents)
+        return NetIncomeStatus::ItemsExceedGross;
+    return NetIncomeStatus::Ok;
+}
 
-    std::vector<NetIncomeStep> way;
-    way.push_back({NetIncomeLine::Gross, payslip.grossCents, "§ 850 Abs. 2 ZPO"});
+struct ExemptParts {
+    NetIncomeStatus status = NetIncomeStatus::Ok;
+    std::int64_t cents = 0;
+};
 
+// The parts of the gross that § 850a ZPO exempts, each with its line on the way, and their sum.
+ExemptParts exemptParts(std::int16_t table, std::int16_t period, const Payslip &payslip,
+                        std::vector<NetIncomeStep> &way)
+{
     // § 850a Nr. 1 ZPO: "zur Hälfte die für die Leistung von Mehrarbeitsstunden gezahlten Teile
     // des Arbeitseinkommens". An odd cent goes to the exempt half, in the debtor's favour.
     const std::int64_t overtime = (payslip.overtimeCents + 1) / 2;
@@ -159,10 +162,8 @@ NetIncome calcNetIncome(std::int16_t table, std::int16_t period, const Payslip &
     std::int64_t christmas = 0;
     if (payslip.christmasBonusCents > 0) {
         ChristmasBound bound = christmasBound(table, period, payslip);
-        if (bound.status != NetIncomeStatus::Ok) {
-            result.status = bound.status;
-            return result;
-        }
+        if (bound.status != NetIncomeStatus::Ok)
+            return {bound.status};
         christmas = std::min(payslip.christmasBonusCents, bound.boundCents);
         way.insert(way.end(), bound.lines.begin(), bound.lines.end());
         way.push_back({NetIncomeLine::ChristmasBonus, christmas, bound.lines.back().paragraph});
@@ -170,8 +171,30 @@ NetIncome calcNetIncome(std::int16_t table, std::int16_t period, const Payslip &
     if (payslip.fullyExemptCents > 0)
         way.push_back({NetIncomeLine::FullyExempt, payslip.fullyExemptCents, "§ 850a Nr. 5-8 ZPO"});
 
-    const std::int64_t exempt = overtime + payslip.holidayAndLoyaltyCents +
-                                payslip.allowancesCents + christmas + payslip.fullyExemptCents;
+    return {NetIncomeStatus::Ok, overtime + payslip.holidayAndLoyaltyCents +
+                                     payslip.allowancesCents + christmas +
+                                     payslip.fullyExemptCents};
+}
+
+} // namespace
+
+NetIncome calcNetIncome(std::int16_t table, std::int16_t period, const Payslip &payslip)
+{
+    NetIncome result;
+    if (findTablePeriod(table) == nullptr || period < 0 || period >= PayPeriodCount)
+        return result;
+    result.status = checkPayslip(payslip);
+    if (result.status != NetIncomeStatus::Ok)
+        return result;
+
+    std::vector<NetIncomeStep> way;
+    way.push_back({NetIncomeLine::Gross, payslip.grossCents, "§ 850 Abs. 2 ZPO"});
+    const ExemptParts parts = exemptParts(table, period, payslip, way);
+    if (parts.status != NetIncomeStatus::Ok) {
+        result.status = parts.status;
+        return result;
+    }
+    const std::int64_t exempt = parts.cents;
     const std::int64_t attachableGross = payslip.grossCents - exempt;
     // § 850e Nr. 1 S. 1 ZPO with BAG 17.4.2013 - 10 AZR 59/12 (net method): the exempt parts
     // leave the gross at their gross amount, and only the taxes and contributions due on what
