@@ -60,92 +60,11 @@ NewTableWindow::NewTableWindow(QWidget *mainWindow) : SideDialog(mainWindow, Qt:
     setObjectName(u"NewTable"_s);
     setWindowTitle(u"Neue Pfändungstabelle eintragen"_s);
 
-    const TablePeriod &newest = newestTablePeriod();
-    auto *form = new QFormLayout;
-    m_name = new QLineEdit(u"Pfändungsfreigrenzenbekanntmachung %1"_s.arg(newest.days.last.year));
-    m_name->setObjectName(u"nameEdit"_s);
-    m_gazette = new QLineEdit;
-    m_gazette->setObjectName(u"gazetteEdit"_s);
-    m_gazette->setPlaceholderText(u"BGBl. %1 I Nr. …"_s.arg(newest.days.last.year));
-    m_firstDay = new QLineEdit(tableDayText({newest.days.last.year, 7, 1}));
-    m_firstDay->setObjectName(u"firstDayEdit"_s);
-    m_lastDay = new QLabel;
-    m_lastDay->setObjectName(u"lastDayLabel"_s);
-    form->addRow(u"&Bekanntmachung:"_s, m_name);
-    form->addRow(u"&Fundstelle:"_s, m_gazette);
-    form->addRow(u"Gilt &ab:"_s, m_firstDay);
-    form->addRow(u"Gilt bis:"_s, m_lastDay);
-
-    // The twelve amounts, a column per pay period, as the announcement lists them.
-    auto *amounts = new QGridLayout;
-    amounts->addWidget(new QLabel(u"Beträge der Bekanntmachung in Euro"_s), 0, 0);
-    for (int column = 0; column < PayPeriodCount; ++column)
-        amounts->addWidget(new QLabel(payPeriodSection(Columns[column])), 0, 1 + column,
-                           Qt::AlignHCenter);
-    for (int field = 0; field < AmountFieldCount; ++field) {
-        auto *label = new QLabel(amountFieldName(static_cast<AmountField>(field)) + u':');
-        amounts->addWidget(label, 1 + field, 0);
-        for (int column = 0; column < PayPeriodCount; ++column) {
-            auto *edit = new QLineEdit;
-            edit->setObjectName(objectNameOf("amount", Columns[column], field));
-            edit->setAlignment(Qt::AlignRight);
-            edit->setAccessibleName(
-                u"%1, %2"_s.arg(amountFieldName(static_cast<AmountField>(field)),
-                                payPeriodSection(Columns[column])));
-            m_amounts[static_cast<std::size_t>(Columns[column])][static_cast<std::size_t>(field)] =
-                edit;
-            amounts->addWidget(edit, 1 + field, 1 + column);
-            if (column == 0)
-                label->setBuddy(edit);
-        }
-    }
-
-    // The rows of the printed annex, chosen by the window from the amounts typed.
-    auto *checks = new QGridLayout;
-    checks->addWidget(new QLabel(u"Pfändbar laut gedruckter Tabelle der Bekanntmachung:"_s), 0, 0,
-                      1, 2 * PayPeriodCount);
-    for (int column = 0; column < PayPeriodCount; ++column) {
-        const auto period = static_cast<std::size_t>(Columns[column]);
-        for (int row = 0; row < LeastCheckRows; ++row) {
-            auto *label = new QLabel;
-            label->setObjectName(objectNameOf("checkLabel", Columns[column], row));
-            auto *edit = new QLineEdit;
-            edit->setObjectName(objectNameOf("check", Columns[column], row));
-            edit->setAlignment(Qt::AlignRight);
-            label->setBuddy(edit);
-            m_checkLabels[period][static_cast<std::size_t>(row)] = label;
-            m_checkAmounts[period][static_cast<std::size_t>(row)] = edit;
-            checks->addWidget(label, 1 + row, 2 * column);
-            checks->addWidget(edit, 1 + row, 2 * column + 1);
-            connect(edit, &QLineEdit::textChanged, this, [this] { m_report->clear(); });
-        }
-    }
-
-    m_annexModel = new AnnexModel(this);
-    m_annexView = new QTableView;
-    m_annexView->setObjectName(u"annexView"_s);
-    m_annexView->setAccessibleName(u"Monatstabelle aus den Beträgen"_s);
-    m_annexView->setModel(m_annexModel);
-    m_annexView->verticalHeader()->hide();
-    m_annexView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_annexView->setMinimumWidth(560);
-
-    m_report = new QPlainTextEdit;
-    m_report->setObjectName(u"reportText"_s);
-    m_report->setAccessibleName(u"Prüfung"_s);
-    m_report->setReadOnly(true);
-    m_report->setMaximumHeight(110);
-
-    m_save = new QPushButton(u"Prüfen und &speichern"_s);
-    m_save->setObjectName(u"saveButton"_s);
-    auto *close = new QPushButton(u"S&chließen"_s);
-    close->setObjectName(u"closeButton"_s);
-    connect(m_save, &QPushButton::clicked, this, &NewTableWindow::save);
-    connect(close, &QPushButton::clicked, this, &QWidget::hide);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(close);
+    QFormLayout *form = makeHeadFields();
+    QGridLayout *amounts = makeAmountFields();
+    QGridLayout *checks = makeCheckFields();
+    makeAnnexAndReport();
+    QHBoxLayout *buttons = makeButtons();
 
     auto *left = new QVBoxLayout;
     left->addLayout(form);
@@ -176,6 +95,116 @@ NewTableWindow::NewTableWindow(QWidget *mainWindow) : SideDialog(mainWindow, Qt:
         m_report->setPlainText(u"Nicht übernommen:\n"_s + tableFolderProblems().join(u'\n'));
     m_gazette->setFocus();
     resize(1180, 640);
+}
+
+QFormLayout *NewTableWindow::makeHeadFields()
+{
+    const TablePeriod &newest = newestTablePeriod();
+    auto *form = new QFormLayout;
+    m_name = new QLineEdit(u"Pfändungsfreigrenzenbekanntmachung %1"_s.arg(newest.days.last.year));
+    m_name->setObjectName(u"nameEdit"_s);
+    m_gazette = new QLineEdit;
+    m_gazette->setObjectName(u"gazetteEdit"_s);
+    m_gazette->setPlaceholderText(u"BGBl. %1 I Nr. …"_s.arg(newest.days.last.year));
+    m_firstDay = new QLineEdit(tableDayText({newest.days.last.year, 7, 1}));
+    m_firstDay->setObjectName(u"firstDayEdit"_s);
+    m_lastDay = new QLabel;
+    m_lastDay->setObjectName(u"lastDayLabel"_s);
+    form->addRow(u"&Bekanntmachung:"_s, m_name);
+    form->addRow(u"&Fundstelle:"_s, m_gazette);
+    form->addRow(u"Gilt &ab:"_s, m_firstDay);
+    form->addRow(u"Gilt bis:"_s, m_lastDay);
+
+    return form;
+}
+
+// The twelve amounts, a column per pay period, as the announcement lists them.
+QGridLayout *NewTableWindow::makeAmountFields()
+{
+    auto *amounts = new QGridLayout;
+    amounts->addWidget(new QLabel(u"Beträge der Bekanntmachung in Euro"_s), 0, 0);
+    for (int column = 0; column < PayPeriodCount; ++column)
+        amounts->addWidget(new QLabel(payPeriodSection(Columns[column])), 0, 1 + column,
+                           Qt::AlignHCenter);
+    for (int field = 0; field < AmountFieldCount; ++field) {
+        auto *label = new QLabel(amountFieldName(static_cast<AmountField>(field)) + u':');
+        amounts->addWidget(label, 1 + field, 0);
+        for (int column = 0; column < PayPeriodCount; ++column) {
+            auto *edit = new QLineEdit;
+            edit->setObjectName(objectNameOf("amount", Columns[column], field));
+            edit->setAlignment(Qt::AlignRight);
+            edit->setAccessibleName(
+                u"%1, %2"_s.arg(amountFieldName(static_cast<AmountField>(field)),
+                                payPeriodSection(Columns[column])));
+            m_amounts[static_cast<std::size_t>(Columns[column])][static_cast<std::size_t>(field)] =
+                edit;
+            amounts->addWidget(edit, 1 + field, 1 + column);
+            if (column == 0)
+                label->setBuddy(edit);
+        }
+    }
+
+    return amounts;
+}
+
+// The rows of the printed annex, chosen by the window from the amounts typed.
+QGridLayout *NewTableWindow::makeCheckFields()
+{
+    auto *checks = new QGridLayout;
+    checks->addWidget(new QLabel(u"Pfändbar laut gedruckter Tabelle der Bekanntmachung:"_s), 0, 0,
+                      1, 2 * PayPeriodCount);
+    for (int column = 0; column < PayPeriodCount; ++column) {
+        const auto period = static_cast<std::size_t>(Columns[column]);
+        for (int row = 0; row < LeastCheckRows; ++row) {
+            auto *label = new QLabel;
+            label->setObjectName(objectNameOf("checkLabel", Columns[column], row));
+            auto *edit = new QLineEdit;
+            edit->setObjectName(objectNameOf("check", Columns[column], row));
+            edit->setAlignment(Qt::AlignRight);
+            label->setBuddy(edit);
+            m_checkLabels[period][static_cast<std::size_t>(row)] = label;
+            m_checkAmounts[period][static_cast<std::size_t>(row)] = edit;
+            checks->addWidget(label, 1 + row, 2 * column);
+            checks->addWidget(edit, 1 + row, 2 * column + 1);
+            connect(edit, &QLineEdit::textChanged, this, [this] { m_report->clear(); });
+        }
+    }
+
+    return checks;
+}
+
+void NewTableWindow::makeAnnexAndReport()
+{
+    m_annexModel = new AnnexModel(this);
+    m_annexView = new QTableView;
+    m_annexView->setObjectName(u"annexView"_s);
+    m_annexView->setAccessibleName(u"Monatstabelle aus den Beträgen"_s);
+    m_annexView->setModel(m_annexModel);
+    m_annexView->verticalHeader()->hide();
+    m_annexView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_annexView->setMinimumWidth(560);
+
+    m_report = new QPlainTextEdit;
+    m_report->setObjectName(u"reportText"_s);
+    m_report->setAccessibleName(u"Prüfung"_s);
+    m_report->setReadOnly(true);
+    m_report->setMaximumHeight(110);
+}
+
+QHBoxLayout *NewTableWindow::makeButtons()
+{
+    m_save = new QPushButton(u"Prüfen und &speichern"_s);
+    m_save->setObjectName(u"saveButton"_s);
+    auto *close = new QPushButton(u"S&chließen"_s);
+    close->setObjectName(u"closeButton"_s);
+    connect(m_save, &QPushButton::clicked, this, &NewTableWindow::save);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_save);
+    buttons->addWidget(close);
+
+    return buttons;
 }
 
 TableDraft NewTableWindow::draft() const

@@ -10,6 +10,9 @@
 
 #include <array>
 
+class QFormLayout;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,6 +40,13 @@ signals:
     void added(int table);
 
 private:
+    // The parts of the window, made in this order by the constructor.
+    QFormLayout *makeHeadFields();
+    QGridLayout *makeAmountFields();
+    QGridLayout *makeCheckFields();
+    void makeAnnexAndReport();
+    QHBoxLayout *makeButtons();
+
     void showAnnex();
     void save();
     // The rows the window asks for: the first for no person, a middle one for two persons and the
