@@ -149,7 +149,7 @@ std::variant<PayrollRun, QStringList> computePayroll(CaseStore &store, const Per
                                 QStringLiteral("Fall %1: %2").arg(staffNumber, error->message));
             continue;
         }
-        MonthPreview &preview = std::get<MonthPreview>(previewed);
+        auto &preview = std::get<MonthPreview>(previewed);
         run.entries.push_back({caseId, entered});
         run.cases.push_back({std::move(preview.theCase), std::move(preview.split)});
         byStaffNumber.erase(found);

@@ -94,6 +94,7 @@ std::vector<ClaimInRank> claimsInRank(const Case &theCase)
     }
     monthsplit::rankParticipants(ranked, rules);
     std::vector<ClaimInRank> result;
+    result.reserve(ranked.size() + unranked.size());
     for (const monthsplit::Participant &participant : ranked)
         result.push_back(
             {static_cast<int>(participant.claim), participant.rank, participant.group + 1});

@@ -61,9 +61,8 @@ QString CaseDatabase::defaultPath()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/faelle.sqlite");
 }
 
-CaseDatabase::CaseDatabase(const QString &path, QSqlDatabase db, ChangeSource source)
-    : m_path(path), m_db(std::move(db)),
-      m_user(source.user.isEmpty() ? systemUserName() : source.user),
+CaseDatabase::CaseDatabase(const QString &path, const QSqlDatabase &db, ChangeSource source)
+    : m_path(path), m_db(db), m_user(source.user.isEmpty() ? systemUserName() : source.user),
       m_clock(source.clock ? std::move(source.clock)
                            : [] { return QDateTime::currentDateTimeUtc(); })
 {}

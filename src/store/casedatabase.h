@@ -61,7 +61,7 @@ public:
     const QString &user() const { return m_user; }
 
 private:
-    CaseDatabase(const QString &path, QSqlDatabase db, ChangeSource source);
+    CaseDatabase(const QString &path, const QSqlDatabase &db, ChangeSource source);
     static StoreResult<std::unique_ptr<CaseDatabase>> openFile(const QString &path,
                                                                ChangeSource source, int upTo);
 

@@ -43,7 +43,7 @@ QString askSaveFileName(QWidget *window, const QString &caption, const QString &
 
 QString askOpenFileName(QWidget *window, const QString &caption, const QString &filter)
 {
-    const QString path = QFileDialog::getOpenFileName(window, caption, proposedFolder(), filter);
+    QString path = QFileDialog::getOpenFileName(window, caption, proposedFolder(), filter);
     if (!path.isEmpty())
         folders().last = QFileInfo(path).absolutePath();
     return path;

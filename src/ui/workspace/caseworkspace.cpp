@@ -300,7 +300,7 @@ void CaseWorkspace::createViews()
             const QModelIndex current = m_caseView->currentIndex();
             if (!current.isValid())
                 return;
-            const CaseId id = current.data(CaseListModel::IdRole).value<CaseId>();
+            const auto id = current.data(CaseListModel::IdRole).value<CaseId>();
             if (!m_current || m_current->id != id)
                 openCase(id);
         },
@@ -430,7 +430,7 @@ void CaseWorkspace::showMonthDetail()
                                         : QString());
         return;
     }
-    const std::size_t index = std::size_t(month);
+    const auto index = std::size_t(month);
     const PeriodKey &period = m_current->data.months[index].period;
     QStringList lines;
     if (m_current->booked[index]) {

@@ -105,7 +105,7 @@ QString workspaceUserName()
 {
     // The login's own variables first; a service started without them still names someone.
     for (const char *name : {"USER", "LOGNAME", "USERNAME"})
-        if (const QString user = qEnvironmentVariable(name); !user.isEmpty())
+        if (QString user = qEnvironmentVariable(name); !user.isEmpty())
             return user;
     return QStringLiteral("unbekannt");
 }
