@@ -128,7 +128,7 @@ DeclarationDue declarationDue(CalendarDate served, CalendarDate today)
     due.deadline = declarationDeadline(served);
     due.daysLeft = daysBetween(today, due.deadline);
     due.passed = due.daysLeft < 0;
-    due.near = !due.passed && due.daysLeft <= DeclarationNearDays;
+    due.soon = !due.passed && due.daysLeft <= DeclarationNearDays;
     return due;
 }
 

@@ -43,7 +43,7 @@ inline constexpr int DeclarationNearDays = 3;
 struct DeclarationDue {
     CalendarDate deadline{};
     long daysLeft = 0; // from today to the deadline; negative once it has passed
-    bool near = false; // 0 to DeclarationNearDays days left
+    bool soon = false; // 0 to DeclarationNearDays days left ("near" is a macro of windows.h)
     bool passed = false;
 };
 DeclarationDue declarationDue(CalendarDate served, CalendarDate today);

@@ -259,7 +259,7 @@ QString declarationDueText(const DeclarationDue &due)
                          : due.daysLeft == 1 ? QStringLiteral("noch 1 Tag")
                                              : QStringLiteral("noch %1 Tage").arg(due.daysLeft);
     return QStringLiteral("%1, %2%3")
-        .arg(deadline, left, due.near ? QStringLiteral(" – bald fällig") : QString());
+        .arg(deadline, left, due.soon ? QStringLiteral(" – bald fällig") : QString());
 }
 
 Paper declarationDraft(const Employer &employer, const Case &theCase, std::size_t claim,

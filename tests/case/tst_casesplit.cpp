@@ -160,7 +160,7 @@ void TestCaseSplit::declarationDue_data()
 {
     QTest::addColumn<CalendarDate>("today");
     QTest::addColumn<int>("daysLeft");
-    QTest::addColumn<bool>("near");
+    QTest::addColumn<bool>("soon");
     QTest::addColumn<bool>("passed");
     // Served 2.11.2026: deadline Monday 16.11.2026.
     QTest::newRow("the day of service") << CalendarDate{2026, 11, 2} << 14 << false << false;
@@ -175,12 +175,12 @@ void TestCaseSplit::declarationDue()
 {
     QFETCH(CalendarDate, today);
     QFETCH(int, daysLeft);
-    QFETCH(bool, near);
+    QFETCH(bool, soon);
     QFETCH(bool, passed);
     const DeclarationDue due = trevalo::declarationDue(CalendarDate{2026, 11, 2}, today);
     QCOMPARE(due.deadline.day, 16);
     QCOMPARE(due.daysLeft, long(daysLeft));
-    QCOMPARE(due.near, near);
+    QCOMPARE(due.soon, soon);
     QCOMPARE(due.passed, passed);
 }
 
