@@ -1,10 +1,10 @@
 #include "ui/export/annexprint.h"
+#include "ui/export/printout.h"
 
 #include "report/reports.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -172,16 +172,8 @@ void printAnnex(QPagedPaintDevice &device, const AnnexTable &annex)
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     painter.setPen(QPen(Qt::black, 0.5));
     const PageLayout layout(device.pageLayout().paintRect(QPageLayout::Point).size(), annex);
-    const QPageRanges chosen = device.pageRanges();
-    bool painted = false;
-    for (int page = 1; page <= layout.pageCount(); ++page) {
-        if (!chosen.isEmpty() && !chosen.contains(page))
-            continue;
-        if (painted)
-            device.newPage();
-        layout.paintPage(painter, page);
-        painted = true;
-    }
+    paintChosenPages(device, layout.pageCount(),
+                     [&](int page) { layout.paintPage(painter, page); });
 }
 
 } // namespace trevalo

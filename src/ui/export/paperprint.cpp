@@ -1,11 +1,11 @@
 #include "ui/export/paperprint.h"
 
 #include "ui/export/annexprint.h"
+#include "ui/export/printout.h"
 #include "ui/export/wholefile.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -126,16 +126,8 @@ void printPaper(QPagedPaintDevice &device, const Paper &paper)
         return;
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     const PaperLayout layout(device.pageLayout().paintRect(QPageLayout::Point).size(), paper);
-    const QPageRanges chosen = device.pageRanges();
-    bool painted = false;
-    for (int page = 1; page <= layout.pageCount(); ++page) {
-        if (!chosen.isEmpty() && !chosen.contains(page))
-            continue;
-        if (painted)
-            device.newPage();
-        layout.paintPage(painter, page);
-        painted = true;
-    }
+    paintChosenPages(device, layout.pageCount(),
+                     [&](int page) { layout.paintPage(painter, page); });
 }
 
 PagePainter paperPainter(const Paper &paper)

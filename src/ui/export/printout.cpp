@@ -47,6 +47,21 @@ bool printDocument(QPrinter &printer, const PagePainter &paint, QString &error)
                           error);
 }
 
+void paintChosenPages(QPagedPaintDevice &device, int count,
+                      const std::function<void(int page)> &paintPage)
+{
+    const QPageRanges chosen = device.pageRanges();
+    bool painted = false;
+    for (int page = 1; page <= count; ++page) {
+        if (!chosen.isEmpty() && !chosen.contains(page))
+            continue;
+        if (painted)
+            device.newPage();
+        paintPage(page);
+        painted = true;
+    }
+}
+
 PagePainter titledTextPainter(const QString &title, const QString &text, const QFont &font)
 {
     // Laid out once, however often the painter runs.

@@ -24,6 +24,11 @@ using PagePainter = std::function<void(QPagedPaintDevice &)>;
 // on like's page layout, resolution and page ranges (the print dialog's choice).
 QByteArray pdfBytes(const QString &title, const PagePainter &paint, const QPrinter *like = nullptr);
 
+// Calls paintPage for each of pages 1 to count that the device's page ranges choose (all where
+// none are chosen), with a new page of the device between two of them.
+void paintChosenPages(QPagedPaintDevice &device, int count,
+                      const std::function<void(int page)> &paintPage);
+
 // Prints to printer, or to its output file. False with error set where the file could not be
 // written whole; the file is then as it was.
 bool printDocument(QPrinter &printer, const PagePainter &paint, QString &error);
