@@ -1,5 +1,6 @@
-// The main window's handlers: activation, close, the selectors and the income, the panel and
-// the context menu's commands. The window is built in hauptformcontrols.cpp.
+// The main window's handlers: activation, close, the selectors and the income, the panel, a new
+// table period and an adopted net income. The window is built in hauptformcontrols.cpp, its
+// context menu's commands are in hauptformmenu.cpp.
 #include "ui/mainwindow/hauptform.h"
 
 #include "calc/calc.h"
@@ -10,11 +11,7 @@
 #include "settings/settings.h"
 #include "ui/look/handcursor.h"
 #include "ui/look/scalewindow.h"
-#include "ui/look/stayontop.h"
 #include "ui/mainwindow/accessiblenames.h"
-#include "ui/mainwindow/informationbox.h"
-#include "ui/mainwindow/infotexts.h"
-#include "ui/mainwindow/maker.h"
 #include "ui/mainwindow/state.h"
 #include "ui/widgets/calcedit.h"
 #include "ui/widgets/errorbox.h"
@@ -23,16 +20,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QScreen>
 #include <QToolButton>
-#include <QToolTip>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -109,11 +100,6 @@ void THauptForm::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-}
-
-void THauptForm::contextMenuEvent(QContextMenuEvent *event)
-{
-    m_ui.PopupMenu2->popup(event->globalPos());
 }
 
 int THauptForm::CurrentTable() const
@@ -299,86 +285,6 @@ void THauptForm::grossClick()
     }
 }
 
-void THauptForm::Ontop1Click()
-{
-    setStayOnTop(this, !staysOnTop(this));
-}
-
-// The check mark of Tooltips1 is the switch that the window's HintSwitch reads for every hint.
-void THauptForm::Tooltips1Click()
-{
-    if (!m_ui.Tooltips1->isChecked())
-        QToolTip::hideText();
-}
-
-void THauptForm::openMenuAtAnchor()
-{
-    m_ui.PopupMenu2->exec(pos() + QPoint(10, 40));
-}
-
-void THauptForm::FormKeyDown(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F5) // with any modifiers
-        openMenuAtAnchor();
-}
-
-// FormDblClick. Controls that do not use a double-click pass it on to the window, so the place
-// tells where it came from: the window's free surface, Label1 or Label2 open the menu.
-void THauptForm::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    const QPoint at = event->position().toPoint();
-    const QWidget *target = childAt(at);
-    if (rect().contains(at) &&
-        (target == nullptr || target == m_ui.Label1 || target == m_ui.Label2))
-        openMenuAtAnchor();
-}
-
-// Ends the program without the close handler, so nothing is stored.
-void THauptForm::rausClick()
-{
-    QCoreApplication::exit(0);
-}
-
-void THauptForm::Hilfe1Click()
-{
-    showInformation(this, helpText());
-}
-
-void THauptForm::ber1Click()
-{
-    showInformation(this, aboutText());
-}
-
-void THauptForm::Erluterungen1Click()
-{
-    m_sideWindows->showExplanations();
-}
-
-void THauptForm::openCalculation()
-{
-    m_sideWindows->showCalculation();
-}
-
-void THauptForm::openTable()
-{
-    m_sideWindows->showAnnex();
-}
-
-void THauptForm::openNetIncome()
-{
-    m_sideWindows->showNetIncome();
-}
-
-void THauptForm::openPKonto()
-{
-    m_sideWindows->showPKonto();
-}
-
-void THauptForm::openNewTable()
-{
-    m_sideWindows->showNewTable();
-}
-
 void THauptForm::tablePeriodsChanged()
 {
     // A panel not made yet gets every period's item when it is made.
@@ -398,12 +304,6 @@ void THauptForm::adoptIncome(const NetIncome &netIncome, const Selection &worked
     m_ui.Edit1->setValue(Money::fromCents(netIncome.netCents).euros());
     // The income may have been in the field already, which recalculates nothing.
     Recalculate();
-}
-
-// A browser that cannot be started shows its own message, if any; the program shows none.
-void THauptForm::Label8Click()
-{
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(MakerWebAddress)));
 }
 
 } // namespace trevalo

@@ -1,6 +1,7 @@
 // The main window: the income, the three selectors, the attachable amount, the panel with the
 // table period, the clock and the info page, and the window's context menu. Built in
-// hauptformcontrols.cpp; its handlers are in hauptform.cpp.
+// hauptformcontrols.cpp; its handlers are in hauptform.cpp, its context menu's commands in
+// hauptformmenu.cpp.
 // The controls keep the names of the original design: hauptformcontrols.h says what each one is.
 #pragma once
 

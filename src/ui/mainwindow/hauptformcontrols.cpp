@@ -1,5 +1,6 @@
 // The construction of the main window: every control at its design place, with its font, colour,
-// texts and handler, page by page, and the menus. The handlers are in hauptform.cpp.
+// texts and handler, page by page, and the menus. The handlers are in hauptform.cpp and
+// hauptformmenu.cpp.
 #include "ui/mainwindow/hauptform.h"
 
 #include "calc/tables.h"
