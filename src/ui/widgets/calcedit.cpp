@@ -114,6 +114,12 @@ void CalcEdit::keyPressEvent(QKeyEvent *event)
         type(typed);
 }
 
+void CalcEdit::mousePressEvent(QMouseEvent *event)
+{
+    m_selectOnReturn = false;
+    QLineEdit::mousePressEvent(event);
+}
+
 void CalcEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     // The middle button pastes the X11 selection.
@@ -147,7 +153,7 @@ void CalcEdit::focusInEvent(QFocusEvent *event)
         rewrite(plainAmountText(m_value, Separators::regional()));
     }
     QLineEdit::focusInEvent(event);
-    if (std::exchange(m_selectOnReturn, false))
+    if (m_selectOnReturn)
         selectAll();
     if (entering)
         emit entered();
@@ -289,6 +295,7 @@ bool CalcEdit::leave()
     // The value is that of the text, rounded to the cent as the field shows it; a text the
     // program set while the value was held may say another.
     m_editing = false;
+    m_selectOnReturn = false;
     const bool changes = *value != m_value;
     storeValue(*value);
     rewrite(plainAmountText(*value, separators)); // below a cent: empty, as for 0

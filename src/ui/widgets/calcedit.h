@@ -84,6 +84,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -120,7 +121,7 @@ private:
     long double m_value = 0;
     bool m_editing = false;        // between entering and leaving: the text is shown as it is
     bool m_holdValue = false;      // the field writes its own text: keep the value, notify nobody
-    bool m_selectOnReturn = false; // a failed leave selects the text when the focus arrives
+    bool m_selectOnReturn = false; // after a failed leave, until the user acts in the field
 };
 
 // A press of the button moves the focus to it as a mouse click does, whatever made it (its

@@ -591,6 +591,24 @@ void TestCalcEdit::leavingAnUnreadableTextKeepsTheFocus()
     QCOMPARE(m_edit->selectedText(), QStringLiteral(","));
     QCOMPARE(m_edit->shownText(), QStringLiteral(","));
     QCOMPARE(changed.count(), 0);
+    // The window manager may take the keyboard away once more and give it back, and under X11
+    // the selection is gone by then: until the user acts, the correction still replaces it.
+    const auto keyboardGoesAndComesBack = [this] {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(m_edit, &out);
+        m_edit->deselect();
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(m_edit, &in);
+    };
+    for (int round = 1; round <= 2; ++round) {
+        keyboardGoesAndComesBack();
+        QCOMPARE(m_edit->selectedText(), QStringLiteral(","));
+    }
+    QTest::keyClick(m_edit, Qt::Key_End);
+    keyboardGoesAndComesBack();
+    QVERIFY(!m_edit->hasSelectedText());
+    QTest::keyClick(m_edit, Qt::Key_Home);
+    QTest::keyClick(m_edit, Qt::Key_Delete);
 
     // Put right, the field can be left; without another box.
     m_boxes->clear();
