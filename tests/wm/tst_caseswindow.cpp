@@ -11,6 +11,7 @@
 #include "x11.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -82,16 +83,34 @@ void TestCasesWindow::openedFromTheCalculatorKeepsTheFocus()
     // A dialog cancelled with Escape: back in the list the user left.
     auto *months = control<QTableView>(cases, "monthList");
     months->setFocus();
+    // The keys QTest sends carry no X server time, so openbox may leave a dialog they open
+    // without the focus, as it does a window that a user did not ask for; the user then clicks
+    // it, as the task bar's activation does here. Within Patience, else the dialog is closed and
+    // the test fails instead of waiting forever.
     QTimer escape;
+    QElapsedTimer waited;
+    bool activated = false;
+    bool escaped = false;
     escape.callOnTimeout([&] {
-        if (auto *dialog = qobject_cast<MonthDialog *>(QApplication::activeModalWidget());
-            dialog && dialog->isActiveWindow()) {
+        auto *dialog = qobject_cast<MonthDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        if (dialog->isActiveWindow()) {
             escape.stop();
+            escaped = true;
             QTest::keyClick(dialog, Qt::Key_Escape);
+        } else if (waited.elapsed() >= Patience) {
+            escape.stop();
+            dialog->reject();
+        } else if (!activated && isFramed(dialog)) {
+            activated = true;
+            activateFromTaskBar(dialog);
         }
     });
+    waited.start();
     escape.start(10);
     QTest::keySequence(cases, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    QVERIFY2(escaped, "the month dialog never got the keyboard");
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), cases, Patience);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), months, Patience);
 
