@@ -5,6 +5,7 @@
 
 #include "calc/netincome.h"
 #include "case/casemodel.h"
+#include "store/casestore.h"
 
 #include <QDialog>
 
@@ -129,8 +130,12 @@ class MonthDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The split of the month as typed, as the case file computes it, or why the file refuses it.
+    using MonthPreviewer = std::function<StoreResult<MonthPreview>(const CaseMonth &)>;
+
     // Month index of theCase, or a new one (after the last) for -1; netIncome may be nullptr.
-    MonthDialog(const Case &theCase, int index, NetIncomeSource *netIncome, QWidget *parent);
+    MonthDialog(const Case &theCase, int index, NetIncomeSource *netIncome, MonthPreviewer preview,
+                QWidget *parent);
     CaseMonth month() const { return m_month; }
     // Shows a booked month: every field read-only, "Schließen" in place of OK and Abbrechen.
     void showBooked();
@@ -150,6 +155,7 @@ private:
     Case m_case;
     int m_index;
     NetIncomeSource *m_source;
+    MonthPreviewer m_preview;
     CaseMonth m_month;
     QDateEdit *m_period;
     MoneyEdit *m_netIncome;

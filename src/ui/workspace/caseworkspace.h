@@ -1,11 +1,11 @@
 // The window "Pfändungsfälle": the cases of all employees with attachment orders, a case's
 // claims in rank with their balances, its months booked or not, and the commands on them: menu
 // bar, tool bar, the usual shortcuts (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P, Ctrl+Z), recent cases.
-// What a case holds and computes comes from the case core through the WorkspaceStore; the window
-// only shows it and passes the user's commands on.
+// What a case holds and computes comes from the case file (CaseStore), which keeps its rules; the
+// window only shows it and passes the user's commands on.
 #pragma once
 
-#include "ui/workspace/workspacestore.h"
+#include "store/casestore.h"
 
 #include <QMainWindow>
 
@@ -34,13 +34,13 @@ class CaseWorkspace : public QMainWindow
 
 public:
     // store outlives the window; netIncome (the calculator's F8) may be nullptr.
-    CaseWorkspace(WorkspaceStore &store, NetIncomeSource *netIncome, QWidget *parent = nullptr);
+    CaseWorkspace(CaseStore &store, NetIncomeSource *netIncome, QWidget *parent = nullptr);
     ~CaseWorkspace() override;
 
     // The case shown, if any.
-    const std::optional<WorkspaceCase> &currentCase() const { return m_current; }
+    const std::optional<StoredCase> &currentCase() const { return m_current; }
     // Shows the case with this id, selected in the list.
-    void openCase(CaseId id);
+    void openCase(qint64 id);
 
     // The commands, as the menus and the tool bar offer them.
     void newCase();
@@ -83,21 +83,25 @@ private:
     void showCase();
     void updateActions();
     void showMonthDetail();
-    void rememberRecent(CaseId id);
+    void rememberRecent(qint64 id);
     void fillRecentMenu();
     // The claim and month chosen in their lists; -1 for none.
     int chosenClaim() const;
     int chosenMonth() const;
     // Does a change through the store and, done, records its reversal for undo; a refusal
     // shows the error box.
-    bool change(const QString &text, const std::function<WorkspaceResult()> &redo,
-                const std::function<WorkspaceResult()> &undo);
-    bool report(const WorkspaceResult &result);
+    bool change(const QString &text, const std::function<std::optional<StoreError>()> &redo,
+                const std::function<std::optional<StoreError>()> &undo);
+    bool report(const std::optional<StoreError> &refusal);
+    // The value of a result of the store, or nothing with the error box.
+    template <typename T> std::optional<T> valueOf(StoreResult<T> result);
+    // The month's split with month entered (or, booked, as booked), for the month dialog.
+    StoreResult<MonthPreview> previewOf(const CaseMonth &month);
 
-    WorkspaceStore &m_store;
+    CaseStore &m_store;
     NetIncomeSource *m_netIncome;
-    std::optional<WorkspaceCase> m_current;
-    std::vector<CaseId> m_recent;
+    std::optional<StoredCase> m_current;
+    std::vector<qint64> m_recent;
 
     CaseListModel *m_caseModel;
     CaseFilterModel *m_caseFilter;

@@ -23,7 +23,7 @@ QString periodText(const PeriodKey &period)
 
 // Cases.
 
-void CaseListModel::setCases(std::vector<WorkspaceCaseSummary> cases)
+void CaseListModel::setCases(std::vector<CaseSummary> cases)
 {
     beginResetModel();
     m_cases = std::move(cases);
@@ -44,7 +44,7 @@ QVariant CaseListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const WorkspaceCaseSummary &summary = m_cases[std::size_t(index.row())];
+    const CaseSummary &summary = m_cases[std::size_t(index.row())];
     if (role == IdRole)
         return QVariant::fromValue(summary.id);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
@@ -195,17 +195,17 @@ QVariant ClaimTableModel::headerData(int section, Qt::Orientation orientation, i
 
 // Months.
 
-void MonthTableModel::setCase(const WorkspaceCase &stored)
+void MonthTableModel::setCase(const StoredCase &stored)
 {
     beginResetModel();
     m_case = stored;
-    m_splits = splitCase(stored.data);
+    m_splits = splitCase(stored.theCase);
     endResetModel();
 }
 
 int MonthTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_case.data.months.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_case.theCase.months.size());
 }
 
 int MonthTableModel::columnCount(const QModelIndex &parent) const
@@ -218,9 +218,9 @@ QVariant MonthTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const auto row = std::size_t(index.row());
-    const CaseMonth &month = m_case.data.months[row];
+    const CaseMonth &month = m_case.theCase.months[row];
     const MonthSplit &split = m_splits[row];
-    const bool booked = row < m_case.booked.size() && m_case.booked[row];
+    const bool booked = row < m_case.months.size() && m_case.months[row].booked();
     if (role == Qt::TextAlignmentRole && index.column() != MonthColumn &&
         index.column() != StateColumn)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -4,7 +4,7 @@
 
 #include "case/caserank.h"
 #include "case/casesplit.h"
-#include "ui/workspace/workspacestore.h"
+#include "store/casestore.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -23,8 +23,8 @@ public:
     static constexpr int IdRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
-    void setCases(std::vector<WorkspaceCaseSummary> cases);
-    const std::vector<WorkspaceCaseSummary> &cases() const { return m_cases; }
+    void setCases(std::vector<CaseSummary> cases);
+    const std::vector<CaseSummary> &cases() const { return m_cases; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -32,7 +32,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<WorkspaceCaseSummary> m_cases;
+    std::vector<CaseSummary> m_cases;
 };
 
 // The search of the list: a case whose debtor's name or staff number holds the text.
@@ -105,7 +105,7 @@ public:
     };
 
     using QAbstractTableModel::QAbstractTableModel;
-    void setCase(const WorkspaceCase &stored);
+    void setCase(const StoredCase &stored);
     const std::vector<MonthSplit> &splits() const { return m_splits; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -114,7 +114,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    WorkspaceCase m_case;
+    StoredCase m_case;
     std::vector<MonthSplit> m_splits;
 };
 
