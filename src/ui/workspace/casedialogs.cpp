@@ -5,6 +5,7 @@
 #include "case/casetext.h"
 #include "report/amountformat.h"
 #include "report/casemonthreport.h"
+#include "settings/casesettings.h"
 #include "store/casestore.h"
 #include "ui/workspace/workspacefields.h"
 
@@ -530,6 +531,61 @@ void ReversalDialog::accept()
     if (reason().isEmpty())
         return refuse(m_problem,
                       {m_reason, QStringLiteral("Eine Stornierung braucht ihren Grund.")});
+    QDialog::accept();
+}
+
+// The employer.
+
+EmployerDialog::EmployerDialog(const QString &name, const QStringList &address, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("employerDialog"));
+    setWindowTitle(QStringLiteral("Arbeitgeber"));
+    auto *layout = new QVBoxLayout(this);
+    auto *text =
+        new QLabel(QStringLiteral("Der Arbeitgeber, den Monatsnachweis, Überweisungsliste "
+                                  "und Drittschuldnererklärung als Drittschuldner nennen."),
+                   this);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    m_name = new QLineEdit(name, this);
+    m_name->setObjectName(QStringLiteral("employerName"));
+    addFormRow(form, QStringLiteral("&Name:"), m_name);
+    m_address = new QPlainTextEdit(address.join(u'\n'), this);
+    m_address->setObjectName(QStringLiteral("employerAddress"));
+    m_address->setTabChangesFocus(true);
+    m_address->setFixedHeight(m_address->fontMetrics().lineSpacing() * (EmployerAddressLines + 1));
+    addFormRow(form, QStringLiteral("&Anschrift:"), m_address);
+    m_problem = makeProblemLine(this);
+    layout->addWidget(m_problem);
+    addButtons(this, layout);
+}
+
+QString EmployerDialog::name() const
+{
+    return m_name->text().trimmed();
+}
+
+QStringList EmployerDialog::address() const
+{
+    QStringList lines;
+    for (const QString &line : m_address->toPlainText().split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
+void EmployerDialog::accept()
+{
+    if (name().isEmpty())
+        return refuse(m_problem, {m_name, QStringLiteral("Der Arbeitgeber braucht seinen Namen.")});
+    if (address().size() > EmployerAddressLines)
+        return refuse(
+            m_problem,
+            {m_address,
+             QStringLiteral("Die Anschrift hat höchstens %1 Zeilen.").arg(EmployerAddressLines)});
     QDialog::accept();
 }
 

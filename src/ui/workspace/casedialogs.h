@@ -114,6 +114,26 @@ private:
     QLabel *m_problem;
 };
 
+// The employer that the papers name as Drittschuldner: its name and address, as the settings
+// file keeps them.
+class EmployerDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    EmployerDialog(const QString &name, const QStringList &address, QWidget *parent);
+    QString name() const;
+    // The address's lines, the empty ones left out.
+    QStringList address() const;
+
+    void accept() override;
+
+private:
+    QLineEdit *m_name;
+    QPlainTextEdit *m_address;
+    QLabel *m_problem;
+};
+
 // Where a month's net income can be taken from: the calculator's net income window (F8).
 class NetIncomeSource
 {

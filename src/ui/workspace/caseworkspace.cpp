@@ -3,10 +3,16 @@
 #include "case/casetext.h"
 #include "report/amountformat.h"
 #include "report/casemonthreport.h"
+#include "report/declarationdraft.h"
+#include "report/monthrecord.h"
+#include "report/papernames.h"
+#include "settings/settings.h"
 #include "ui/export/annexprint.h"
+#include "ui/export/paperprint.h"
 #include "ui/export/printdialog.h"
 #include "ui/export/printout.h"
 #include "ui/export/wholefile.h"
+#include "ui/sidewindows/printflow.h"
 #include "ui/sidewindows/savedialog.h"
 #include "ui/sidewindows/withoutprinter.h"
 #include "ui/widgets/errorbox.h"
@@ -42,8 +48,6 @@
 namespace trevalo {
 
 namespace {
-
-constexpr int RecentCount = 8;
 
 // A change already made through the store: the first redo is the change itself, done before the
 // command was pushed; undo and redo after it go through the store again.
@@ -126,6 +130,9 @@ CaseWorkspace::CaseWorkspace(CaseStore &store, NetIncomeSource *netIncome, QWidg
       m_claimModel(new ClaimTableModel(this)), m_monthModel(new MonthTableModel(this)),
       m_undo(new QUndoStack(this))
 {
+    m_configFolder = GetSpecialFolderPath();
+    m_recent = readRecentCases(m_configFolder);
+    m_employer = readEmployer(m_configFolder);
     setObjectName(QStringLiteral("caseWorkspace"));
     setWindowTitle(QStringLiteral("Pfändungsfälle"));
     m_caseFilter->setSourceModel(m_caseModel);
@@ -164,8 +171,27 @@ void CaseWorkspace::createActions()
                         &CaseWorkspace::exportCase,
                         QIcon::fromTheme(QStringLiteral("document-save"),
                                          look->standardIcon(QStyle::SP_DialogSaveButton)));
-    a.print = make("printCase", QStringLiteral("&Drucken …"), QKeySequence::Print,
-                   &CaseWorkspace::printCase, QIcon::fromTheme(QStringLiteral("document-print")));
+    a.print = make("printCase", QStringLiteral("&Monate des Falls drucken …"), {},
+                   &CaseWorkspace::printCase);
+    a.monthRecord =
+        make("printMonthRecord", QStringLiteral("&Monatsnachweis drucken …"), QKeySequence::Print,
+             &CaseWorkspace::printMonthRecord, QIcon::fromTheme(QStringLiteral("document-print")));
+    a.monthRecordPdf = make("saveMonthRecordPdf", QStringLiteral("Monatsnachweis als &PDF …"), {},
+                            &CaseWorkspace::saveMonthRecordPdf);
+    a.transfers = make("printTransferList", QStringLiteral("Ü&berweisungsliste drucken …"), {},
+                       &CaseWorkspace::printTransferList);
+    a.transfersPdf = make("saveTransferListPdf", QStringLiteral("Überweisungsliste als P&DF …"), {},
+                          &CaseWorkspace::saveTransferListPdf);
+    a.transfersCsv = make("saveTransferListCsv", QStringLiteral("Überweisungsliste als &CSV …"), {},
+                          &CaseWorkspace::saveTransferListCsv);
+    a.declaration =
+        make("printDeclaration", QStringLiteral("Drittschuldner&erklärung (Entwurf) drucken …"), {},
+             &CaseWorkspace::printDeclaration);
+    a.declarationPdf =
+        make("saveDeclarationPdf", QStringLiteral("Drittschuldnererklärung (Entwurf) als PD&F …"),
+             {}, &CaseWorkspace::saveDeclarationPdf);
+    a.employer =
+        make("editEmployer", QStringLiteral("&Arbeitgeber …"), {}, &CaseWorkspace::editEmployer);
     a.editCase =
         make("editCase", QStringLiteral("Fall &bearbeiten …"), {}, &CaseWorkspace::editCase);
     a.deleteCase = make(
@@ -216,7 +242,7 @@ void CaseWorkspace::createMenus()
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &CaseWorkspace::fillRecentMenu);
     file->addSeparator();
-    file->addAction(a.print);
+    file->addAction(a.employer);
     file->addSeparator();
     file->addAction(a.deleteCase);
     file->addSeparator();
@@ -234,15 +260,24 @@ void CaseWorkspace::createMenus()
     months->addActions({a.addMonth, a.editMonth, a.removeMonth});
     months->addSeparator();
     months->addActions({a.book, a.reverse});
+    QMenu *papers = menuBar()->addMenu(QStringLiteral("&Papiere"));
+    papers->setObjectName(QStringLiteral("paperMenu"));
+    papers->addActions({a.monthRecord, a.monthRecordPdf});
+    papers->addSeparator();
+    papers->addActions({a.transfers, a.transfersPdf, a.transfersCsv});
+    papers->addSeparator();
+    papers->addActions({a.declaration, a.declarationPdf});
+    papers->addSeparator();
+    papers->addAction(a.print);
 
     QToolBar *tools = addToolBar(QStringLiteral("Werkzeuge"));
     tools->setObjectName(QStringLiteral("toolBar"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tools->addActions({a.newCase, a.importCase, a.exportCase, a.print});
+    tools->addActions({a.newCase, a.importCase, a.exportCase, a.monthRecord});
     tools->addSeparator();
     tools->addActions({a.addClaim, a.addMonth, a.book, a.reverse});
     // The shortcuts work wherever the focus is in this window, with the menus closed.
-    for (QMenu *menu : {file, edit, claims, months})
+    for (QMenu *menu : {file, edit, claims, months, papers})
         addActions(menu->actions());
 }
 
@@ -353,7 +388,7 @@ void CaseWorkspace::openCase(qint64 id)
         m_undo->clear();
     m_current = valueOf(m_store.loadCase(id));
     if (m_current)
-        rememberRecent(id);
+        rememberRecent();
     reloadList();
     showCase();
 }
@@ -380,12 +415,12 @@ void CaseWorkspace::showCase()
                 .arg(c.persons)
                 .arg(QString::fromUtf8(payPeriodName(c.period).data(),
                                        qsizetype(payPeriodName(c.period).size()))));
-        m_claimModel->setCase(c);
+        m_claimModel->setCase(c, today());
         m_monthModel->setCase(*m_current);
         setWindowTitle(QStringLiteral("%1 – Pfändungsfälle").arg(QString::fromStdString(c.debtor)));
     } else {
         m_caseHeading->setText(QStringLiteral("Kein Fall gewählt"));
-        m_claimModel->setCase(Case());
+        m_claimModel->setCase(Case(), today());
         m_monthModel->setCase(StoredCase());
         setWindowTitle(QStringLiteral("Pfändungsfälle"));
     }
@@ -431,6 +466,15 @@ void CaseWorkspace::updateActions()
     a.removeMonth->setEnabled(month >= 0 && !booked);
     a.book->setEnabled(month >= 0 && !booked);
     a.reverse->setEnabled(month >= 0 && booked);
+    for (QAction *action :
+         {a.monthRecord, a.monthRecordPdf, a.transfers, a.transfersPdf, a.transfersCsv})
+        action->setEnabled(month >= 0);
+    const int claim = chosenClaim();
+    const bool declared =
+        open && claim >= 0 &&
+        claimDeclarationDue(m_current->theCase.claims[std::size_t(claim)], today()).has_value();
+    a.declaration->setEnabled(declared);
+    a.declarationPdf->setEnabled(declared);
 }
 
 void CaseWorkspace::showMonthDetail()
@@ -518,12 +562,19 @@ bool CaseWorkspace::change(const QString &text,
     return true;
 }
 
-void CaseWorkspace::rememberRecent(qint64 id)
+void CaseWorkspace::rememberRecent()
 {
-    std::erase(m_recent, id);
-    m_recent.insert(m_recent.begin(), id);
-    if (m_recent.size() > RecentCount)
-        m_recent.resize(RecentCount);
+    const QString staffNumber = QString::fromStdString(m_current->theCase.staffNumber);
+    QStringList recent = m_recent;
+    recent.removeAll(staffNumber);
+    recent.prepend(staffNumber);
+    if (recent.size() > RecentCaseCount)
+        recent.resize(RecentCaseCount);
+    if (recent == m_recent)
+        return;
+    m_recent = recent;
+    if (QString error; !writeRecentCases(m_configFolder, m_recent, error))
+        showErrorBox(error);
 }
 
 void CaseWorkspace::fillRecentMenu()
@@ -532,14 +583,14 @@ void CaseWorkspace::fillRecentMenu()
     // One look at the list for all of them; a case deleted since is left out.
     const std::vector<CaseSummary> listed =
         valueOf(m_store.listCases()).value_or(std::vector<CaseSummary>());
-    for (qint64 id : m_recent) {
-        const auto stored = std::ranges::find(listed, id, &CaseSummary::id);
+    for (const QString &staffNumber : std::as_const(m_recent)) {
+        const auto stored = std::ranges::find(listed, staffNumber, &CaseSummary::staffNumber);
         if (stored == listed.end())
             continue;
         QAction *item = m_recentMenu->addAction(QStringLiteral("&%1 %2 (%3)")
                                                     .arg(m_recentMenu->actions().size() + 1)
                                                     .arg(stored->debtor, stored->staffNumber));
-        connect(item, &QAction::triggered, this, [this, id] { openCase(id); });
+        connect(item, &QAction::triggered, this, [this, id = stored->id] { openCase(id); });
     }
     if (m_recentMenu->isEmpty())
         m_recentMenu->addAction(QStringLiteral("(keine)"))->setEnabled(false);
@@ -769,7 +820,9 @@ void CaseWorkspace::deleteCase()
     if (!report(result))
         return;
     m_undo->clear();
-    std::erase(m_recent, m_current->id);
+    if (m_recent.removeAll(QString::fromStdString(m_current->theCase.staffNumber)) > 0)
+        if (QString error; !writeRecentCases(m_configFolder, m_recent, error))
+            showErrorBox(error);
     m_current.reset();
     reloadList();
     showCase();
@@ -877,6 +930,192 @@ void CaseWorkspace::printCase()
             printTo(printer);
     }
     giveTheFocusBack(this);
+}
+
+void CaseWorkspace::setToday(std::function<QDate()> today)
+{
+    m_today = std::move(today);
+    showCase();
+}
+
+CalendarDate CaseWorkspace::today() const
+{
+    const QDate date = m_today();
+    return {date.year(), date.month(), date.day()};
+}
+
+Employer CaseWorkspace::employer() const
+{
+    return {m_employer.name.toStdString(), m_employer.address.join(u'\n').toStdString()};
+}
+
+void CaseWorkspace::editEmployer()
+{
+    EmployerDialog dialog(m_employer.name, m_employer.address, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveTheFocusBack(this);
+    if (!accepted)
+        return;
+    const EmployerSettings edited{dialog.name(), dialog.address()};
+    QString error;
+    if (!writeEmployer(m_configFolder, edited, error)) {
+        showErrorBox(error);
+        return;
+    }
+    m_employer = edited;
+    statusBar()->showMessage(QStringLiteral("Arbeitgeber gespeichert."), 5000);
+}
+
+std::optional<PeriodKey> CaseWorkspace::chosenPeriod() const
+{
+    const int month = chosenMonth();
+    if (month < 0)
+        return std::nullopt;
+    return m_current->theCase.months[std::size_t(month)].period;
+}
+
+std::optional<Paper> CaseWorkspace::monthRecordPaper()
+{
+    const int month = chosenMonth();
+    if (month < 0)
+        return std::nullopt;
+    return monthRecord(employer(), m_current->theCase, m_monthModel->splits()[std::size_t(month)],
+                       Separators::regional());
+}
+
+std::optional<std::vector<TransferRow>> CaseWorkspace::transfersOf(const PeriodKey &period)
+{
+    const std::optional<std::vector<CaseSummary>> listed = valueOf(m_store.listCases());
+    if (!listed)
+        return std::nullopt;
+    std::vector<TransferRow> rows;
+    for (const CaseSummary &summary : *listed) {
+        const std::optional<StoredCase> stored = valueOf(m_store.loadCase(summary.id));
+        if (!stored)
+            return std::nullopt;
+        if (std::ranges::none_of(stored->theCase.months,
+                                 [&](const CaseMonth &month) { return month.period == period; }))
+            continue;
+        const std::optional<MonthSplit> split = valueOf(m_store.computeMonth(summary.id, period));
+        if (!split)
+            return std::nullopt;
+        std::ranges::move(monthTransfers(stored->theCase, *split), std::back_inserter(rows));
+    }
+    return rows;
+}
+
+std::optional<Paper> CaseWorkspace::transferListPaper()
+{
+    const std::optional<PeriodKey> period = chosenPeriod();
+    if (!period)
+        return std::nullopt;
+    const std::optional<std::vector<TransferRow>> rows = transfersOf(*period);
+    if (!rows)
+        return std::nullopt;
+    return trevalo::transferListPaper(*period, *rows, Separators::regional());
+}
+
+std::optional<Paper> CaseWorkspace::declarationPaper()
+{
+    const int claim = chosenClaim();
+    if (!m_current || claim < 0)
+        return std::nullopt;
+    return declarationDraft(employer(), m_current->theCase, std::size_t(claim), today(),
+                            Separators::regional());
+}
+
+void CaseWorkspace::printPaper(const std::optional<Paper> &paper, const QString &fileName,
+                               bool toPdf)
+{
+    if (!paper)
+        return;
+    QString stem = fileName;
+    if (stem.endsWith(QStringLiteral(".pdf")))
+        stem.chop(4);
+    const PrintedDocument document{stem, stem, paper->title, paperPainter(*paper)};
+    PrintFlow flow(static_cast<QWidget *>(this),
+                   [&document]() -> const PrintedDocument & { return document; });
+    if (toPdf)
+        flow.savePdf();
+    else
+        flow.print();
+}
+
+void CaseWorkspace::printMonthRecord()
+{
+    if (const std::optional<PeriodKey> period = chosenPeriod())
+        printPaper(monthRecordPaper(), monthRecordFileName(m_current->theCase, *period), false);
+}
+
+void CaseWorkspace::saveMonthRecordPdf()
+{
+    if (const std::optional<PeriodKey> period = chosenPeriod())
+        printPaper(monthRecordPaper(), monthRecordFileName(m_current->theCase, *period), true);
+}
+
+void CaseWorkspace::printTransferList()
+{
+    if (const std::optional<PeriodKey> period = chosenPeriod())
+        printPaper(transferListPaper(), transferListFileName(*period, QStringLiteral("pdf")),
+                   false);
+}
+
+void CaseWorkspace::saveTransferListPdf()
+{
+    if (const std::optional<PeriodKey> period = chosenPeriod())
+        printPaper(transferListPaper(), transferListFileName(*period, QStringLiteral("pdf")), true);
+}
+
+void CaseWorkspace::saveTransferListCsv()
+{
+    const std::optional<PeriodKey> period = chosenPeriod();
+    if (!period)
+        return;
+    const QString path = askSaveFileName(this, QStringLiteral("Überweisungsliste als CSV"),
+                                         transferListFileName(*period, QStringLiteral("csv")),
+                                         QStringLiteral("CSV-Dateien (*.csv)"));
+    giveTheFocusBack(this);
+    if (!path.isEmpty())
+        writeTransferListCsv(path);
+}
+
+bool CaseWorkspace::writeTransferListCsv(const QString &path)
+{
+    const std::optional<PeriodKey> period = chosenPeriod();
+    if (!period)
+        return false;
+    const std::optional<std::vector<TransferRow>> rows = transfersOf(*period);
+    if (!rows)
+        return false;
+    QString error;
+    if (!writeWholeFile(path, transferListCsv(*rows), error)) {
+        showErrorBox(error);
+        return false;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Überweisungsliste nach %1 geschrieben.").arg(QFileInfo(path).fileName()),
+        5000);
+    return true;
+}
+
+void CaseWorkspace::printDeclaration()
+{
+    const int claim = chosenClaim();
+    if (m_current && claim >= 0)
+        printPaper(
+            declarationPaper(),
+            declarationFileName(m_current->theCase, m_current->theCase.claims[std::size_t(claim)]),
+            false);
+}
+
+void CaseWorkspace::saveDeclarationPdf()
+{
+    const int claim = chosenClaim();
+    if (m_current && claim >= 0)
+        printPaper(
+            declarationPaper(),
+            declarationFileName(m_current->theCase, m_current->theCase.claims[std::size_t(claim)]),
+            true);
 }
 
 } // namespace trevalo

@@ -5,9 +5,15 @@
 // window only shows it and passes the user's commands on.
 #pragma once
 
+#include "case/casedates.h"
+#include "report/paper.h"
+#include "report/transferlist.h"
+#include "settings/casesettings.h"
 #include "store/casestore.h"
 
+#include <QDate>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -33,7 +39,8 @@ class CaseWorkspace : public QMainWindow
     Q_OBJECT
 
 public:
-    // store outlives the window; netIncome (the calculator's F8) may be nullptr.
+    // store outlives the window; netIncome (the calculator's F8) may be nullptr. The employer and
+    // the recent cases are kept in the settings file of the user's configuration folder.
     CaseWorkspace(CaseStore &store, NetIncomeSource *netIncome, QWidget *parent = nullptr);
     ~CaseWorkspace() override;
 
@@ -41,6 +48,10 @@ public:
     const std::optional<StoredCase> &currentCase() const { return m_current; }
     // Shows the case with this id, selected in the list.
     void openCase(qint64 id);
+
+    // Where the window takes today's date from (the § 840 deadlines): the local calendar unless a
+    // test sets a day.
+    void setToday(std::function<QDate()> today);
 
     // The commands, as the menus and the tool bar offer them.
     void newCase();
@@ -59,6 +70,26 @@ public:
     void removeMonth();
     void bookMonth();
     void reverseMonth();
+    void editEmployer();
+    // The papers: the chosen month's record, the transfers of the chosen month's period over all
+    // cases, the draft declaration of the chosen claim; printed, or as PDF (the list also CSV).
+    void printMonthRecord();
+    void saveMonthRecordPdf();
+    void printTransferList();
+    void saveTransferListPdf();
+    void saveTransferListCsv();
+    void printDeclaration();
+    void saveDeclarationPdf();
+
+    // The papers as the commands print them; nothing where nothing is chosen (or, with the error
+    // box, where the case file refuses).
+    std::optional<Paper> monthRecordPaper();
+    std::optional<Paper> transferListPaper();
+    std::optional<Paper> declarationPaper();
+    // The transfer list's CSV written whole to path; false with the error box where it cannot.
+    bool writeTransferListCsv(const QString &path);
+    // The employer as the papers name it.
+    Employer employer() const;
 
     // Reads a case file and puts the case into the store, its months booked as they stand;
     // false with the error box where it cannot.
@@ -71,6 +102,7 @@ public:
     QString caseFileStem() const;
 
     QUndoStack *undoStack() const { return m_undo; }
+    CalendarDate today() const;
 
 private:
     void createActions();
@@ -83,7 +115,14 @@ private:
     void showCase();
     void updateActions();
     void showMonthDetail();
-    void rememberRecent(qint64 id);
+    void rememberRecent();
+    // The chosen month's period; nothing for none.
+    std::optional<PeriodKey> chosenPeriod() const;
+    // All cases' transfers in the month of period; nothing, with the error box, where the file
+    // refuses.
+    std::optional<std::vector<TransferRow>> transfersOf(const PeriodKey &period);
+    // The print flow on paper, proposing fileName (with its ".pdf").
+    void printPaper(const std::optional<Paper> &paper, const QString &fileName, bool toPdf);
     void fillRecentMenu();
     // The claim and month chosen in their lists; -1 for none.
     int chosenClaim() const;
@@ -101,7 +140,10 @@ private:
     CaseStore &m_store;
     NetIncomeSource *m_netIncome;
     std::optional<StoredCase> m_current;
-    std::vector<qint64> m_recent;
+    QStringList m_recent; // staff numbers, the last opened first
+    QString m_configFolder;
+    EmployerSettings m_employer;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 
     CaseListModel *m_caseModel;
     CaseFilterModel *m_caseFilter;
@@ -123,6 +165,8 @@ private:
         QAction *addClaim, *editClaim, *removeClaim;
         QAction *addMonth, *editMonth, *removeMonth, *book, *reverse;
         QAction *find;
+        QAction *employer, *monthRecord, *monthRecordPdf, *transfers, *transfersPdf, *transfersCsv,
+            *declaration, *declarationPdf;
     } m_actions{};
 };
 

@@ -2,6 +2,7 @@
 
 #include "case/casetext.h"
 #include "report/amountformat.h"
+#include "report/declarationdraft.h"
 
 namespace trevalo {
 
@@ -102,9 +103,10 @@ bool CaseFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
 
 // Claims.
 
-void ClaimTableModel::setCase(const Case &theCase)
+void ClaimTableModel::setCase(const Case &theCase, CalendarDate today)
 {
     beginResetModel();
+    m_today = today;
     m_case = theCase;
     m_ranked = claimsInRank(theCase);
     CaseState state = initialState(theCase);
@@ -166,6 +168,10 @@ QVariant ClaimTableModel::data(const QModelIndex &index, int role) const
         return std::size_t(ranked.claim) < m_balances.size()
                    ? amountText(m_balances[std::size_t(ranked.claim)])
                    : QString();
+    case DeclarationColumn: {
+        const std::optional<DeclarationDue> due = claimDeclarationDue(claim, m_today);
+        return due ? declarationDueText(*due) : QString();
+    }
     default:
         return {};
     }
@@ -188,6 +194,8 @@ QVariant ClaimTableModel::headerData(int section, Qt::Orientation orientation, i
         return QStringLiteral("Rang ab");
     case BalanceColumn:
         return QStringLiteral("Offen");
+    case DeclarationColumn:
+        return QStringLiteral("Erklärung § 840 ZPO");
     default:
         return {};
     }

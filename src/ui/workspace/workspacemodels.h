@@ -53,7 +53,8 @@ private:
 };
 
 // The claims of a case in rank, as the case core ranks them from their dates, each with what is
-// still owed after the last month entered.
+// still owed after the last month entered and the deadline of its declaration to the creditor,
+// said in words where it is near or has passed.
 class ClaimTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -66,13 +67,15 @@ public:
         FileReferenceColumn,
         RankMomentColumn,
         BalanceColumn,
+        DeclarationColumn,
         ColumnCount
     };
     // The claim's index in the case, for any column.
     static constexpr int ClaimRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
-    void setCase(const Case &theCase);
+    // today dates the deadlines of the declarations of § 840 Abs. 1 ZPO.
+    void setCase(const Case &theCase, CalendarDate today);
     // The index in the case of the claim on row; -1 for none.
     int claimAt(int row) const;
     int rowOf(int claim) const;
@@ -84,6 +87,7 @@ public:
 
 private:
     Case m_case;
+    CalendarDate m_today{};
     std::vector<ClaimInRank> m_ranked;
     std::vector<Money> m_balances; // by claim index
 };

@@ -14,6 +14,8 @@
 
 #include "case/casedates.h"
 #include "case/casetext.h"
+#include "settings/casesettings.h"
+#include "settings/settings.h"
 #include "ui/sidewindows/savedialog.h"
 #include "ui/sidewindows/withoutprinter.h"
 #include "ui/workspace/casedialogs.h"
@@ -111,8 +113,22 @@ private slots:
     void fileNamesSayTheCase();
     void recentCasesComeBackFirstToLast();
     void printsTheMonthsIntoAPdfWithoutPrinter();
+    void papersAreWrittenAsPdf_data();
+    void papersAreWrittenAsPdf();
+    void transferListIsWrittenAsCsv();
+    void declarationDeadlineIsSaidInWords_data();
+    void declarationDeadlineIsSaidInWords();
+    void employerIsKeptInTheSettingsFile();
+    void recentCasesAreKeptInTheSettingsFile();
 
 private:
+    // Two cases of one claim each with July 2026 entered, the first shown with its month and claim
+    // chosen.
+    void openTwoCasesOfJuly();
+    // A window anew on the same file and settings, as in the next run.
+    void reopenWindow();
+    // The file dialog answered with path; the name it proposed.
+    QString savedThroughDialog(const char *action, const QString &path);
     // The case of the list's row, made the shown one as a click makes it.
     void openRow(int row);
     void addClaimThroughDialog(const TypedClaim &typed);
@@ -138,11 +154,59 @@ void TestCaseWorkspace::init()
     QVERIFY(m_folder->isValid());
     m_store = openedStore(m_folder->filePath(u"faelle.sqlite"_s));
     QVERIFY(m_store);
+    // The settings file of this test alone: the employer and the recent cases.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder->filePath(u"config"_s)));
     m_window = std::make_unique<CaseWorkspace>(*m_store, nullptr);
+    m_window->setToday([] { return QDate(2026, 7, 1); });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestCaseWorkspace::reopenWindow()
+{
+    m_window = std::make_unique<CaseWorkspace>(*m_store, nullptr);
+    m_window->setToday([] { return QDate(2026, 7, 1); });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestCaseWorkspace::openTwoCasesOfJuly()
+{
+    Case first = caseOf("Erika Muster", "4711");
+    first.claims.push_back(ordinary("Bank Nord", {2026, 6, 20}, Money::fromCents(500000)));
+    first.claims[0].fileReference = "12 M 345/26";
+    first.months = {monthOf(2026, 7, Money::fromCents(300000))};
+    Case second = caseOf("Max Muster", "1234");
+    second.claims.push_back(ordinary("Inkasso Süd", {2026, 6, 22}, Money::fromCents(400000)));
+    second.months = {monthOf(2026, 7, Money::fromCents(280000))};
+    const qint64 id = added(first);
+    added(second);
+    m_window->openCase(id);
+    control<QTableView>(m_window.get(), "monthList")->selectRow(0);
+    control<QTableView>(m_window.get(), "claimList")->selectRow(0);
+}
+
+QString TestCaseWorkspace::savedThroughDialog(const char *action, const QString &path)
+{
+    QString proposed;
+    CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
+        if (auto *box = qobject_cast<QMessageBox *>(up)) {
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == u"Als PDF speichern…"_s)
+                    button->click();
+        }
+        if (auto *dialog = qobject_cast<QFileDialog *>(up)) {
+            proposed = dialog->selectedFiles().value(0);
+            control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
+        }
+    });
+    auto *command = m_window->findChild<QAction *>(QString::fromLatin1(action));
+    if (!command || !command->isEnabled())
+        return u"(not offered)"_s;
+    command->trigger();
+    return proposed;
 }
 
 void TestCaseWorkspace::cleanup()
@@ -786,8 +850,8 @@ void TestCaseWorkspace::recentCasesComeBackFirstToLast()
     QCOMPARE(m_window->currentCase()->id, first);
 }
 
-// Ctrl+P where no printer is set up: the box offers the PDF file, proposed under the case's name
-// in the documents folder, and it holds the case's months.
+// The case's months printed where no printer is set up: the box offers the PDF file, proposed
+// under the case's name in the documents folder, and it holds the case's months.
 void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
 {
 #ifdef _WIN32
@@ -811,7 +875,7 @@ void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
             control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
         }
     });
-    QTest::keySequence(m_window.get(), QKeySequence::Print);
+    m_window->findChild<QAction *>(u"printCase"_s)->trigger();
     setPrinterAvailability({});
     QCOMPARE(closer.boxes().size(), 2); // the box, then the file dialog
     QCOMPARE(proposed, m_documents.filePath(u"Fall Erika Muster 4711 Monate.pdf"_s));
@@ -820,6 +884,161 @@ void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
     QVERIFY2(printed.contains(u"Bank"_s) && printed.contains(u"2026-07"_s),
              qPrintable(printed.left(400)));
 #endif
+}
+
+// Each paper through the print flow into a PDF file, proposed under its name in the documents
+// folder, and read back: the month record by Ctrl+P where no printer is set up.
+void TestCaseWorkspace::papersAreWrittenAsPdf_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QStringList>("holds");
+    QTest::newRow("month record, Ctrl+P")
+        << u"Ctrl+P"_s << u"Monatsnachweis 2026-07 Erika Muster 4711.pdf"_s
+        << QStringList{u"Musterwerk GmbH"_s, u"Erika Muster"_s, u"4711"_s,
+                       u"2026-07"_s,         u"Bank Nord"_s,    u"Seite 1 von"_s};
+    QTest::newRow("month record") << u"saveMonthRecordPdf"_s
+                                  << u"Monatsnachweis 2026-07 Erika Muster 4711.pdf"_s
+                                  << QStringList{u"Musterwerk GmbH"_s, u"Erika Muster"_s};
+    // Over all cases: both creditors.
+    QTest::newRow("transfer list")
+        << u"saveTransferListPdf"_s << u"Überweisungen 2026-07.pdf"_s
+        << QStringList{u"Bank Nord"_s, u"Inkasso Süd"_s, u"12 M 345/26"_s};
+    QTest::newRow("declaration")
+        << u"saveDeclarationPdf"_s
+        << u"Drittschuldnererklärung 2026-06 Erika Muster 4711 12 M 345-26.pdf"_s
+        << QStringList{u"ENTWURF"_s, u"Musterwerk GmbH"_s, u"Bank Nord"_s, u"12 M 345/26"_s};
+}
+
+void TestCaseWorkspace::papersAreWrittenAsPdf()
+{
+#ifdef _WIN32
+    QSKIP("Windows shows its own file dialog");
+#else
+    QFETCH(QString, action);
+    QFETCH(QString, proposed);
+    QFETCH(QStringList, holds);
+    QString error;
+    QVERIFY2(writeEmployer(GetSpecialFolderPath(),
+                           {u"Musterwerk GmbH"_s, {u"Hauptstraße 1"_s, u"12345 Berlin"_s}}, error),
+             qPrintable(error));
+    reopenWindow();
+    openTwoCasesOfJuly();
+    // A file of its own for each row: the file dialog would ask before it replaced one.
+    const QString path =
+        m_documents.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_s);
+    QString asked;
+    if (action == u"Ctrl+P"_s) {
+        setPrinterAvailability([] { return false; });
+        CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
+            if (auto *box = qobject_cast<QMessageBox *>(up))
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == u"Als PDF speichern…"_s)
+                        button->click();
+            if (auto *dialog = qobject_cast<QFileDialog *>(up)) {
+                asked = dialog->selectedFiles().value(0);
+                control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
+            }
+        });
+        QTest::keySequence(m_window.get(), QKeySequence::Print);
+        setPrinterAvailability({});
+    } else {
+        asked = savedThroughDialog(action.toLatin1().constData(), path);
+    }
+    QCOMPARE(asked, m_documents.filePath(proposed));
+    const QString printed = pdfText(path).simplified();
+    for (const QString &text : holds)
+        QVERIFY2(printed.contains(text), qPrintable(text + u" in: "_s + printed.left(600)));
+#endif
+}
+
+// The transfers of July over all cases as CSV, written whole, in the payroll run's columns.
+void TestCaseWorkspace::transferListIsWrittenAsCsv()
+{
+#ifdef _WIN32
+    QSKIP("Windows shows its own file dialog");
+#else
+    openTwoCasesOfJuly();
+    const QString path = m_documents.filePath(u"liste.csv"_s);
+    QCOMPARE(savedThroughDialog("saveTransferListCsv", path),
+             m_documents.filePath(u"Überweisungen 2026-07.csv"_s));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(
+        lines[0].startsWith(u"Personalnummer;Gläubiger;Aktenzeichen;Betrag;Verwendungszweck"_s),
+        qPrintable(lines[0]));
+    QVERIFY2(lines.filter(u"4711;Bank Nord;12 M 345/26;"_s).size() == 1,
+             qPrintable(lines.join(u'|')));
+    QVERIFY2(lines.filter(u"1234;Inkasso Süd;"_s).size() == 1, qPrintable(lines.join(u'|')));
+#endif
+}
+
+// The deadline of § 840 Abs. 1 ZPO in the claim's row, said in words when near or passed: served
+// Saturday 20.6.2026, two weeks end on Saturday 4.7., so Monday 6.7. (§ 222 Abs. 2 ZPO).
+void TestCaseWorkspace::declarationDeadlineIsSaidInWords_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("in time") << QDate(2026, 6, 25)
+                             << u"Erklärung nach § 840 ZPO bis 6.7.2026, noch 11 Tage"_s;
+    QTest::newRow("near") << QDate(2026, 7, 3)
+                          << u"Erklärung nach § 840 ZPO bis 6.7.2026, noch 3 Tage – bald fällig"_s;
+    QTest::newRow("passed") << QDate(2026, 7, 7)
+                            << u"Erklärung nach § 840 ZPO bis 6.7.2026 – Frist abgelaufen"_s;
+}
+
+void TestCaseWorkspace::declarationDeadlineIsSaidInWords()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, shown);
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
+    m_window->openCase(added(theCase));
+    m_window->setToday([today] { return today; });
+    QCOMPARE(claimColumn(ClaimTableModel::DeclarationColumn), QStringList{shown});
+}
+
+// "Arbeitgeber …" keeps the employer in the settings file: the next run's papers name it.
+void TestCaseWorkspace::employerIsKeptInTheSettingsFile()
+{
+    AnswerDialog<EmployerDialog> answer([](EmployerDialog *dialog) {
+        typeInto(dialog, "employerName", u"Musterwerk GmbH"_s);
+        control<QPlainTextEdit>(dialog, "employerAddress")
+            ->setPlainText(u"Hauptstraße 1\n\n12345 Berlin"_s);
+    });
+    m_window->findChild<QAction *>(u"editEmployer"_s)->trigger();
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.refusal(), QString());
+    reopenWindow();
+    QCOMPARE(m_window->employer().name, "Musterwerk GmbH");
+    QCOMPARE(m_window->employer().address, "Hauptstraße 1\n12345 Berlin");
+    QVERIFY(QFile::exists(SettingsFile()));
+
+    // Without a name it is refused in the dialog, naming the field.
+    AnswerDialog<EmployerDialog> nameless(
+        [](EmployerDialog *dialog) { typeInto(dialog, "employerName", QString()); });
+    m_window->editEmployer();
+    QVERIFY(nameless.answered());
+    QVERIFY(nameless.refusal().contains(u"Namen"_s));
+    QCOMPARE(m_window->employer().name, "Musterwerk GmbH");
+}
+
+// The cases opened last come back in the next run, in their order, by the settings file.
+void TestCaseWorkspace::recentCasesAreKeptInTheSettingsFile()
+{
+    const qint64 first = added(caseOf("Erika Muster", "4711"));
+    const qint64 second = added(caseOf("Max Muster", "1234"));
+    m_window->openCase(second);
+    m_window->openCase(first);
+    reopenWindow();
+    auto *recent = m_window->findChild<QMenu *>(u"recentMenu"_s);
+    emit recent->aboutToShow();
+    QStringList items;
+    for (const QAction *item : recent->actions())
+        items << item->text();
+    QCOMPARE(items, (QStringList{u"&1 Erika Muster (4711)"_s, u"&2 Max Muster (1234)"_s}));
 }
 
 QTEST_MAIN(TestCaseWorkspace)
