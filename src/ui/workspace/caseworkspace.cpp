@@ -176,6 +176,8 @@ void CaseWorkspace::createActions()
     a.monthRecord =
         make("printMonthRecord", QStringLiteral("&Monatsnachweis drucken …"), QKeySequence::Print,
              &CaseWorkspace::printMonthRecord, QIcon::fromTheme(QStringLiteral("document-print")));
+    // The tool bar has room for the commands of a month, Buchen and Stornieren among them.
+    a.monthRecord->setIconText(QStringLiteral("Monatsnachweis"));
     a.monthRecordPdf = make("saveMonthRecordPdf", QStringLiteral("Monatsnachweis als &PDF …"), {},
                             &CaseWorkspace::saveMonthRecordPdf);
     a.transfers = make("printTransferList", QStringLiteral("Ü&berweisungsliste drucken …"), {},
@@ -428,9 +430,11 @@ void CaseWorkspace::showCase()
         const int rows = view->model()->rowCount();
         if (rows == 0)
             return;
-        view->selectionModel()->setCurrentIndex(
-            view->model()->index(std::clamp(row, 0, rows - 1), 0),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QModelIndex chosen = view->model()->index(std::clamp(row, 0, rows - 1), 0);
+        view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+        // The chosen row in sight: a case's last month is chosen when it opens.
+        view->scrollTo(chosen);
     };
     reselect(m_claimView, claimRow);
     reselect(m_monthView, monthRow < 0 ? m_monthModel->rowCount() - 1 : monthRow);
