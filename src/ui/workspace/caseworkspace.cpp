@@ -78,6 +78,14 @@ private:
     bool m_first = true;
 };
 
+// "5.10.2026 10:30": a moment the case file keeps in UTC, as the user's clock shows it.
+QString localTimeText(const QString &iso)
+{
+    return QDateTime::fromString(iso, Qt::ISODate)
+        .toLocalTime()
+        .toString(QStringLiteral("d.M.yyyy HH:mm"));
+}
+
 // The refusal of a result whose value the caller does not need.
 template <typename T> std::optional<StoreError> errorOf(const StoreResult<T> &result)
 {
@@ -313,6 +321,11 @@ void CaseWorkspace::createViews()
     large.setPointSizeF(large.pointSizeF() * 1.2);
     m_caseHeading->setFont(large);
     rightLayout->addWidget(m_caseHeading);
+    m_lastChange = new QLabel(right);
+    m_lastChange->setObjectName(QStringLiteral("lastChange"));
+    m_lastChange->setTextFormat(Qt::PlainText);
+    m_lastChange->setWordWrap(true);
+    rightLayout->addWidget(m_lastChange);
     m_claimView = makeTable(right, "claimList", QStringLiteral("Forderungen in Rangfolge"));
     m_claimView->setModel(m_claimModel);
     rightLayout->addWidget(
@@ -418,11 +431,18 @@ void CaseWorkspace::showCase()
                 .arg(QString::fromUtf8(payPeriodName(c.period).data(),
                                        qsizetype(payPeriodName(c.period).size()))));
         m_claimModel->setCase(c, today());
+        // The case file records every change, when and by whom: the last one is said here.
+        const std::vector<ChangeRecord> &changes = m_current->changes;
+        m_lastChange->setText(changes.empty() ? QString()
+                                              : QStringLiteral("Zuletzt geändert am %1 von %2: %3")
+                                                    .arg(localTimeText(changes.back().at),
+                                                         changes.back().by, changes.back().what));
         m_monthModel->setCase(*m_current);
         setWindowTitle(QStringLiteral("%1 – Pfändungsfälle").arg(QString::fromStdString(c.debtor)));
     } else {
         m_caseHeading->setText(QStringLiteral("Kein Fall gewählt"));
         m_claimModel->setCase(Case(), today());
+        m_lastChange->clear();
         m_monthModel->setCase(StoredCase());
         setWindowTitle(QStringLiteral("Pfändungsfälle"));
     }
@@ -493,19 +513,14 @@ void CaseWorkspace::showMonthDetail()
     const auto index = std::size_t(month);
     const MonthState &state = m_current->months[index];
     // The history as the case file keeps it: each booking and reversal, when and by whom.
-    const auto when = [](const QString &iso) {
-        return QDateTime::fromString(iso, Qt::ISODate)
-            .toLocalTime()
-            .toString(QStringLiteral("d.M.yyyy HH:mm"));
-    };
     QStringList lines;
     for (const BookingRecord &record : state.bookings) {
         if (record.reversalOf)
             lines << QStringLiteral("Storniert am %1 von %2: %3")
-                         .arg(when(record.bookedAt), record.bookedBy, record.reason);
+                         .arg(localTimeText(record.bookedAt), record.bookedBy, record.reason);
         else
             lines << QStringLiteral("Gebucht am %1 von %2.")
-                         .arg(when(record.bookedAt), record.bookedBy);
+                         .arg(localTimeText(record.bookedAt), record.bookedBy);
     }
     lines << (state.booked() ? QStringLiteral("Gebucht: unveränderlich; eine Korrektur ist eine "
                                               "Stornierung und eine neue Buchung.")

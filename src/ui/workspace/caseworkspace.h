@@ -154,6 +154,7 @@ private:
     QLineEdit *m_search = nullptr;
     QTableView *m_caseView = nullptr;
     QLabel *m_caseHeading = nullptr;
+    QLabel *m_lastChange = nullptr;
     QTableView *m_claimView = nullptr;
     QTableView *m_monthView = nullptr;
     QPlainTextEdit *m_monthDetail = nullptr;

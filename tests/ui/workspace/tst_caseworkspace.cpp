@@ -554,6 +554,11 @@ void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
     QVERIFY(control<QPlainTextEdit>(m_window.get(), "monthDetail")
                 ->toPlainText()
                 .contains(u"Netto falsch erfasst"_s));
+    // The file's last change of the case, with who made it.
+    const QString lastChange = control<QLabel>(m_window.get(), "lastChange")->text();
+    QVERIFY2(lastChange.startsWith(u"Zuletzt geändert am "_s) &&
+                 lastChange.contains(u" von pruefer: "_s) && lastChange.contains(u"2026-07"_s),
+             qPrintable(lastChange));
 }
 
 void TestCaseWorkspace::reversalNeedsItsReason()
