@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -134,7 +135,7 @@ QString fileNamePart(QString text)
 
 CaseWorkspace::CaseWorkspace(CaseStore &store, NetIncomeSource *netIncome, QWidget *parent)
     : QMainWindow(parent), m_store(store), m_netIncome(netIncome),
-      m_caseModel(new CaseListModel(this)), m_caseFilter(new CaseFilterModel(this)),
+      m_caseModel(new CaseListModel(this)), m_caseSort(new QSortFilterProxyModel(this)),
       m_claimModel(new ClaimTableModel(this)), m_monthModel(new MonthTableModel(this)),
       m_undo(new QUndoStack(this))
 {
@@ -143,7 +144,7 @@ CaseWorkspace::CaseWorkspace(CaseStore &store, NetIncomeSource *netIncome, QWidg
     m_employer = readEmployer(m_configFolder);
     setObjectName(QStringLiteral("caseWorkspace"));
     setWindowTitle(QStringLiteral("Pfändungsfälle"));
-    m_caseFilter->setSourceModel(m_caseModel);
+    m_caseSort->setSourceModel(m_caseModel);
     createActions();
     createMenus();
     createViews();
@@ -304,7 +305,7 @@ void CaseWorkspace::createViews()
     leftLayout->addWidget(heading(QStringLiteral("&Suchen:"), m_search, left));
     leftLayout->addWidget(m_search);
     m_caseView = makeTable(left, "caseList", QStringLiteral("Fälle"));
-    m_caseView->setModel(m_caseFilter);
+    m_caseView->setModel(m_caseSort);
     m_caseView->setSortingEnabled(true);
     m_caseView->sortByColumn(CaseListModel::DebtorColumn, Qt::AscendingOrder);
     leftLayout->addWidget(heading(QStringLiteral("F&älle:"), m_caseView, left));
@@ -352,7 +353,8 @@ void CaseWorkspace::createViews()
     setTabOrder(m_monthView, m_monthDetail);
     statusBar();
 
-    connect(m_search, &QLineEdit::textChanged, m_caseFilter, &CaseFilterModel::setSearch);
+    // The case file's search: the debtor's name or the staff number holding the text.
+    connect(m_search, &QLineEdit::textChanged, this, &CaseWorkspace::reloadList);
     // Queued: the row changes while the filter or the list is being rebuilt, which showing the
     // case would rebuild again.
     connect(
@@ -384,11 +386,12 @@ void CaseWorkspace::createViews()
 
 void CaseWorkspace::reloadList()
 {
-    m_caseModel->setCases(valueOf(m_store.listCases()).value_or(std::vector<CaseSummary>()));
+    m_caseModel->setCases(valueOf(m_store.listCases(m_search->text().trimmed()))
+                              .value_or(std::vector<CaseSummary>()));
     if (!m_current)
         return;
-    for (int row = 0; row < m_caseFilter->rowCount(); ++row) {
-        const QModelIndex cell = m_caseFilter->index(row, 0);
+    for (int row = 0; row < m_caseSort->rowCount(); ++row) {
+        const QModelIndex cell = m_caseSort->index(row, 0);
         if (cell.data(CaseListModel::IdRole).value<qint64>() == m_current->id) {
             m_caseView->selectionModel()->setCurrentIndex(
                 cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

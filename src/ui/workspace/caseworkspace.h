@@ -23,12 +23,12 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QSortFilterProxyModel;
 class QTableView;
 class QUndoStack;
 
 namespace trevalo {
 
-class CaseFilterModel;
 class CaseListModel;
 class ClaimTableModel;
 class MonthTableModel;
@@ -108,7 +108,8 @@ private:
     void createActions();
     void createMenus();
     void createViews();
-    // The list anew from the store, the shown case kept selected where it still is.
+    // The list anew from the store, with the search typed, the shown case kept selected where it
+    // still is.
     void reloadList();
     // The shown case anew from the store.
     void reloadCase();
@@ -146,7 +147,7 @@ private:
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 
     CaseListModel *m_caseModel;
-    CaseFilterModel *m_caseFilter;
+    QSortFilterProxyModel *m_caseSort; // the list in the column order the user chose
     ClaimTableModel *m_claimModel;
     MonthTableModel *m_monthModel;
     QUndoStack *m_undo;

@@ -82,25 +82,6 @@ QVariant CaseListModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
-void CaseFilterModel::setSearch(const QString &search)
-{
-    m_search = search.trimmed();
-    invalidateFilter();
-}
-
-bool CaseFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
-{
-    const QString &search = m_search;
-    if (search.isEmpty())
-        return true;
-    for (int column : {CaseListModel::DebtorColumn, CaseListModel::StaffNumberColumn}) {
-        const QModelIndex cell = sourceModel()->index(sourceRow, column, sourceParent);
-        if (cell.data().toString().contains(search, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
 // Claims.
 
 void ClaimTableModel::setCase(const Case &theCase, CalendarDate today)

@@ -35,23 +35,6 @@ private:
     std::vector<CaseSummary> m_cases;
 };
 
-// The search of the list: a case whose debtor's name or staff number holds the text.
-class CaseFilterModel : public QSortFilterProxyModel
-{
-    Q_OBJECT
-
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    // The text as typed, ignoring case; empty: every case.
-    void setSearch(const QString &search);
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
-private:
-    QString m_search;
-};
-
 // The claims of a case in rank, as the case core ranks them from their dates, each with what is
 // still owed after the last month entered and the deadline of its declaration to the creditor,
 // said in words where it is near or has passed.
