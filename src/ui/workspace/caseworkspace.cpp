@@ -595,8 +595,23 @@ void CaseWorkspace::rememberRecent()
     if (recent == m_recent)
         return;
     m_recent = recent;
+    m_recentChanged = true;
+}
+
+void CaseWorkspace::saveRecent()
+{
+    if (!m_recentChanged)
+        return;
+    m_recentChanged = false;
     if (QString error; !writeRecentCases(m_configFolder, m_recent, error))
         showErrorBox(error);
+}
+
+void CaseWorkspace::hideEvent(QHideEvent *event)
+{
+    // Kept as the window closes, not at every case opened: one write of the settings file.
+    saveRecent();
+    QMainWindow::hideEvent(event);
 }
 
 void CaseWorkspace::fillRecentMenu()
@@ -842,9 +857,11 @@ void CaseWorkspace::deleteCase()
     if (!report(result))
         return;
     m_undo->clear();
-    if (m_recent.removeAll(QString::fromStdString(m_current->theCase.staffNumber)) > 0)
-        if (QString error; !writeRecentCases(m_configFolder, m_recent, error))
-            showErrorBox(error);
+    // A deleted case leaves the list at once: the file names no staff number of it.
+    if (m_recent.removeAll(QString::fromStdString(m_current->theCase.staffNumber)) > 0) {
+        m_recentChanged = true;
+        saveRecent();
+    }
     m_current.reset();
     reloadList();
     showCase();

@@ -25,6 +25,7 @@ class QMenu;
 class QPlainTextEdit;
 class QSortFilterProxyModel;
 class QTableView;
+class QHideEvent;
 class QUndoStack;
 
 namespace trevalo {
@@ -104,6 +105,9 @@ public:
     QUndoStack *undoStack() const { return m_undo; }
     CalendarDate today() const;
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void createActions();
     void createMenus();
@@ -117,6 +121,8 @@ private:
     void updateActions();
     void showMonthDetail();
     void rememberRecent();
+    // The recent cases written to the settings file where they changed.
+    void saveRecent();
     // The chosen month's period; nothing for none.
     std::optional<PeriodKey> chosenPeriod() const;
     // All cases' transfers in the month of period; nothing, with the error box, where the file
@@ -142,6 +148,7 @@ private:
     NetIncomeSource *m_netIncome;
     std::optional<StoredCase> m_current;
     QStringList m_recent; // staff numbers, the last opened first
+    bool m_recentChanged = false;
     QString m_configFolder;
     EmployerSettings m_employer;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };

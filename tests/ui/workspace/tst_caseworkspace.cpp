@@ -166,6 +166,8 @@ void TestCaseWorkspace::init()
 
 void TestCaseWorkspace::reopenWindow()
 {
+    // Closed as the user closes it: what it keeps in the settings file is written then.
+    m_window->close();
     m_window = std::make_unique<CaseWorkspace>(*m_store, nullptr);
     m_window->setToday([] { return QDate(2026, 7, 1); });
     m_window->show();
