@@ -15,9 +15,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     windowSystem.reset();
     trevalo::ProgramStart program;
-    if (trevalo::casesWindowAsked(QCoreApplication::arguments()))
-        program.showCases();
-    else
+    if (trevalo::casesWindowAsked(QCoreApplication::arguments())) {
+        // Where the case file cannot be opened, the box has said why: nothing else is shown.
+        if (!program.showCases())
+            return 1;
+    } else {
         program.showMainWindow();
+    }
     return app.exec();
 }

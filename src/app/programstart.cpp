@@ -6,6 +6,7 @@
 #include "ui/look/fonts.h"
 #include "ui/look/programstyle.h"
 #include "ui/mainwindow/hauptform.h"
+#include "ui/widgets/errorbox.h"
 #include "ui/workspace/calculatornetincome.h"
 #include "ui/workspace/caseworkspace.h"
 
@@ -39,6 +40,7 @@ ProgramStart::ProgramStart()
 ProgramStart::~ProgramStart()
 {
     m_cases.reset();
+    m_store.reset();
     m_activation.reset();
 }
 
@@ -51,11 +53,15 @@ void ProgramStart::showMainWindow()
 
 namespace trevalo {
 
-void ProgramStart::showCases()
+bool ProgramStart::showCases()
 {
     if (!m_cases) {
-        // In memory until the database keeps them.
-        m_store = std::make_unique<MemoryWorkspaceStore>();
+        auto opened = CaseStore::open(CaseDatabase::defaultPath());
+        if (const auto *error = std::get_if<StoreError>(&opened)) {
+            showErrorBox(error->message);
+            return false;
+        }
+        m_store = std::get<std::unique_ptr<CaseStore>>(std::move(opened));
         m_netIncome = std::make_unique<CalculatorNetIncome>(*m_hauptForm, [this] {
             if (!m_hauptForm->isVisible())
                 showMainWindow();
@@ -65,6 +71,7 @@ void ProgramStart::showCases()
     m_cases->show();
     m_cases->raise();
     m_cases->activateWindow();
+    return true;
 }
 
 } // namespace trevalo

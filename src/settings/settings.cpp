@@ -92,7 +92,6 @@ bool ReadSettings(const QString &configFolder, int defaultTable, SettingsRecord 
 
 bool writeSettings(const QString &configFolder, const SettingsRecord &record, QString &error)
 {
-    const QString file = settingsFileIn(configFolder);
     const QList<ProfileEntry> entries = {
         {u"Tab"_s, u"Zeitraum"_s, QString::number(record.period)},
         {u"Tab"_s, u"Geltung"_s, QString::number(record.table)},
@@ -100,6 +99,13 @@ bool writeSettings(const QString &configFolder, const SettingsRecord &record, QS
         {u"Lage"_s, u"links"_s, QString::number(record.left)},
         {u"Lage"_s, u"oben"_s, QString::number(record.top)},
     };
+    return writeSettingEntries(configFolder, entries, error);
+}
+
+bool writeSettingEntries(const QString &configFolder, const QList<ProfileEntry> &entries,
+                         QString &error)
+{
+    const QString file = settingsFileIn(configFolder);
     WriteFailure failure;
     if (!writeProfileStrings(file, configFolder, entries, &failure)) {
         error = u"In %1 kann nicht geschrieben werden"_s.arg(QDir::toNativeSeparators(file));

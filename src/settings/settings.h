@@ -2,6 +2,8 @@
 // position puts the main window.
 #pragma once
 
+#include "settings/profilefile.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -44,6 +46,10 @@ bool ReadSettings(const QString &configFolder, int defaultTable, SettingsRecord 
 // write fails, returns false with the user's message in error, and the file keeps its old
 // record.
 bool writeSettings(const QString &configFolder, const SettingsRecord &record, QString &error);
+// Writes entries to the settings file in configFolder in one replace, as writeSettings does, with
+// its message on failure.
+bool writeSettingEntries(const QString &configFolder, const QList<ProfileEntry> &entries,
+                         QString &error);
 
 // The stored position made visible: negative coordinates become 0, and a window that would
 // stand beyond the screen's right or bottom edge comes back 20 pixels inside it.

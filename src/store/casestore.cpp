@@ -231,12 +231,8 @@ public:
     // The case as a whole must read back from its text: the reader's checks are the case's.
     static void checkCase(const Case &theCase)
     {
-        if (theCase.staffNumber.empty())
-            throw StoreFailure{QStringLiteral("Der Fall braucht eine Personalnummer.")};
-        const auto read = readCaseText(writeCaseText(theCase));
-        if (const auto *error = std::get_if<CaseTextError>(&read))
-            throw StoreFailure{QStringLiteral("Der Fall ist so nicht stimmig: %1")
-                                   .arg(QString::fromStdString(error->message))};
+        if (std::optional<QString> problem = caseProblem(theCase))
+            throw StoreFailure{*std::move(problem)};
     }
 
     void checkStaffNumberFree(const std::string &staffNumber, qint64 exceptCase)
@@ -461,6 +457,17 @@ StoreResult<T> resultOf(CaseDatabase &db, const QString &action, const std::func
 }
 
 } // namespace
+
+std::optional<QString> caseProblem(const Case &theCase)
+{
+    if (theCase.staffNumber.empty())
+        return QStringLiteral("Der Fall braucht eine Personalnummer.");
+    const auto read = readCaseText(writeCaseText(theCase));
+    if (const auto *error = std::get_if<CaseTextError>(&read))
+        return QStringLiteral("Der Fall ist so nicht stimmig: %1")
+            .arg(QString::fromStdString(error->message));
+    return std::nullopt;
+}
 
 StoreResult<std::unique_ptr<CaseStore>> CaseStore::open(const QString &path, ChangeSource source)
 {

@@ -99,6 +99,10 @@ struct PayrollEntry {
     CaseMonth month;
 };
 
+// Why the case cannot be kept as it stands (no staff number, or what the case text's reader
+// refuses of it), or nothing: the one check of a case, whether typed, imported or stored.
+std::optional<QString> caseProblem(const Case &theCase);
+
 class CaseStore
 {
 public:

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -40,6 +41,8 @@ void TestCasesWindow::initTestCase()
     SET_NUMERIC_LOCALE("de_DE.UTF-8");
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    // The case file too, new for each run.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_config.path()));
 }
 
 void TestCasesWindow::openedFromTheCalculatorKeepsTheFocus()

@@ -13,12 +13,23 @@
 namespace trevalo {
 
 PrintFlow::PrintFlow(SideDialog *window, std::function<PrintedDocument()> document)
-    : m_window(window), m_document(std::move(document))
+    : m_window(window), m_withDialogs([window](const std::function<void()> &dialogs) {
+          window->withDialogs(dialogs);
+      }),
+      m_document(std::move(document))
+{}
+
+PrintFlow::PrintFlow(QWidget *window, std::function<PrintedDocument()> document)
+    : m_window(window), m_withDialogs([window](const std::function<void()> &dialogs) {
+          dialogs();
+          giveTheFocusBack(window);
+      }),
+      m_document(std::move(document))
 {}
 
 void PrintFlow::print()
 {
-    m_window->withDialogs([this] {
+    m_withDialogs([this] {
         QPrinter printer(QPrinter::HighResolution);
         setPrintPageLayout(printer);
         printer.setDocName(m_document().name);
@@ -32,7 +43,7 @@ void PrintFlow::print()
 
 void PrintFlow::savePdf()
 {
-    m_window->withDialogs([this] {
+    m_withDialogs([this] {
         const QString path = askSaveFileName(m_window, QStringLiteral("Als PDF speichern"),
                                              m_document().fileName + QStringLiteral(".pdf"),
                                              QStringLiteral("PDF-Dateien (*.pdf)"));

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QPrinter;
+class QWidget;
 
 namespace trevalo {
 
@@ -24,11 +25,15 @@ struct PrintedDocument {
 };
 
 // Prints and saves what document gives at the moment of the request, for window: every dialog
-// and box opened through window->withDialogs(), so that the focus comes back to it.
+// and box opened through window->withDialogs() (or, for another window, followed by
+// giveTheFocusBack), so that the focus comes back to it.
 class PrintFlow
 {
 public:
     PrintFlow(SideDialog *window, std::function<PrintedDocument()> document);
+    // For a window of its own that is no side window (the cases window): each dialog and box
+    // opened over it, and the focus given back to it after them.
+    PrintFlow(QWidget *window, std::function<PrintedDocument()> document);
 
     // Where there is no printer, the box that offers the PDF file (printWithoutPrinter); else the
     // print dialog (PrintDialog, which refuses a FIFO or folder as its file) and, accepted, the
@@ -44,7 +49,8 @@ public:
     bool writePdf(const QString &path);
 
 private:
-    SideDialog *m_window;
+    QWidget *m_window;
+    std::function<void(const std::function<void()> &)> m_withDialogs;
     std::function<PrintedDocument()> m_document;
 };
 

@@ -5,8 +5,9 @@
 #include "case/casetext.h"
 #include "report/amountformat.h"
 #include "report/casemonthreport.h"
+#include "settings/casesettings.h"
+#include "store/casestore.h"
 #include "ui/workspace/workspacefields.h"
-#include "ui/workspace/workspacestore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,7 +156,7 @@ void CaseDialog::accept()
         return refuse(m_problem,
                       {m_debtor, QStringLiteral("Der Fall braucht den Namen des Schuldners.")});
     if (const std::optional<QString> problem = caseProblem(header))
-        return refuse(m_problem, {m_debtor, *problem});
+        return refuse(m_problem, {header.staffNumber.empty() ? m_staffNumber : m_debtor, *problem});
     m_header = header;
     QDialog::accept();
 }
@@ -533,11 +534,67 @@ void ReversalDialog::accept()
     QDialog::accept();
 }
 
+// The employer.
+
+EmployerDialog::EmployerDialog(const QString &name, const QStringList &address, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("employerDialog"));
+    setWindowTitle(QStringLiteral("Arbeitgeber"));
+    auto *layout = new QVBoxLayout(this);
+    auto *text =
+        new QLabel(QStringLiteral("Der Arbeitgeber, den Monatsnachweis, Überweisungsliste "
+                                  "und Drittschuldnererklärung als Drittschuldner nennen."),
+                   this);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    m_name = new QLineEdit(name, this);
+    m_name->setObjectName(QStringLiteral("employerName"));
+    addFormRow(form, QStringLiteral("&Name:"), m_name);
+    m_address = new QPlainTextEdit(address.join(u'\n'), this);
+    m_address->setObjectName(QStringLiteral("employerAddress"));
+    m_address->setTabChangesFocus(true);
+    m_address->setFixedHeight(m_address->fontMetrics().lineSpacing() * (EmployerAddressLines + 1));
+    addFormRow(form, QStringLiteral("&Anschrift:"), m_address);
+    m_problem = makeProblemLine(this);
+    layout->addWidget(m_problem);
+    addButtons(this, layout);
+}
+
+QString EmployerDialog::name() const
+{
+    return m_name->text().trimmed();
+}
+
+QStringList EmployerDialog::address() const
+{
+    QStringList lines;
+    for (const QString &line : m_address->toPlainText().split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
+void EmployerDialog::accept()
+{
+    if (name().isEmpty())
+        return refuse(m_problem, {m_name, QStringLiteral("Der Arbeitgeber braucht seinen Namen.")});
+    if (address().size() > EmployerAddressLines)
+        return refuse(
+            m_problem,
+            {m_address,
+             QStringLiteral("Die Anschrift hat höchstens %1 Zeilen.").arg(EmployerAddressLines)});
+    QDialog::accept();
+}
+
 // A month.
 
 MonthDialog::MonthDialog(const Case &theCase, int index, NetIncomeSource *netIncome,
-                         QWidget *parent)
-    : QDialog(parent), m_case(theCase), m_index(index), m_source(netIncome)
+                         MonthPreviewer preview, QWidget *parent)
+    : QDialog(parent), m_case(theCase), m_index(index), m_source(netIncome),
+      m_preview(std::move(preview))
 {
     setObjectName(QStringLiteral("monthDialog"));
     const bool monthly = theCase.period == PayPeriod::Month;
@@ -720,23 +777,6 @@ std::variant<CaseMonth, Fault> MonthDialog::read() const
     return month;
 }
 
-namespace {
-
-// The case with month in place of the one of its period, or added in calendar order; its index.
-std::size_t placeMonth(Case &theCase, const CaseMonth &month)
-{
-    std::vector<CaseMonth> &months = theCase.months;
-    auto at = std::lower_bound(months.begin(), months.end(), month.period,
-                               [](const CaseMonth &m, const PeriodKey &p) { return m.period < p; });
-    if (at != months.end() && at->period == month.period)
-        *at = month;
-    else
-        at = months.insert(at, month);
-    return static_cast<std::size_t>(at - months.begin());
-}
-
-} // namespace
-
 void MonthDialog::showSplit()
 {
     const std::variant<CaseMonth, Fault> read = this->read();
@@ -745,16 +785,16 @@ void MonthDialog::showSplit()
         showProblem(m_problem, fault->second);
         return;
     }
-    Case withMonth = m_case;
-    const std::size_t index = placeMonth(withMonth, std::get<CaseMonth>(read));
-    if (const std::optional<QString> problem = caseProblem(withMonth)) {
+    const StoreResult<MonthPreview> preview = m_preview(std::get<CaseMonth>(read));
+    if (const StoreError *error = std::get_if<StoreError>(&preview)) {
         m_split->clear();
-        showProblem(m_problem, *problem);
+        showProblem(m_problem, error->message);
         return;
     }
     showProblem(m_problem, QString());
-    const MonthSplit split = splitMonthOf(withMonth, index);
-    m_split->setPlainText(caseMonthWay(withMonth, split, Separators::regional()).join(u'\n'));
+    const auto &shown = std::get<MonthPreview>(preview);
+    m_split->setPlainText(
+        caseMonthWay(shown.theCase, shown.split, Separators::regional()).join(u'\n'));
 }
 
 void MonthDialog::showBooked()
@@ -780,10 +820,10 @@ void MonthDialog::accept()
     const std::variant<CaseMonth, Fault> read = this->read();
     if (const Fault *fault = std::get_if<Fault>(&read))
         return refuse(m_problem, *fault);
-    Case withMonth = m_case;
-    placeMonth(withMonth, std::get<CaseMonth>(read));
-    if (const std::optional<QString> problem = caseProblem(withMonth))
-        return refuse(m_problem, {m_netIncome, *problem});
+    // What the case file refuses of the month is refused here, before the dialog closes.
+    const StoreResult<MonthPreview> preview = m_preview(std::get<CaseMonth>(read));
+    if (const StoreError *error = std::get_if<StoreError>(&preview))
+        return refuse(m_problem, {m_netIncome, error->message});
     m_month = std::get<CaseMonth>(read);
     QDialog::accept();
 }

@@ -5,6 +5,7 @@
 
 #include "calc/netincome.h"
 #include "case/casemodel.h"
+#include "store/casestore.h"
 
 #include <QDialog>
 
@@ -113,6 +114,26 @@ private:
     QLabel *m_problem;
 };
 
+// The employer that the papers name as Drittschuldner: its name and address, as the settings
+// file keeps them.
+class EmployerDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    EmployerDialog(const QString &name, const QStringList &address, QWidget *parent);
+    QString name() const;
+    // The address's lines, the empty ones left out.
+    QStringList address() const;
+
+    void accept() override;
+
+private:
+    QLineEdit *m_name;
+    QPlainTextEdit *m_address;
+    QLabel *m_problem;
+};
+
 // Where a month's net income can be taken from: the calculator's net income window (F8).
 class NetIncomeSource
 {
@@ -129,8 +150,12 @@ class MonthDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The split of the month as typed, as the case file computes it, or why the file refuses it.
+    using MonthPreviewer = std::function<StoreResult<MonthPreview>(const CaseMonth &)>;
+
     // Month index of theCase, or a new one (after the last) for -1; netIncome may be nullptr.
-    MonthDialog(const Case &theCase, int index, NetIncomeSource *netIncome, QWidget *parent);
+    MonthDialog(const Case &theCase, int index, NetIncomeSource *netIncome, MonthPreviewer preview,
+                QWidget *parent);
     CaseMonth month() const { return m_month; }
     // Shows a booked month: every field read-only, "Schließen" in place of OK and Abbrechen.
     void showBooked();
@@ -150,6 +175,7 @@ private:
     Case m_case;
     int m_index;
     NetIncomeSource *m_source;
+    MonthPreviewer m_preview;
     CaseMonth m_month;
     QDateEdit *m_period;
     MoneyEdit *m_netIncome;

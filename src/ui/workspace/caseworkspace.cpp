@@ -3,10 +3,16 @@
 #include "case/casetext.h"
 #include "report/amountformat.h"
 #include "report/casemonthreport.h"
+#include "report/declarationdraft.h"
+#include "report/monthrecord.h"
+#include "report/papernames.h"
+#include "settings/settings.h"
 #include "ui/export/annexprint.h"
+#include "ui/export/paperprint.h"
 #include "ui/export/printdialog.h"
 #include "ui/export/printout.h"
 #include "ui/export/wholefile.h"
+#include "ui/sidewindows/printflow.h"
 #include "ui/sidewindows/savedialog.h"
 #include "ui/sidewindows/withoutprinter.h"
 #include "ui/widgets/errorbox.h"
@@ -15,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -36,20 +44,20 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace trevalo {
 
 namespace {
-
-constexpr int RecentCount = 8;
 
 // A change already made through the store: the first redo is the change itself, done before the
 // command was pushed; undo and redo after it go through the store again.
 class StoreEdit : public QUndoCommand
 {
 public:
-    StoreEdit(const QString &text, std::function<WorkspaceResult()> redo,
-              std::function<WorkspaceResult()> undo,
-              std::function<void(const WorkspaceResult &)> done)
+    StoreEdit(const QString &text, std::function<std::optional<StoreError>()> redo,
+              std::function<std::optional<StoreError>()> undo,
+              std::function<void(const std::optional<StoreError> &)> done)
         : QUndoCommand(text), m_redo(std::move(redo)), m_undo(std::move(undo)),
           m_done(std::move(done))
     {}
@@ -65,11 +73,27 @@ public:
     void undo() override { m_done(m_undo()); }
 
 private:
-    std::function<WorkspaceResult()> m_redo;
-    std::function<WorkspaceResult()> m_undo;
-    std::function<void(const WorkspaceResult &)> m_done;
+    std::function<std::optional<StoreError>()> m_redo;
+    std::function<std::optional<StoreError>()> m_undo;
+    std::function<void(const std::optional<StoreError> &)> m_done;
     bool m_first = true;
 };
+
+// "5.10.2026 10:30": a moment the case file keeps in UTC, as the user's clock shows it.
+QString localTimeText(const QString &iso)
+{
+    return QDateTime::fromString(iso, Qt::ISODate)
+        .toLocalTime()
+        .toString(QStringLiteral("d.M.yyyy HH:mm"));
+}
+
+// The refusal of a result whose value the caller does not need.
+template <typename T> std::optional<StoreError> errorOf(const StoreResult<T> &result)
+{
+    if (const StoreError *error = std::get_if<StoreError>(&result))
+        return *error;
+    return std::nullopt;
+}
 
 QTableView *makeTable(QWidget *parent, const char *name, const QString &spoken)
 {
@@ -109,15 +133,18 @@ QString fileNamePart(QString text)
 
 } // namespace
 
-CaseWorkspace::CaseWorkspace(WorkspaceStore &store, NetIncomeSource *netIncome, QWidget *parent)
+CaseWorkspace::CaseWorkspace(CaseStore &store, NetIncomeSource *netIncome, QWidget *parent)
     : QMainWindow(parent), m_store(store), m_netIncome(netIncome),
-      m_caseModel(new CaseListModel(this)), m_caseFilter(new CaseFilterModel(this)),
+      m_caseModel(new CaseListModel(this)), m_caseSort(new QSortFilterProxyModel(this)),
       m_claimModel(new ClaimTableModel(this)), m_monthModel(new MonthTableModel(this)),
       m_undo(new QUndoStack(this))
 {
+    m_configFolder = GetSpecialFolderPath();
+    m_recent = readRecentCases(m_configFolder);
+    m_employer = readEmployer(m_configFolder);
     setObjectName(QStringLiteral("caseWorkspace"));
     setWindowTitle(QStringLiteral("Pfändungsfälle"));
-    m_caseFilter->setSourceModel(m_caseModel);
+    m_caseSort->setSourceModel(m_caseModel);
     createActions();
     createMenus();
     createViews();
@@ -153,8 +180,29 @@ void CaseWorkspace::createActions()
                         &CaseWorkspace::exportCase,
                         QIcon::fromTheme(QStringLiteral("document-save"),
                                          look->standardIcon(QStyle::SP_DialogSaveButton)));
-    a.print = make("printCase", QStringLiteral("&Drucken …"), QKeySequence::Print,
-                   &CaseWorkspace::printCase, QIcon::fromTheme(QStringLiteral("document-print")));
+    a.print = make("printCase", QStringLiteral("&Monate des Falls drucken …"), {},
+                   &CaseWorkspace::printCase);
+    a.monthRecord =
+        make("printMonthRecord", QStringLiteral("&Monatsnachweis drucken …"), QKeySequence::Print,
+             &CaseWorkspace::printMonthRecord, QIcon::fromTheme(QStringLiteral("document-print")));
+    // The tool bar has room for the commands of a month, Buchen and Stornieren among them.
+    a.monthRecord->setIconText(QStringLiteral("Monatsnachweis"));
+    a.monthRecordPdf = make("saveMonthRecordPdf", QStringLiteral("Monatsnachweis als &PDF …"), {},
+                            &CaseWorkspace::saveMonthRecordPdf);
+    a.transfers = make("printTransferList", QStringLiteral("Ü&berweisungsliste drucken …"), {},
+                       &CaseWorkspace::printTransferList);
+    a.transfersPdf = make("saveTransferListPdf", QStringLiteral("Überweisungsliste als P&DF …"), {},
+                          &CaseWorkspace::saveTransferListPdf);
+    a.transfersCsv = make("saveTransferListCsv", QStringLiteral("Überweisungsliste als &CSV …"), {},
+                          &CaseWorkspace::saveTransferListCsv);
+    a.declaration =
+        make("printDeclaration", QStringLiteral("Drittschuldner&erklärung (Entwurf) drucken …"), {},
+             &CaseWorkspace::printDeclaration);
+    a.declarationPdf =
+        make("saveDeclarationPdf", QStringLiteral("Drittschuldnererklärung (Entwurf) als PD&F …"),
+             {}, &CaseWorkspace::saveDeclarationPdf);
+    a.employer =
+        make("editEmployer", QStringLiteral("&Arbeitgeber …"), {}, &CaseWorkspace::editEmployer);
     a.editCase =
         make("editCase", QStringLiteral("Fall &bearbeiten …"), {}, &CaseWorkspace::editCase);
     a.deleteCase = make(
@@ -205,7 +253,7 @@ void CaseWorkspace::createMenus()
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &CaseWorkspace::fillRecentMenu);
     file->addSeparator();
-    file->addAction(a.print);
+    file->addAction(a.employer);
     file->addSeparator();
     file->addAction(a.deleteCase);
     file->addSeparator();
@@ -223,15 +271,24 @@ void CaseWorkspace::createMenus()
     months->addActions({a.addMonth, a.editMonth, a.removeMonth});
     months->addSeparator();
     months->addActions({a.book, a.reverse});
+    QMenu *papers = menuBar()->addMenu(QStringLiteral("&Papiere"));
+    papers->setObjectName(QStringLiteral("paperMenu"));
+    papers->addActions({a.monthRecord, a.monthRecordPdf});
+    papers->addSeparator();
+    papers->addActions({a.transfers, a.transfersPdf, a.transfersCsv});
+    papers->addSeparator();
+    papers->addActions({a.declaration, a.declarationPdf});
+    papers->addSeparator();
+    papers->addAction(a.print);
 
     QToolBar *tools = addToolBar(QStringLiteral("Werkzeuge"));
     tools->setObjectName(QStringLiteral("toolBar"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tools->addActions({a.newCase, a.importCase, a.exportCase, a.print});
+    tools->addActions({a.newCase, a.importCase, a.exportCase, a.monthRecord});
     tools->addSeparator();
     tools->addActions({a.addClaim, a.addMonth, a.book, a.reverse});
     // The shortcuts work wherever the focus is in this window, with the menus closed.
-    for (QMenu *menu : {file, edit, claims, months})
+    for (QMenu *menu : {file, edit, claims, months, papers})
         addActions(menu->actions());
 }
 
@@ -248,7 +305,7 @@ void CaseWorkspace::createViews()
     leftLayout->addWidget(heading(QStringLiteral("&Suchen:"), m_search, left));
     leftLayout->addWidget(m_search);
     m_caseView = makeTable(left, "caseList", QStringLiteral("Fälle"));
-    m_caseView->setModel(m_caseFilter);
+    m_caseView->setModel(m_caseSort);
     m_caseView->setSortingEnabled(true);
     m_caseView->sortByColumn(CaseListModel::DebtorColumn, Qt::AscendingOrder);
     leftLayout->addWidget(heading(QStringLiteral("F&älle:"), m_caseView, left));
@@ -265,6 +322,11 @@ void CaseWorkspace::createViews()
     large.setPointSizeF(large.pointSizeF() * 1.2);
     m_caseHeading->setFont(large);
     rightLayout->addWidget(m_caseHeading);
+    m_lastChange = new QLabel(right);
+    m_lastChange->setObjectName(QStringLiteral("lastChange"));
+    m_lastChange->setTextFormat(Qt::PlainText);
+    m_lastChange->setWordWrap(true);
+    rightLayout->addWidget(m_lastChange);
     m_claimView = makeTable(right, "claimList", QStringLiteral("Forderungen in Rangfolge"));
     m_claimView->setModel(m_claimModel);
     rightLayout->addWidget(
@@ -291,7 +353,8 @@ void CaseWorkspace::createViews()
     setTabOrder(m_monthView, m_monthDetail);
     statusBar();
 
-    connect(m_search, &QLineEdit::textChanged, m_caseFilter, &CaseFilterModel::setSearch);
+    // The case file's search: the debtor's name or the staff number holding the text.
+    connect(m_search, &QLineEdit::textChanged, this, &CaseWorkspace::reloadList);
     // Queued: the row changes while the filter or the list is being rebuilt, which showing the
     // case would rebuild again.
     connect(
@@ -300,7 +363,7 @@ void CaseWorkspace::createViews()
             const QModelIndex current = m_caseView->currentIndex();
             if (!current.isValid())
                 return;
-            const auto id = current.data(CaseListModel::IdRole).value<CaseId>();
+            const auto id = current.data(CaseListModel::IdRole).value<qint64>();
             if (!m_current || m_current->id != id)
                 openCase(id);
         },
@@ -323,12 +386,13 @@ void CaseWorkspace::createViews()
 
 void CaseWorkspace::reloadList()
 {
-    m_caseModel->setCases(m_store.cases(QString()));
+    m_caseModel->setCases(valueOf(m_store.listCases(m_search->text().trimmed()))
+                              .value_or(std::vector<CaseSummary>()));
     if (!m_current)
         return;
-    for (int row = 0; row < m_caseFilter->rowCount(); ++row) {
-        const QModelIndex cell = m_caseFilter->index(row, 0);
-        if (cell.data(CaseListModel::IdRole).value<CaseId>() == m_current->id) {
+    for (int row = 0; row < m_caseSort->rowCount(); ++row) {
+        const QModelIndex cell = m_caseSort->index(row, 0);
+        if (cell.data(CaseListModel::IdRole).value<qint64>() == m_current->id) {
             m_caseView->selectionModel()->setCurrentIndex(
                 cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             return;
@@ -336,13 +400,13 @@ void CaseWorkspace::reloadList()
     }
 }
 
-void CaseWorkspace::openCase(CaseId id)
+void CaseWorkspace::openCase(qint64 id)
 {
     if (!m_current || m_current->id != id)
         m_undo->clear();
-    m_current = m_store.load(id);
+    m_current = valueOf(m_store.loadCase(id));
     if (m_current)
-        rememberRecent(id);
+        rememberRecent();
     reloadList();
     showCase();
 }
@@ -350,7 +414,7 @@ void CaseWorkspace::openCase(CaseId id)
 void CaseWorkspace::reloadCase()
 {
     if (m_current)
-        m_current = m_store.load(m_current->id);
+        m_current = valueOf(m_store.loadCase(m_current->id));
     reloadList();
     showCase();
 }
@@ -360,7 +424,7 @@ void CaseWorkspace::showCase()
     const int claimRow = m_claimView->currentIndex().row();
     const int monthRow = m_monthView->currentIndex().row();
     if (m_current) {
-        const Case &c = m_current->data;
+        const Case &c = m_current->theCase;
         m_caseHeading->setText(
             QStringLiteral("%1, Personalnummer %2, Unterhaltspflichten: %3, Lohn je %4")
                 .arg(QString::fromStdString(c.debtor), c.staffNumber.empty()
@@ -369,22 +433,31 @@ void CaseWorkspace::showCase()
                 .arg(c.persons)
                 .arg(QString::fromUtf8(payPeriodName(c.period).data(),
                                        qsizetype(payPeriodName(c.period).size()))));
-        m_claimModel->setCase(c);
+        m_claimModel->setCase(c, today());
+        // The case file records every change, when and by whom: the last one is said here.
+        const std::vector<ChangeRecord> &changes = m_current->changes;
+        m_lastChange->setText(changes.empty() ? QString()
+                                              : QStringLiteral("Zuletzt geändert am %1 von %2: %3")
+                                                    .arg(localTimeText(changes.back().at),
+                                                         changes.back().by, changes.back().what));
         m_monthModel->setCase(*m_current);
         setWindowTitle(QStringLiteral("%1 – Pfändungsfälle").arg(QString::fromStdString(c.debtor)));
     } else {
         m_caseHeading->setText(QStringLiteral("Kein Fall gewählt"));
-        m_claimModel->setCase(Case());
-        m_monthModel->setCase(WorkspaceCase());
+        m_claimModel->setCase(Case(), today());
+        m_lastChange->clear();
+        m_monthModel->setCase(StoredCase());
         setWindowTitle(QStringLiteral("Pfändungsfälle"));
     }
     const auto reselect = [](QTableView *view, int row) {
         const int rows = view->model()->rowCount();
         if (rows == 0)
             return;
-        view->selectionModel()->setCurrentIndex(
-            view->model()->index(std::clamp(row, 0, rows - 1), 0),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QModelIndex chosen = view->model()->index(std::clamp(row, 0, rows - 1), 0);
+        view->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+        // The chosen row in sight: a case's last month is chosen when it opens.
+        view->scrollTo(chosen);
     };
     reselect(m_claimView, claimRow);
     reselect(m_monthView, monthRow < 0 ? m_monthModel->rowCount() - 1 : monthRow);
@@ -400,7 +473,7 @@ int CaseWorkspace::chosenClaim() const
 int CaseWorkspace::chosenMonth() const
 {
     const int row = m_monthView->currentIndex().row();
-    return m_current && row >= 0 && std::size_t(row) < m_current->data.months.size() ? row : -1;
+    return m_current && row >= 0 && std::size_t(row) < m_current->theCase.months.size() ? row : -1;
 }
 
 void CaseWorkspace::updateActions()
@@ -408,70 +481,101 @@ void CaseWorkspace::updateActions()
     const Actions &a = m_actions;
     const bool open = m_current.has_value();
     const int month = chosenMonth();
-    const bool booked = month >= 0 && m_current->booked[std::size_t(month)];
+    const bool booked = month >= 0 && m_current->months[std::size_t(month)].booked();
+    const bool anyBooked = open && std::ranges::any_of(m_current->months, &MonthState::booked);
     for (QAction *action :
          {a.exportCase, a.print, a.editCase, a.deleteCase, a.addClaim, a.addMonth})
         action->setEnabled(open);
     a.editClaim->setEnabled(open && chosenClaim() >= 0);
-    a.removeClaim->setEnabled(open && chosenClaim() >= 0 && !m_current->anyBooked());
+    a.removeClaim->setEnabled(open && chosenClaim() >= 0 && !anyBooked);
     // A booked month is shown, never edited: a correction is a reversal and a new booking.
     a.editMonth->setEnabled(month >= 0 && !booked);
     a.removeMonth->setEnabled(month >= 0 && !booked);
     a.book->setEnabled(month >= 0 && !booked);
     a.reverse->setEnabled(month >= 0 && booked);
+    for (QAction *action :
+         {a.monthRecord, a.monthRecordPdf, a.transfers, a.transfersPdf, a.transfersCsv})
+        action->setEnabled(month >= 0);
+    const int claim = chosenClaim();
+    const bool declared =
+        open && claim >= 0 &&
+        claimDeclarationDue(m_current->theCase.claims[std::size_t(claim)], today()).has_value();
+    a.declaration->setEnabled(declared);
+    a.declarationPdf->setEnabled(declared);
 }
 
 void CaseWorkspace::showMonthDetail()
 {
     const int month = chosenMonth();
     if (month < 0) {
-        m_monthDetail->setPlainText(m_current && m_current->data.months.empty()
+        m_monthDetail->setPlainText(m_current && m_current->theCase.months.empty()
                                         ? QStringLiteral("Der Fall hat noch keinen Monat.")
                                         : QString());
         return;
     }
     const auto index = std::size_t(month);
-    const PeriodKey &period = m_current->data.months[index].period;
+    const MonthState &state = m_current->months[index];
+    // The history as the case file keeps it: each booking and reversal, when and by whom.
     QStringList lines;
-    if (m_current->booked[index]) {
-        for (auto event = m_current->history.rbegin(); event != m_current->history.rend(); ++event)
-            if (event->period == period && event->kind == MonthEvent::Kind::Booked) {
-                lines << QStringLiteral("Gebucht am %1 von %2: unveränderlich; eine Korrektur ist "
-                                        "eine Stornierung und eine neue Buchung.")
-                             .arg(
-                                 event->at.toLocalTime().toString(QStringLiteral("d.M.yyyy HH:mm")),
-                                 event->user);
-                break;
-            }
-    } else {
-        lines << QStringLiteral("Nicht gebucht.");
-    }
-    for (const MonthEvent &event : m_current->history)
-        if (event.period == period && event.kind == MonthEvent::Kind::Reversed)
+    for (const BookingRecord &record : state.bookings) {
+        if (record.reversalOf)
             lines << QStringLiteral("Storniert am %1 von %2: %3")
-                         .arg(event.at.toLocalTime().toString(QStringLiteral("d.M.yyyy HH:mm")),
-                              event.user, event.reason);
+                         .arg(localTimeText(record.bookedAt), record.bookedBy, record.reason);
+        else
+            lines << QStringLiteral("Gebucht am %1 von %2.")
+                         .arg(localTimeText(record.bookedAt), record.bookedBy);
+    }
+    lines << (state.booked() ? QStringLiteral("Gebucht: unveränderlich; eine Korrektur ist eine "
+                                              "Stornierung und eine neue Buchung.")
+                             : QStringLiteral("Nicht gebucht."));
     lines << QString();
-    lines << caseMonthWay(m_current->data, m_monthModel->splits()[index], Separators::regional());
+    lines << caseMonthWay(m_current->theCase, m_monthModel->splits()[index],
+                          Separators::regional());
     m_monthDetail->setPlainText(lines.join(u'\n'));
 }
 
-bool CaseWorkspace::report(const WorkspaceResult &result)
+bool CaseWorkspace::report(const std::optional<StoreError> &refusal)
 {
-    if (result.ok())
+    if (!refusal)
         return true;
-    showErrorBox(result.error);
+    showErrorBox(refusal->message);
     return false;
 }
 
-bool CaseWorkspace::change(const QString &text, const std::function<WorkspaceResult()> &redo,
-                           const std::function<WorkspaceResult()> &undo)
+template <typename T> std::optional<T> CaseWorkspace::valueOf(StoreResult<T> result)
 {
-    const WorkspaceResult done = redo();
+    if (auto *error = std::get_if<StoreError>(&result)) {
+        showErrorBox(error->message);
+        return std::nullopt;
+    }
+    return std::get<T>(std::move(result));
+}
+
+StoreResult<MonthPreview> CaseWorkspace::previewOf(const CaseMonth &month)
+{
+    if (!m_current)
+        return StoreError{QStringLiteral("Kein Fall gewählt.")};
+    const std::vector<CaseMonth> &months = m_current->theCase.months;
+    for (std::size_t index = 0; index < months.size(); ++index)
+        if (months[index].period == month.period && m_current->months[index].booked()) {
+            // A booked month is shown as it was booked: the case as it is stands for it.
+            StoreResult<MonthSplit> split = m_store.computeMonth(m_current->id, month.period);
+            if (auto *error = std::get_if<StoreError>(&split))
+                return *error;
+            return MonthPreview{m_current->theCase, index, std::get<MonthSplit>(std::move(split))};
+        }
+    return m_store.previewMonth(m_current->id, month);
+}
+
+bool CaseWorkspace::change(const QString &text,
+                           const std::function<std::optional<StoreError>()> &redo,
+                           const std::function<std::optional<StoreError>()> &undo)
+{
+    const std::optional<StoreError> done = redo();
     reloadCase();
     if (!report(done))
         return false;
-    m_undo->push(new StoreEdit(text, redo, undo, [this](const WorkspaceResult &result) {
+    m_undo->push(new StoreEdit(text, redo, undo, [this](const std::optional<StoreError> &result) {
         reloadCase();
         // What the store now refuses to undo (a month booked since) ends the undo history.
         if (!report(result))
@@ -480,27 +584,50 @@ bool CaseWorkspace::change(const QString &text, const std::function<WorkspaceRes
     return true;
 }
 
-void CaseWorkspace::rememberRecent(CaseId id)
+void CaseWorkspace::rememberRecent()
 {
-    std::erase(m_recent, id);
-    m_recent.insert(m_recent.begin(), id);
-    if (m_recent.size() > RecentCount)
-        m_recent.resize(RecentCount);
+    const QString staffNumber = QString::fromStdString(m_current->theCase.staffNumber);
+    QStringList recent = m_recent;
+    recent.removeAll(staffNumber);
+    recent.prepend(staffNumber);
+    if (recent.size() > RecentCaseCount)
+        recent.resize(RecentCaseCount);
+    if (recent == m_recent)
+        return;
+    m_recent = recent;
+    m_recentChanged = true;
+}
+
+void CaseWorkspace::saveRecent()
+{
+    if (!m_recentChanged)
+        return;
+    m_recentChanged = false;
+    if (QString error; !writeRecentCases(m_configFolder, m_recent, error))
+        showErrorBox(error);
+}
+
+void CaseWorkspace::hideEvent(QHideEvent *event)
+{
+    // Kept as the window closes, not at every case opened: one write of the settings file.
+    saveRecent();
+    QMainWindow::hideEvent(event);
 }
 
 void CaseWorkspace::fillRecentMenu()
 {
     m_recentMenu->clear();
-    for (CaseId id : m_recent) {
-        const std::optional<WorkspaceCase> stored = m_store.load(id);
-        if (!stored)
+    // One look at the list for all of them; a case deleted since is left out.
+    const std::vector<CaseSummary> listed =
+        valueOf(m_store.listCases()).value_or(std::vector<CaseSummary>());
+    for (const QString &staffNumber : std::as_const(m_recent)) {
+        const auto stored = std::ranges::find(listed, staffNumber, &CaseSummary::staffNumber);
+        if (stored == listed.end())
             continue;
-        QAction *item =
-            m_recentMenu->addAction(QStringLiteral("&%1 %2 (%3)")
-                                        .arg(m_recentMenu->actions().size() + 1)
-                                        .arg(QString::fromStdString(stored->data.debtor),
-                                             QString::fromStdString(stored->data.staffNumber)));
-        connect(item, &QAction::triggered, this, [this, id] { openCase(id); });
+        QAction *item = m_recentMenu->addAction(QStringLiteral("&%1 %2 (%3)")
+                                                    .arg(m_recentMenu->actions().size() + 1)
+                                                    .arg(stored->debtor, stored->staffNumber));
+        connect(item, &QAction::triggered, this, [this, id = stored->id] { openCase(id); });
     }
     if (m_recentMenu->isEmpty())
         m_recentMenu->addAction(QStringLiteral("(keine)"))->setEnabled(false);
@@ -515,14 +642,12 @@ void CaseWorkspace::newCase()
     giveTheFocusBack(this);
     if (!accepted)
         return;
-    const std::variant<CaseId, QString> added = m_store.addCase(dialog.header());
-    if (const QString *error = std::get_if<QString>(&added)) {
-        showErrorBox(*error);
+    const std::optional<qint64> added = valueOf(m_store.addCase(dialog.header()));
+    if (!added)
         return;
-    }
     // A case is made and deleted as a whole, never undone: its deletion asks.
     m_search->clear();
-    openCase(std::get<CaseId>(added));
+    openCase(*added);
     m_claimView->setFocus();
     statusBar()->showMessage(QStringLiteral("Fall angelegt."), 5000);
 }
@@ -531,35 +656,39 @@ void CaseWorkspace::editCase()
 {
     if (!m_current)
         return;
-    const Case before = m_current->data;
-    CaseDialog dialog(before, false, this);
+    const Case &shown = m_current->theCase;
+    CaseDialog dialog(shown, false, this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
     if (!accepted)
         return;
-    const CaseId id = m_current->id;
-    const Case after = dialog.header();
+    const qint64 id = m_current->id;
+    const auto headerOf = [this](const Case &c) {
+        return CaseHeader{c.debtor, c.staffNumber, c.persons, c.period, m_current->notes};
+    };
+    const CaseHeader before = headerOf(shown);
+    const CaseHeader after = headerOf(dialog.header());
     change(
         QStringLiteral("Fall bearbeiten"),
-        [this, id, after] { return m_store.saveCaseDetails(id, after); },
-        [this, id, before] { return m_store.saveCaseDetails(id, before); });
+        [this, id, after] { return m_store.changeCase(id, after); },
+        [this, id, before] { return m_store.changeCase(id, before); });
 }
 
 void CaseWorkspace::addClaim()
 {
     if (!m_current)
         return;
-    ClaimDialog dialog(m_current->data, -1, this);
+    ClaimDialog dialog(m_current->theCase, -1, this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
     if (!accepted)
         return;
-    const CaseId id = m_current->id;
+    const qint64 id = m_current->id;
     const Claim claim = dialog.claim();
-    const int index = static_cast<int>(m_current->data.claims.size());
+    const int index = static_cast<int>(m_current->theCase.claims.size());
     if (change(
             QStringLiteral("Forderung hinzufügen"),
-            [this, id, claim] { return m_store.saveClaim(id, -1, claim); },
+            [this, id, claim] { return errorOf(m_store.addClaim(id, claim)); },
             [this, id, index] { return m_store.removeClaim(id, index); }))
         m_claimView->selectRow(m_claimModel->rowOf(index));
 }
@@ -569,18 +698,18 @@ void CaseWorkspace::editClaim()
     const int index = chosenClaim();
     if (!m_current || index < 0)
         return;
-    const Claim before = m_current->data.claims[std::size_t(index)];
-    ClaimDialog dialog(m_current->data, index, this);
+    const Claim before = m_current->theCase.claims[std::size_t(index)];
+    ClaimDialog dialog(m_current->theCase, index, this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
     if (!accepted)
         return;
-    const CaseId id = m_current->id;
+    const qint64 id = m_current->id;
     const Claim after = dialog.claim();
     if (change(
             QStringLiteral("Forderung bearbeiten"),
-            [this, id, index, after] { return m_store.saveClaim(id, index, after); },
-            [this, id, index, before] { return m_store.saveClaim(id, index, before); }))
+            [this, id, index, after] { return m_store.changeClaim(id, index, after); },
+            [this, id, index, before] { return m_store.changeClaim(id, index, before); }))
         m_claimView->selectRow(m_claimModel->rowOf(index));
 }
 
@@ -589,63 +718,69 @@ void CaseWorkspace::removeClaim()
     const int index = chosenClaim();
     if (!m_current || index < 0)
         return;
-    const CaseId id = m_current->id;
-    const Claim removed = m_current->data.claims[std::size_t(index)];
+    const qint64 id = m_current->id;
+    const Claim removed = m_current->theCase.claims[std::size_t(index)];
     // Undone, the claim comes back at the end of the case; its rank comes from its dates.
     change(
         QStringLiteral("Forderung entfernen"),
         [this, id, index] { return m_store.removeClaim(id, index); },
-        [this, id, removed] { return m_store.saveClaim(id, -1, removed); });
+        [this, id, removed] { return errorOf(m_store.addClaim(id, removed)); });
 }
 
 void CaseWorkspace::addMonth()
 {
     if (!m_current)
         return;
-    MonthDialog dialog(m_current->data, -1, m_netIncome, this);
+    MonthDialog dialog(
+        m_current->theCase, -1, m_netIncome,
+        [this](const CaseMonth &month) { return previewOf(month); }, this);
     // Modal for this window only: the calculator's F8 stays open to work the net income out.
     dialog.setWindowModality(Qt::WindowModal);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
     if (!accepted)
         return;
-    const CaseId id = m_current->id;
+    const qint64 id = m_current->id;
     const CaseMonth month = dialog.month();
     if (change(
             QStringLiteral("Monat eingeben"),
-            [this, id, month] { return m_store.saveMonth(id, month); },
+            [this, id, month] { return m_store.putMonth(id, month); },
             [this, id, month] { return m_store.removeMonth(id, month.period); }))
-        for (std::size_t row = 0; row < m_current->data.months.size(); ++row)
-            if (m_current->data.months[row].period == month.period)
+        for (std::size_t row = 0; row < m_current->theCase.months.size(); ++row)
+            if (m_current->theCase.months[row].period == month.period)
                 m_monthView->selectRow(static_cast<int>(row));
 }
 
 void CaseWorkspace::editMonth()
 {
     const int index = chosenMonth();
-    if (index < 0 || m_current->booked[std::size_t(index)])
+    if (index < 0 || m_current->months[std::size_t(index)].booked())
         return;
-    const CaseMonth before = m_current->data.months[std::size_t(index)];
-    MonthDialog dialog(m_current->data, index, m_netIncome, this);
+    const CaseMonth before = m_current->theCase.months[std::size_t(index)];
+    MonthDialog dialog(
+        m_current->theCase, index, m_netIncome,
+        [this](const CaseMonth &month) { return previewOf(month); }, this);
     dialog.setWindowModality(Qt::WindowModal);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
     if (!accepted)
         return;
-    const CaseId id = m_current->id;
+    const qint64 id = m_current->id;
     const CaseMonth after = dialog.month();
     change(
         QStringLiteral("Monat bearbeiten"),
-        [this, id, after] { return m_store.saveMonth(id, after); },
-        [this, id, before] { return m_store.saveMonth(id, before); });
+        [this, id, after] { return m_store.putMonth(id, after); },
+        [this, id, before] { return m_store.putMonth(id, before); });
 }
 
 void CaseWorkspace::showBookedMonth()
 {
     const int index = chosenMonth();
-    if (index < 0 || !m_current->booked[std::size_t(index)])
+    if (index < 0 || !m_current->months[std::size_t(index)].booked())
         return;
-    MonthDialog dialog(m_current->data, index, nullptr, this);
+    MonthDialog dialog(
+        m_current->theCase, index, nullptr,
+        [this](const CaseMonth &month) { return previewOf(month); }, this);
     dialog.showBooked();
     dialog.exec();
     giveTheFocusBack(this);
@@ -656,12 +791,12 @@ void CaseWorkspace::removeMonth()
     const int index = chosenMonth();
     if (index < 0)
         return;
-    const CaseId id = m_current->id;
-    const CaseMonth removed = m_current->data.months[std::size_t(index)];
+    const qint64 id = m_current->id;
+    const CaseMonth removed = m_current->theCase.months[std::size_t(index)];
     change(
         QStringLiteral("Monat entfernen"),
         [this, id, removed] { return m_store.removeMonth(id, removed.period); },
-        [this, id, removed] { return m_store.saveMonth(id, removed); });
+        [this, id, removed] { return m_store.putMonth(id, removed); });
 }
 
 void CaseWorkspace::bookMonth()
@@ -669,8 +804,8 @@ void CaseWorkspace::bookMonth()
     const int index = chosenMonth();
     if (index < 0)
         return;
-    const PeriodKey period = m_current->data.months[std::size_t(index)].period;
-    const WorkspaceResult result = m_store.book(m_current->id, period);
+    const PeriodKey period = m_current->theCase.months[std::size_t(index)].period;
+    const std::optional<StoreError> result = m_store.bookMonth(m_current->id, period);
     reloadCase();
     if (!report(result))
         return;
@@ -684,13 +819,14 @@ void CaseWorkspace::reverseMonth()
     const int index = chosenMonth();
     if (index < 0)
         return;
-    const PeriodKey period = m_current->data.months[std::size_t(index)].period;
+    const PeriodKey period = m_current->theCase.months[std::size_t(index)].period;
     ReversalDialog dialog(periodText(period), this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
     if (!accepted)
         return;
-    const WorkspaceResult result = m_store.reverse(m_current->id, period, dialog.reason());
+    const std::optional<StoreError> result =
+        m_store.reverseMonth(m_current->id, period, dialog.reason());
     reloadCase();
     if (!report(result))
         return;
@@ -706,7 +842,7 @@ void CaseWorkspace::deleteCase()
                     QStringLiteral("Den Fall %1 mit allen Forderungen, Monaten, Buchungen und "
                                    "Stornierungen löschen? Das kann nicht rückgängig gemacht "
                                    "werden.")
-                        .arg(QString::fromStdString(m_current->data.debtor)),
+                        .arg(QString::fromStdString(m_current->theCase.debtor)),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("deleteQuestion"));
     QPushButton *erase = box.addButton(QStringLiteral("Löschen"), QMessageBox::DestructiveRole);
@@ -717,11 +853,15 @@ void CaseWorkspace::deleteCase()
     giveTheFocusBack(this);
     if (box.clickedButton() != erase)
         return;
-    const WorkspaceResult result = m_store.deleteCase(m_current->id);
+    const std::optional<StoreError> result = m_store.deleteCase(m_current->id);
     if (!report(result))
         return;
     m_undo->clear();
-    std::erase(m_recent, m_current->id);
+    // A deleted case leaves the list at once: the file names no staff number of it.
+    if (m_recent.removeAll(QString::fromStdString(m_current->theCase.staffNumber)) > 0) {
+        m_recentChanged = true;
+        saveRecent();
+    }
     m_current.reset();
     reloadList();
     showCase();
@@ -733,9 +873,9 @@ QString CaseWorkspace::caseFileStem() const
 {
     if (!m_current)
         return QStringLiteral("Fall");
-    QString stem = QStringLiteral("Fall %1").arg(QString::fromStdString(m_current->data.debtor));
-    if (!m_current->data.staffNumber.empty())
-        stem += u' ' + QString::fromStdString(m_current->data.staffNumber);
+    QString stem = QStringLiteral("Fall %1").arg(QString::fromStdString(m_current->theCase.debtor));
+    if (!m_current->theCase.staffNumber.empty())
+        stem += u' ' + QString::fromStdString(m_current->theCase.staffNumber);
     return fileNamePart(stem);
 }
 
@@ -756,28 +896,14 @@ bool CaseWorkspace::importCaseFile(const QString &path)
                          .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    const std::variant<Case, CaseTextError> read = readCaseText(bytes.toStdString());
-    if (const CaseTextError *error = std::get_if<CaseTextError>(&read)) {
-        showErrorBox(QString::fromStdString(
-            describeCaseTextError(QFileInfo(path).fileName().toStdString(), *error)));
+    // A case file holds the months paid as they stand: the store books them as it puts the case
+    // in, all in one, or nothing.
+    const std::optional<qint64> id =
+        valueOf(m_store.importCaseText(file.readAll(), QFileInfo(path).fileName()));
+    if (!id)
         return false;
-    }
-    const Case &imported = std::get<Case>(read);
-    const std::variant<CaseId, QString> added = m_store.addCase(imported);
-    if (const QString *error = std::get_if<QString>(&added)) {
-        showErrorBox(*error);
-        return false;
-    }
-    const CaseId id = std::get<CaseId>(added);
-    // A case file holds the months paid as they stand: they come in booked.
-    for (const CaseMonth &month : imported.months)
-        if (const WorkspaceResult booked = m_store.book(id, month.period); !booked.ok()) {
-            showErrorBox(booked.error);
-            break;
-        }
     m_search->clear();
-    openCase(id);
+    openCase(*id);
     statusBar()->showMessage(
         QStringLiteral("Fall aus %1 importiert.").arg(QFileInfo(path).fileName()), 5000);
     return true;
@@ -799,8 +925,11 @@ bool CaseWorkspace::exportCaseFile(const QString &path)
 {
     if (!m_current)
         return false;
+    const std::optional<std::string> text = valueOf(m_store.exportCaseText(m_current->id));
+    if (!text)
+        return false;
     QString error;
-    if (!writeWholeFile(path, QByteArray::fromStdString(writeCaseText(m_current->data)), error)) {
+    if (!writeWholeFile(path, QByteArray::fromStdString(*text), error)) {
         showErrorBox(error);
         return false;
     }
@@ -813,7 +942,7 @@ QString CaseWorkspace::printedText() const
 {
     if (!m_current)
         return {};
-    return caseMonthsText(m_current->data, m_monthModel->splits(), Separators::regional());
+    return caseMonthsText(m_current->theCase, m_monthModel->splits(), Separators::regional());
 }
 
 void CaseWorkspace::printCase()
@@ -821,7 +950,7 @@ void CaseWorkspace::printCase()
     if (!m_current)
         return;
     const QString title =
-        QStringLiteral("Pfändungsfall %1").arg(QString::fromStdString(m_current->data.debtor));
+        QStringLiteral("Pfändungsfall %1").arg(QString::fromStdString(m_current->theCase.debtor));
     const PagePainter paint = titledTextPainter(
         title, printedText(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const auto printTo = [paint](QPrinter &printer) {
@@ -840,6 +969,192 @@ void CaseWorkspace::printCase()
             printTo(printer);
     }
     giveTheFocusBack(this);
+}
+
+void CaseWorkspace::setToday(std::function<QDate()> today)
+{
+    m_today = std::move(today);
+    showCase();
+}
+
+CalendarDate CaseWorkspace::today() const
+{
+    const QDate date = m_today();
+    return {date.year(), date.month(), date.day()};
+}
+
+Employer CaseWorkspace::employer() const
+{
+    return {m_employer.name.toStdString(), m_employer.address.join(u'\n').toStdString()};
+}
+
+void CaseWorkspace::editEmployer()
+{
+    EmployerDialog dialog(m_employer.name, m_employer.address, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveTheFocusBack(this);
+    if (!accepted)
+        return;
+    const EmployerSettings edited{dialog.name(), dialog.address()};
+    QString error;
+    if (!writeEmployer(m_configFolder, edited, error)) {
+        showErrorBox(error);
+        return;
+    }
+    m_employer = edited;
+    statusBar()->showMessage(QStringLiteral("Arbeitgeber gespeichert."), 5000);
+}
+
+std::optional<PeriodKey> CaseWorkspace::chosenPeriod() const
+{
+    const int month = chosenMonth();
+    if (month < 0)
+        return std::nullopt;
+    return m_current->theCase.months[std::size_t(month)].period;
+}
+
+std::optional<Paper> CaseWorkspace::monthRecordPaper()
+{
+    const int month = chosenMonth();
+    if (month < 0)
+        return std::nullopt;
+    return monthRecord(employer(), m_current->theCase, m_monthModel->splits()[std::size_t(month)],
+                       Separators::regional());
+}
+
+std::optional<std::vector<TransferRow>> CaseWorkspace::transfersOf(const PeriodKey &period)
+{
+    const std::optional<std::vector<CaseSummary>> listed = valueOf(m_store.listCases());
+    if (!listed)
+        return std::nullopt;
+    std::vector<TransferRow> rows;
+    for (const CaseSummary &summary : *listed) {
+        const std::optional<StoredCase> stored = valueOf(m_store.loadCase(summary.id));
+        if (!stored)
+            return std::nullopt;
+        if (std::ranges::none_of(stored->theCase.months,
+                                 [&](const CaseMonth &month) { return month.period == period; }))
+            continue;
+        const std::optional<MonthSplit> split = valueOf(m_store.computeMonth(summary.id, period));
+        if (!split)
+            return std::nullopt;
+        std::ranges::move(monthTransfers(stored->theCase, *split), std::back_inserter(rows));
+    }
+    return rows;
+}
+
+std::optional<Paper> CaseWorkspace::transferListPaper()
+{
+    const std::optional<PeriodKey> period = chosenPeriod();
+    if (!period)
+        return std::nullopt;
+    const std::optional<std::vector<TransferRow>> rows = transfersOf(*period);
+    if (!rows)
+        return std::nullopt;
+    return trevalo::transferListPaper(*period, *rows, Separators::regional());
+}
+
+std::optional<Paper> CaseWorkspace::declarationPaper()
+{
+    const int claim = chosenClaim();
+    if (!m_current || claim < 0)
+        return std::nullopt;
+    return declarationDraft(employer(), m_current->theCase, std::size_t(claim), today(),
+                            Separators::regional());
+}
+
+void CaseWorkspace::printPaper(const std::optional<Paper> &paper, const QString &fileName,
+                               bool toPdf)
+{
+    if (!paper)
+        return;
+    QString stem = fileName;
+    if (stem.endsWith(QStringLiteral(".pdf")))
+        stem.chop(4);
+    const PrintedDocument document{stem, stem, paper->title, paperPainter(*paper)};
+    PrintFlow flow(static_cast<QWidget *>(this),
+                   [&document]() -> const PrintedDocument & { return document; });
+    if (toPdf)
+        flow.savePdf();
+    else
+        flow.print();
+}
+
+void CaseWorkspace::printMonthRecord()
+{
+    if (const std::optional<PeriodKey> period = chosenPeriod())
+        printPaper(monthRecordPaper(), monthRecordFileName(m_current->theCase, *period), false);
+}
+
+void CaseWorkspace::saveMonthRecordPdf()
+{
+    if (const std::optional<PeriodKey> period = chosenPeriod())
+        printPaper(monthRecordPaper(), monthRecordFileName(m_current->theCase, *period), true);
+}
+
+void CaseWorkspace::printTransferList()
+{
+    if (const std::optional<PeriodKey> period = chosenPeriod())
+        printPaper(transferListPaper(), transferListFileName(*period, QStringLiteral("pdf")),
+                   false);
+}
+
+void CaseWorkspace::saveTransferListPdf()
+{
+    if (const std::optional<PeriodKey> period = chosenPeriod())
+        printPaper(transferListPaper(), transferListFileName(*period, QStringLiteral("pdf")), true);
+}
+
+void CaseWorkspace::saveTransferListCsv()
+{
+    const std::optional<PeriodKey> period = chosenPeriod();
+    if (!period)
+        return;
+    const QString path = askSaveFileName(this, QStringLiteral("Überweisungsliste als CSV"),
+                                         transferListFileName(*period, QStringLiteral("csv")),
+                                         QStringLiteral("CSV-Dateien (*.csv)"));
+    giveTheFocusBack(this);
+    if (!path.isEmpty())
+        writeTransferListCsv(path);
+}
+
+bool CaseWorkspace::writeTransferListCsv(const QString &path)
+{
+    const std::optional<PeriodKey> period = chosenPeriod();
+    if (!period)
+        return false;
+    const std::optional<std::vector<TransferRow>> rows = transfersOf(*period);
+    if (!rows)
+        return false;
+    QString error;
+    if (!writeWholeFile(path, transferListCsv(*rows), error)) {
+        showErrorBox(error);
+        return false;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Überweisungsliste nach %1 geschrieben.").arg(QFileInfo(path).fileName()),
+        5000);
+    return true;
+}
+
+void CaseWorkspace::printDeclaration()
+{
+    const int claim = chosenClaim();
+    if (m_current && claim >= 0)
+        printPaper(
+            declarationPaper(),
+            declarationFileName(m_current->theCase, m_current->theCase.claims[std::size_t(claim)]),
+            false);
+}
+
+void CaseWorkspace::saveDeclarationPdf()
+{
+    const int claim = chosenClaim();
+    if (m_current && claim >= 0)
+        printPaper(
+            declarationPaper(),
+            declarationFileName(m_current->theCase, m_current->theCase.claims[std::size_t(claim)]),
+            true);
 }
 
 } // namespace trevalo

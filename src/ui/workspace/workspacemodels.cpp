@@ -2,6 +2,7 @@
 
 #include "case/casetext.h"
 #include "report/amountformat.h"
+#include "report/declarationdraft.h"
 
 namespace trevalo {
 
@@ -23,7 +24,7 @@ QString periodText(const PeriodKey &period)
 
 // Cases.
 
-void CaseListModel::setCases(std::vector<WorkspaceCaseSummary> cases)
+void CaseListModel::setCases(std::vector<CaseSummary> cases)
 {
     beginResetModel();
     m_cases = std::move(cases);
@@ -44,7 +45,7 @@ QVariant CaseListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const WorkspaceCaseSummary &summary = m_cases[std::size_t(index.row())];
+    const CaseSummary &summary = m_cases[std::size_t(index.row())];
     if (role == IdRole)
         return QVariant::fromValue(summary.id);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
@@ -81,30 +82,12 @@ QVariant CaseListModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
-void CaseFilterModel::setSearch(const QString &search)
-{
-    m_search = search.trimmed();
-    invalidateFilter();
-}
-
-bool CaseFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
-{
-    const QString &search = m_search;
-    if (search.isEmpty())
-        return true;
-    for (int column : {CaseListModel::DebtorColumn, CaseListModel::StaffNumberColumn}) {
-        const QModelIndex cell = sourceModel()->index(sourceRow, column, sourceParent);
-        if (cell.data().toString().contains(search, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
 // Claims.
 
-void ClaimTableModel::setCase(const Case &theCase)
+void ClaimTableModel::setCase(const Case &theCase, CalendarDate today)
 {
     beginResetModel();
+    m_today = today;
     m_case = theCase;
     m_ranked = claimsInRank(theCase);
     CaseState state = initialState(theCase);
@@ -166,6 +149,10 @@ QVariant ClaimTableModel::data(const QModelIndex &index, int role) const
         return std::size_t(ranked.claim) < m_balances.size()
                    ? amountText(m_balances[std::size_t(ranked.claim)])
                    : QString();
+    case DeclarationColumn: {
+        const std::optional<DeclarationDue> due = claimDeclarationDue(claim, m_today);
+        return due ? declarationDueText(*due) : QString();
+    }
     default:
         return {};
     }
@@ -188,6 +175,8 @@ QVariant ClaimTableModel::headerData(int section, Qt::Orientation orientation, i
         return QStringLiteral("Rang ab");
     case BalanceColumn:
         return QStringLiteral("Offen");
+    case DeclarationColumn:
+        return QStringLiteral("Erklärung § 840 ZPO");
     default:
         return {};
     }
@@ -195,17 +184,17 @@ QVariant ClaimTableModel::headerData(int section, Qt::Orientation orientation, i
 
 // Months.
 
-void MonthTableModel::setCase(const WorkspaceCase &stored)
+void MonthTableModel::setCase(const StoredCase &stored)
 {
     beginResetModel();
     m_case = stored;
-    m_splits = splitCase(stored.data);
+    m_splits = splitCase(stored.theCase);
     endResetModel();
 }
 
 int MonthTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_case.data.months.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_case.theCase.months.size());
 }
 
 int MonthTableModel::columnCount(const QModelIndex &parent) const
@@ -218,9 +207,9 @@ QVariant MonthTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const auto row = std::size_t(index.row());
-    const CaseMonth &month = m_case.data.months[row];
+    const CaseMonth &month = m_case.theCase.months[row];
     const MonthSplit &split = m_splits[row];
-    const bool booked = row < m_case.booked.size() && m_case.booked[row];
+    const bool booked = row < m_case.months.size() && m_case.months[row].booked();
     if (role == Qt::TextAlignmentRole && index.column() != MonthColumn &&
         index.column() != StateColumn)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);

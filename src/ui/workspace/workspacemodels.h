@@ -4,7 +4,7 @@
 
 #include "case/caserank.h"
 #include "case/casesplit.h"
-#include "ui/workspace/workspacestore.h"
+#include "store/casestore.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -23,8 +23,8 @@ public:
     static constexpr int IdRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
-    void setCases(std::vector<WorkspaceCaseSummary> cases);
-    const std::vector<WorkspaceCaseSummary> &cases() const { return m_cases; }
+    void setCases(std::vector<CaseSummary> cases);
+    const std::vector<CaseSummary> &cases() const { return m_cases; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -32,28 +32,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<WorkspaceCaseSummary> m_cases;
-};
-
-// The search of the list: a case whose debtor's name or staff number holds the text.
-class CaseFilterModel : public QSortFilterProxyModel
-{
-    Q_OBJECT
-
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    // The text as typed, ignoring case; empty: every case.
-    void setSearch(const QString &search);
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
-private:
-    QString m_search;
+    std::vector<CaseSummary> m_cases;
 };
 
 // The claims of a case in rank, as the case core ranks them from their dates, each with what is
-// still owed after the last month entered.
+// still owed after the last month entered and the deadline of its declaration to the creditor,
+// said in words where it is near or has passed.
 class ClaimTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -66,13 +50,15 @@ public:
         FileReferenceColumn,
         RankMomentColumn,
         BalanceColumn,
+        DeclarationColumn,
         ColumnCount
     };
     // The claim's index in the case, for any column.
     static constexpr int ClaimRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
-    void setCase(const Case &theCase);
+    // today dates the deadlines of the declarations of § 840 Abs. 1 ZPO.
+    void setCase(const Case &theCase, CalendarDate today);
     // The index in the case of the claim on row; -1 for none.
     int claimAt(int row) const;
     int rowOf(int claim) const;
@@ -84,6 +70,7 @@ public:
 
 private:
     Case m_case;
+    CalendarDate m_today{};
     std::vector<ClaimInRank> m_ranked;
     std::vector<Money> m_balances; // by claim index
 };
@@ -105,7 +92,7 @@ public:
     };
 
     using QAbstractTableModel::QAbstractTableModel;
-    void setCase(const WorkspaceCase &stored);
+    void setCase(const StoredCase &stored);
     const std::vector<MonthSplit> &splits() const { return m_splits; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -114,7 +101,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    WorkspaceCase m_case;
+    StoredCase m_case;
     std::vector<MonthSplit> m_splits;
 };
 

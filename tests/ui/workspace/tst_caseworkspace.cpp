@@ -1,23 +1,26 @@
 // The window "Pfändungsfälle" on its main paths, driven as a clerk drives it: a case added, its
 // claims shown in the rank their dates give, a month entered, booked, read-only, reversed with
 // its reason; the search; a case file imported and exported; a deletion that asks; and what the
-// store refuses so that a booked month never changes.
+// case file refuses so that a booked month never changes. The window works on a case file of a
+// temporary folder.
 #include "answerdialog.h"
 #include "closewhenup.h"
 #include "namedcontrol.h"
 #include "numericlocale.h"
+#include "store/storefixture.h"
 #ifndef _WIN32
 #include "pdfreader.h"
 #endif
 
 #include "case/casedates.h"
 #include "case/casetext.h"
+#include "settings/casesettings.h"
+#include "settings/settings.h"
 #include "ui/sidewindows/savedialog.h"
 #include "ui/sidewindows/withoutprinter.h"
 #include "ui/workspace/casedialogs.h"
 #include "ui/workspace/caseworkspace.h"
 #include "ui/workspace/workspacemodels.h"
-#include "ui/workspace/workspacestore.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -110,15 +113,35 @@ private slots:
     void fileNamesSayTheCase();
     void recentCasesComeBackFirstToLast();
     void printsTheMonthsIntoAPdfWithoutPrinter();
+    void papersAreWrittenAsPdf_data();
+    void papersAreWrittenAsPdf();
+    void transferListIsWrittenAsCsv();
+    void declarationDeadlineIsSaidInWords_data();
+    void declarationDeadlineIsSaidInWords();
+    void employerIsKeptInTheSettingsFile();
+    void recentCasesAreKeptInTheSettingsFile();
 
 private:
+    // Two cases of one claim each with July 2026 entered, the first shown with its month and claim
+    // chosen.
+    void openTwoCasesOfJuly();
+    // A window anew on the same file and settings, as in the next run.
+    void reopenWindow();
+    // The file dialog answered with path; the name it proposed.
+    QString savedThroughDialog(const char *action, const QString &path);
     // The case of the list's row, made the shown one as a click makes it.
     void openRow(int row);
     void addClaimThroughDialog(const TypedClaim &typed);
     // The texts of column of the claims in rank.
     QStringList claimColumn(int column) const;
 
-    std::unique_ptr<MemoryWorkspaceStore> m_store;
+    // The case put into the file, its claims numbered as the claim dialog numbers them.
+    qint64 added(Case theCase);
+    StoredCase loaded(qint64 id);
+    bool isBooked(qint64 id, const PeriodKey &period);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<CaseStore> m_store;
     std::unique_ptr<CaseWorkspace> m_window;
     QTemporaryDir m_documents;
 };
@@ -127,20 +150,105 @@ void TestCaseWorkspace::init()
 {
     SET_NUMERIC_LOCALE("de_DE.UTF-8");
     setDocumentsFolder(m_documents.path());
-    m_store = std::make_unique<MemoryWorkspaceStore>();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_store = openedStore(m_folder->filePath(u"faelle.sqlite"_s));
+    QVERIFY(m_store);
+    // The settings file of this test alone: the employer and the recent cases.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder->filePath(u"config"_s)));
     m_window = std::make_unique<CaseWorkspace>(*m_store, nullptr);
+    m_window->setToday([] { return QDate(2026, 7, 1); });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
+void TestCaseWorkspace::reopenWindow()
+{
+    // Closed as the user closes it: what it keeps in the settings file is written then.
+    m_window->close();
+    m_window = std::make_unique<CaseWorkspace>(*m_store, nullptr);
+    m_window->setToday([] { return QDate(2026, 7, 1); });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestCaseWorkspace::openTwoCasesOfJuly()
+{
+    Case first = caseOf("Erika Muster", "4711");
+    first.claims.push_back(ordinary("Bank Nord", {2026, 6, 20}, Money::fromCents(500000)));
+    first.claims[0].fileReference = "12 M 345/26";
+    first.months = {monthOf(2026, 7, Money::fromCents(300000))};
+    Case second = caseOf("Max Muster", "1234");
+    second.claims.push_back(ordinary("Inkasso Süd", {2026, 6, 22}, Money::fromCents(400000)));
+    second.months = {monthOf(2026, 7, Money::fromCents(280000))};
+    const qint64 id = added(first);
+    added(second);
+    m_window->openCase(id);
+    control<QTableView>(m_window.get(), "monthList")->selectRow(0);
+    control<QTableView>(m_window.get(), "claimList")->selectRow(0);
+}
+
+QString TestCaseWorkspace::savedThroughDialog(const char *action, const QString &path)
+{
+    QString proposed;
+    CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
+        if (auto *box = qobject_cast<QMessageBox *>(up)) {
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == u"Als PDF speichern…"_s)
+                    button->click();
+        }
+        if (auto *dialog = qobject_cast<QFileDialog *>(up)) {
+            proposed = dialog->selectedFiles().value(0);
+            control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
+        }
+    });
+    auto *command = m_window->findChild<QAction *>(QString::fromLatin1(action));
+    if (!command || !command->isEnabled())
+        return u"(not offered)"_s;
+    command->trigger();
+    return proposed;
+}
+
 void TestCaseWorkspace::cleanup()
 {
     m_window.reset();
     m_store.reset();
+    m_folder.reset();
     setDocumentsFolder(QString());
 }
+
+qint64 TestCaseWorkspace::added(Case theCase)
+{
+    int number = 0;
+    for (Claim &claim : theCase.claims)
+        claim.number = ++number;
+    return STORE_VALUE(m_store->addCase(theCase));
+}
+
+StoredCase TestCaseWorkspace::loaded(qint64 id)
+{
+    return STORE_VALUE(m_store->loadCase(id));
+}
+
+bool TestCaseWorkspace::isBooked(qint64 id, const PeriodKey &period)
+{
+    const StoredCase stored = loaded(id);
+    for (std::size_t index = 0; index < stored.theCase.months.size(); ++index)
+        if (stored.theCase.months[index].period == period)
+            return stored.months[index].booked();
+    return false;
+}
+
+namespace {
+
+QString refusalOf(const std::optional<StoreError> &refusal)
+{
+    return refusal ? refusal->message : QString();
+}
+
+} // namespace
 
 void TestCaseWorkspace::openRow(int row)
 {
@@ -184,9 +292,9 @@ void TestCaseWorkspace::newCaseIsListedAndShown()
     QVERIFY(answer.answered());
     QCOMPARE(answer.refusal(), QString());
     QVERIFY(m_window->currentCase());
-    QCOMPARE(m_window->currentCase()->data.debtor, "Erika Muster");
-    QCOMPARE(m_window->currentCase()->data.persons, 2);
-    const std::vector<WorkspaceCaseSummary> listed = m_store->cases(QString());
+    QCOMPARE(m_window->currentCase()->theCase.debtor, "Erika Muster");
+    QCOMPARE(m_window->currentCase()->theCase.persons, 2);
+    const std::vector<CaseSummary> listed = STORE_VALUE(m_store->listCases());
     QCOMPARE(listed.size(), 1u);
     QCOMPARE(listed.front().staffNumber, u"4711"_s);
     QVERIFY(control<QLabel>(m_window.get(), "caseHeading")->text().contains(u"Erika Muster"_s));
@@ -202,7 +310,7 @@ void TestCaseWorkspace::newCaseIsListedAndShown()
     m_window->newCase();
     QTRY_COMPARE(boxes.texts().size(), 1);
     QVERIFY(boxes.texts().front().contains(u"Erika Muster"_s));
-    QCOMPARE(m_store->cases(QString()).size(), 1u);
+    QCOMPARE(STORE_VALUE(m_store->listCases()).size(), 1u);
 }
 
 void TestCaseWorkspace::claimsShowInTheirRank_data()
@@ -238,8 +346,7 @@ void TestCaseWorkspace::claimsShowInTheirRank()
     QFETCH(QList<TypedClaim>, claims);
     QFETCH(QStringList, creditors);
     QFETCH(QStringList, places);
-    const std::variant<CaseId, QString> id = m_store->addCase(caseOf("Erika Muster", "4711"));
-    m_window->openCase(std::get<CaseId>(id));
+    m_window->openCase(added(caseOf("Erika Muster", "4711")));
     for (const TypedClaim &claim : claims)
         addClaimThroughDialog(claim);
     QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), creditors);
@@ -368,7 +475,7 @@ void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
 {
     Case theCase = caseOf("Erika Muster", "4711");
     theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
-    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
+    const qint64 id = added(theCase);
     m_window->openCase(id);
 
     QString proposedDue;
@@ -384,8 +491,8 @@ void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
     QCOMPARE(answer.refusal(), QString());
     // Pay falls due when its month has passed.
     QCOMPARE(proposedDue, u"31.7.2026"_s);
-    QCOMPARE(m_window->currentCase()->data.months.size(), 1u);
-    QCOMPARE(m_window->currentCase()->data.months[0].due, (CalendarDate{2026, 7, 31}));
+    QCOMPARE(m_window->currentCase()->theCase.months.size(), 1u);
+    QCOMPARE(m_window->currentCase()->theCase.months[0].due, (CalendarDate{2026, 7, 31}));
 
     auto *months = control<QTableView>(m_window.get(), "monthList");
     QCOMPARE(months->model()->index(0, MonthTableModel::StateColumn).data().toString(),
@@ -397,7 +504,7 @@ void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
     QVERIFY(book->isEnabled() && edit->isEnabled() && !reverse->isEnabled());
     book->trigger();
 
-    QVERIFY(m_window->currentCase()->isBooked(monthPeriod(2026, 7)));
+    QVERIFY(isBooked(id, monthPeriod(2026, 7)));
     QCOMPARE(months->model()->index(0, MonthTableModel::StateColumn).data().toString(),
              u"gebucht"_s);
     QVERIFY(!book->isEnabled() && !edit->isEnabled() && !remove->isEnabled());
@@ -421,12 +528,12 @@ void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
     QVERIFY(shown.answered());
     QVERIFY(readOnly);
     QCOMPARE(buttons, QStringList{u"Schließen"_s});
-    QCOMPARE(m_window->currentCase()->data.months[0].netIncome, Money::fromCents(300000));
+    QCOMPARE(m_window->currentCase()->theCase.months[0].netIncome, Money::fromCents(300000));
     // Whatever path a change takes, the store keeps the booked month as it was booked.
-    CaseMonth changed = m_window->currentCase()->data.months[0];
+    CaseMonth changed = m_window->currentCase()->theCase.months[0];
     changed.netIncome = Money::fromCents(100000);
-    QVERIFY(!m_store->saveMonth(id, changed).ok());
-    QVERIFY(!m_store->removeMonth(id, changed.period).ok());
+    QVERIFY(m_store->putMonth(id, changed));
+    QVERIFY(m_store->removeMonth(id, changed.period));
     // The balance after it: the share of 3.000,00 for no persons taken off 5.000,00.
     const QString balance = claimColumn(ClaimTableModel::BalanceColumn).front();
     QVERIFY2(balance != u"5.000,00 €"_s, qPrintable(balance));
@@ -436,17 +543,24 @@ void TestCaseWorkspace::monthIsBookedReadOnlyAndReversed()
     reverse->trigger();
     QVERIFY(reason.answered());
     QCOMPARE(reason.refusal(), QString());
-    const WorkspaceCase &stored = *m_window->currentCase();
-    QVERIFY(!stored.isBooked(monthPeriod(2026, 7)));
-    QCOMPARE(stored.history.size(), 2u);
-    QCOMPARE(stored.history[0].kind, MonthEvent::Kind::Booked);
-    QCOMPARE(stored.history[1].kind, MonthEvent::Kind::Reversed);
-    QCOMPARE(stored.history[1].reason, u"Netto falsch erfasst"_s);
-    QCOMPARE(stored.history[1].user, workspaceUserName());
+    // The history shown is the file's: the booking and its reversal, with who and why.
+    const StoredCase &stored = *m_window->currentCase();
+    QVERIFY(!stored.months[0].booked());
+    const std::vector<BookingRecord> &history = stored.months[0].bookings;
+    QCOMPARE(history.size(), 2u);
+    QVERIFY(!history[0].reversalOf);
+    QCOMPARE(history[1].reversalOf, std::optional<qint64>(history[0].id));
+    QCOMPARE(history[1].reason, u"Netto falsch erfasst"_s);
+    QCOMPARE(history[1].bookedBy, u"pruefer"_s);
     QVERIFY(edit->isEnabled() && book->isEnabled());
     QVERIFY(control<QPlainTextEdit>(m_window.get(), "monthDetail")
                 ->toPlainText()
                 .contains(u"Netto falsch erfasst"_s));
+    // The file's last change of the case, with who made it.
+    const QString lastChange = control<QLabel>(m_window.get(), "lastChange")->text();
+    QVERIFY2(lastChange.startsWith(u"Zuletzt geändert am "_s) &&
+                 lastChange.contains(u" von pruefer: "_s) && lastChange.contains(u"2026-07"_s),
+             qPrintable(lastChange));
 }
 
 void TestCaseWorkspace::reversalNeedsItsReason()
@@ -461,10 +575,10 @@ void TestCaseWorkspace::reversalNeedsItsReason()
 
     Case theCase = caseOf("Erika Muster", "4711");
     theCase.months.push_back(monthOf(2026, 7, Money::fromCents(300000)));
-    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
-    QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
-    QVERIFY(!m_store->reverse(id, monthPeriod(2026, 7), u" "_s).ok());
-    QVERIFY(m_store->load(id)->isBooked(monthPeriod(2026, 7)));
+    const qint64 id = added(theCase);
+    STORE_OK(m_store->bookMonth(id, monthPeriod(2026, 7)));
+    QVERIFY(m_store->reverseMonth(id, monthPeriod(2026, 7), u" "_s));
+    QVERIFY(isBooked(id, monthPeriod(2026, 7)));
 }
 
 void TestCaseWorkspace::bookingKeepsTheOrderOfMonths()
@@ -473,22 +587,31 @@ void TestCaseWorkspace::bookingKeepsTheOrderOfMonths()
     theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
     theCase.months = {monthOf(2026, 7, Money::fromCents(300000)),
                       monthOf(2026, 8, Money::fromCents(300000))};
-    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
+    const qint64 id = added(theCase);
     // August's balances come from July: July first.
-    const WorkspaceResult early = m_store->book(id, monthPeriod(2026, 8));
-    QVERIFY(early.error.contains(u"2026-07"_s));
-    QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
-    QVERIFY(m_store->book(id, monthPeriod(2026, 8)).ok());
-    QVERIFY(!m_store->book(id, monthPeriod(2026, 8)).ok());
+    // Through the window's command, refused with the box naming the month to book first.
+    m_window->openCase(id);
+    control<QTableView>(m_window.get(), "monthList")->selectRow(1);
+    {
+        CloseWhenUp boxes;
+        m_window->bookMonth();
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.texts().front().contains(u"2026-07"_s), qPrintable(boxes.texts().front()));
+    }
+    QVERIFY(!isBooked(id, monthPeriod(2026, 8)));
+    STORE_OK(m_store->bookMonth(id, monthPeriod(2026, 7)));
+    STORE_OK(m_store->bookMonth(id, monthPeriod(2026, 8)));
+    QVERIFY(m_store->bookMonth(id, monthPeriod(2026, 8)));
     // And the last first when reversing.
-    const WorkspaceResult reversedEarly = m_store->reverse(id, monthPeriod(2026, 7), u"Fehler"_s);
-    QVERIFY(reversedEarly.error.contains(u"2026-08"_s));
-    QVERIFY(m_store->reverse(id, monthPeriod(2026, 8), u"Fehler"_s).ok());
+    const QString reversedEarly =
+        refusalOf(m_store->reverseMonth(id, monthPeriod(2026, 7), u"Fehler"_s));
+    QVERIFY2(reversedEarly.contains(u"2026-08"_s), qPrintable(reversedEarly));
+    STORE_OK(m_store->reverseMonth(id, monthPeriod(2026, 8), u"Fehler"_s));
 }
 
 void TestCaseWorkspace::bookedMonthStaysAsBooked_data()
 {
-    QTest::addColumn<Claim>("added");
+    QTest::addColumn<Claim>("claim");
     QTest::addColumn<bool>("taken");
     // Served before July's pay: it would have shared July, which is booked.
     QTest::newRow("reaches the booked month")
@@ -499,40 +622,43 @@ void TestCaseWorkspace::bookedMonthStaysAsBooked_data()
 
 void TestCaseWorkspace::bookedMonthStaysAsBooked()
 {
-    QFETCH(Claim, added);
+    QFETCH(Claim, claim);
     QFETCH(bool, taken);
     Case theCase = caseOf("Erika Muster", "4711");
     theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(10000)));
     theCase.months = {monthOf(2026, 7, Money::fromCents(300000))};
-    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
-    QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
-    const WorkspaceResult result = m_store->saveClaim(id, -1, added);
-    QCOMPARE(result.ok(), taken);
-    if (!taken)
-        QVERIFY2(result.error.contains(u"2026-07"_s), qPrintable(result.error));
-    QCOMPARE(m_store->load(id)->data.claims.size(), taken ? 2u : 1u);
+    const qint64 id = added(theCase);
+    STORE_OK(m_store->bookMonth(id, monthPeriod(2026, 7)));
+    claim.number = 2;
+    const StoreResult<int> result = m_store->addClaim(id, claim);
+    QCOMPARE(std::holds_alternative<int>(result), taken);
+    if (!taken) {
+        const QString refusal = std::get<StoreError>(result).message;
+        QVERIFY2(refusal.contains(u"2026-07"_s), qPrintable(refusal));
+    }
+    QCOMPARE(loaded(id).theCase.claims.size(), taken ? 2u : 1u);
     // A claim paid in a booked month stays, as the booked month names it.
-    QVERIFY(!m_store->removeClaim(id, 0).ok());
+    QVERIFY(m_store->removeClaim(id, 0));
 }
 
 void TestCaseWorkspace::undoTakesBackWhatIsNotBooked()
 {
     Case theCase = caseOf("Erika Muster", "4711");
     theCase.months = {monthOf(2026, 7, Money::fromCents(300000))};
-    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
+    const qint64 id = added(theCase);
     m_window->openCase(id);
     addClaimThroughDialog({u"Pfändung"_s, u"Bank"_s, u"20.7.2026"_s, {}, u"100,00"_s});
-    QCOMPARE(m_store->load(id)->data.claims.size(), 1u);
+    QCOMPARE(loaded(id).theCase.claims.size(), 1u);
     QVERIFY(m_window->undoStack()->canUndo());
     QTest::keySequence(m_window.get(), QKeySequence::Undo);
-    QCOMPARE(m_store->load(id)->data.claims.size(), 0u);
+    QCOMPARE(loaded(id).theCase.claims.size(), 0u);
     QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), QStringList());
     QTest::keySequence(m_window.get(), QKeySequence::Redo);
-    QCOMPARE(m_store->load(id)->data.claims.size(), 1u);
+    QCOMPARE(loaded(id).theCase.claims.size(), 1u);
     QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), QStringList{u"Bank"_s});
     // Booked, the month and what led to it are no longer undone.
     m_window->bookMonth();
-    QVERIFY(m_store->load(id)->isBooked(monthPeriod(2026, 7)));
+    QVERIFY(isBooked(id, monthPeriod(2026, 7)));
     QVERIFY(!m_window->undoStack()->canUndo());
 }
 
@@ -566,7 +692,10 @@ void TestCaseWorkspace::netIncomeFromTheCalculator()
     FixedNetIncome source(worked ? std::variant<Money, QString>(Money::fromCents(245678))
                                  : std::variant<Money, QString>(why));
     Case theCase = caseOf("Erika Muster", "4711");
-    MonthDialog dialog(theCase, -1, &source, m_window.get());
+    const qint64 id = added(theCase);
+    MonthDialog dialog(
+        theCase, -1, &source,
+        [&](const CaseMonth &month) { return m_store->previewMonth(id, month); }, m_window.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(control<QPushButton>(&dialog, "takeNetIncome"), Qt::LeftButton);
@@ -598,12 +727,12 @@ void TestCaseWorkspace::searchFindsNameAndStaffNumber()
 {
     QFETCH(QString, search);
     QFETCH(QStringList, found);
-    m_store->addCase(caseOf("Zoe Zeller", "0825"));
-    m_store->addCase(caseOf("Max Muster", "1234"));
+    added(caseOf("Zoe Zeller", "0825"));
+    added(caseOf("Max Muster", "1234"));
     Case withClaim = caseOf("Erika Muster", "4700");
     withClaim.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(100)));
-    m_store->addCase(withClaim);
-    m_window->openCase(m_store->cases(QString()).front().id);
+    added(withClaim);
+    m_window->openCase(STORE_VALUE(m_store->listCases()).front().id);
     QTest::keySequence(m_window.get(), QKeySequence::Find);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"search"_s);
     QTest::keyClicks(QApplication::focusWidget(), search);
@@ -623,11 +752,12 @@ void TestCaseWorkspace::importAndExportRoundTrip()
     QVERIFY(std::holds_alternative<Case>(expected));
 
     QVERIFY(m_window->importCaseFile(source));
-    const WorkspaceCase imported = *m_window->currentCase();
-    QCOMPARE(imported.data, std::get<Case>(expected));
+    const StoredCase imported = *m_window->currentCase();
+    QCOMPARE(imported.theCase, std::get<Case>(expected));
     // A case file holds the months as paid: each comes in booked.
-    for (const CaseMonth &month : imported.data.months)
-        QVERIFY(imported.isBooked(month.period));
+    QCOMPARE(imported.months.size(), imported.theCase.months.size());
+    for (const MonthState &month : imported.months)
+        QVERIFY(month.booked());
     // Rank from the dates: the child's order, served the day before, comes first.
     QCOMPARE(claimColumn(ClaimTableModel::CreditorColumn), (QStringList{u"Kind"_s, u"G"_s}));
 
@@ -639,10 +769,11 @@ void TestCaseWorkspace::importAndExportRoundTrip()
     QCOMPARE(bytes, QByteArray::fromStdString(writeCaseText(std::get<Case>(expected))));
 
     // Into another store, as on another machine: the same case.
-    MemoryWorkspaceStore other;
-    CaseWorkspace elsewhere(other, nullptr);
+    const std::unique_ptr<CaseStore> other = openedStore(m_folder->filePath(u"anderswo.sqlite"_s));
+    QVERIFY(other);
+    CaseWorkspace elsewhere(*other, nullptr);
     QVERIFY(elsewhere.importCaseFile(exported));
-    QCOMPARE(elsewhere.currentCase()->data, imported.data);
+    QCOMPARE(elsewhere.currentCase()->theCase, imported.theCase);
     QCOMPARE(elsewhere.printedText(), m_window->printedText());
 }
 
@@ -659,7 +790,7 @@ void TestCaseWorkspace::importRefusesWithFileAndLine()
     QCOMPARE(boxes.texts().size(), 1);
     QVERIFY2(boxes.texts().front().contains(u"kaputt.txt, Zeile 7"_s),
              qPrintable(boxes.texts().front()));
-    QVERIFY(m_store->cases(QString()).empty());
+    QVERIFY(STORE_VALUE(m_store->listCases()).empty());
 }
 
 void TestCaseWorkspace::deletionAsks_data()
@@ -676,8 +807,8 @@ void TestCaseWorkspace::deletionAsks()
     QFETCH(bool, deleted);
     Case theCase = caseOf("Erika Muster", "4711");
     theCase.months = {monthOf(2026, 7, Money::fromCents(300000))};
-    const CaseId id = std::get<CaseId>(m_store->addCase(theCase));
-    QVERIFY(m_store->book(id, monthPeriod(2026, 7)).ok());
+    const qint64 id = added(theCase);
+    STORE_OK(m_store->bookMonth(id, monthPeriod(2026, 7)));
     m_window->openCase(id);
     QString asked;
     QTimer answering;
@@ -694,27 +825,27 @@ void TestCaseWorkspace::deletionAsks()
     answering.start(10);
     m_window->findChild<QAction *>(u"deleteCase"_s)->trigger();
     QVERIFY(asked.contains(u"Erika Muster"_s));
-    QCOMPARE(!m_store->load(id).has_value(), deleted);
-    QCOMPARE(m_store->cases(QString()).empty(), deleted);
+    QCOMPARE(std::holds_alternative<StoreError>(m_store->loadCase(id)), deleted);
+    QCOMPARE(STORE_VALUE(m_store->listCases()).empty(), deleted);
     QCOMPARE(!m_window->currentCase().has_value(), deleted);
 }
 
 void TestCaseWorkspace::fileNamesSayTheCase()
 {
-    const CaseId id = std::get<CaseId>(m_store->addCase(caseOf("Muster/Erika: \"E\"", "4711")));
+    const qint64 id = added(caseOf("Muster/Erika: \"E\"", "4711"));
     m_window->openCase(id);
     QCOMPARE(m_window->caseFileStem(), u"Fall Muster_Erika_ _E_ 4711"_s);
 }
 
 void TestCaseWorkspace::recentCasesComeBackFirstToLast()
 {
-    const CaseId first = std::get<CaseId>(m_store->addCase(caseOf("Erika Muster", "4711")));
-    const CaseId second = std::get<CaseId>(m_store->addCase(caseOf("Max Muster", "1234")));
-    const CaseId gone = std::get<CaseId>(m_store->addCase(caseOf("Zoe Zeller", "0825")));
+    const qint64 first = added(caseOf("Erika Muster", "4711"));
+    const qint64 second = added(caseOf("Max Muster", "1234"));
+    const qint64 gone = added(caseOf("Zoe Zeller", "0825"));
     m_window->openCase(gone);
     m_window->openCase(first);
     m_window->openCase(second);
-    QVERIFY(m_store->deleteCase(gone).ok());
+    STORE_OK(m_store->deleteCase(gone));
     auto *recent = m_window->findChild<QMenu *>(u"recentMenu"_s);
     emit recent->aboutToShow();
     QStringList items;
@@ -726,8 +857,8 @@ void TestCaseWorkspace::recentCasesComeBackFirstToLast()
     QCOMPARE(m_window->currentCase()->id, first);
 }
 
-// Ctrl+P where no printer is set up: the box offers the PDF file, proposed under the case's name
-// in the documents folder, and it holds the case's months.
+// The case's months printed where no printer is set up: the box offers the PDF file, proposed
+// under the case's name in the documents folder, and it holds the case's months.
 void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
 {
 #ifdef _WIN32
@@ -736,7 +867,7 @@ void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
     Case theCase = caseOf("Erika Muster", "4711");
     theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
     theCase.months = {monthOf(2026, 7, Money::fromCents(300000))};
-    m_window->openCase(std::get<CaseId>(m_store->addCase(theCase)));
+    m_window->openCase(added(theCase));
     setPrinterAvailability([] { return false; });
     const QString path = m_documents.filePath(u"Ausdruck.pdf"_s);
     QString proposed;
@@ -751,7 +882,7 @@ void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
             control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
         }
     });
-    QTest::keySequence(m_window.get(), QKeySequence::Print);
+    m_window->findChild<QAction *>(u"printCase"_s)->trigger();
     setPrinterAvailability({});
     QCOMPARE(closer.boxes().size(), 2); // the box, then the file dialog
     QCOMPARE(proposed, m_documents.filePath(u"Fall Erika Muster 4711 Monate.pdf"_s));
@@ -760,6 +891,161 @@ void TestCaseWorkspace::printsTheMonthsIntoAPdfWithoutPrinter()
     QVERIFY2(printed.contains(u"Bank"_s) && printed.contains(u"2026-07"_s),
              qPrintable(printed.left(400)));
 #endif
+}
+
+// Each paper through the print flow into a PDF file, proposed under its name in the documents
+// folder, and read back: the month record by Ctrl+P where no printer is set up.
+void TestCaseWorkspace::papersAreWrittenAsPdf_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QStringList>("holds");
+    QTest::newRow("month record, Ctrl+P")
+        << u"Ctrl+P"_s << u"Monatsnachweis 2026-07 Erika Muster 4711.pdf"_s
+        << QStringList{u"Musterwerk GmbH"_s, u"Erika Muster"_s, u"4711"_s,
+                       u"2026-07"_s,         u"Bank Nord"_s,    u"Seite 1 von"_s};
+    QTest::newRow("month record") << u"saveMonthRecordPdf"_s
+                                  << u"Monatsnachweis 2026-07 Erika Muster 4711.pdf"_s
+                                  << QStringList{u"Musterwerk GmbH"_s, u"Erika Muster"_s};
+    // Over all cases: both creditors.
+    QTest::newRow("transfer list")
+        << u"saveTransferListPdf"_s << u"Überweisungen 2026-07.pdf"_s
+        << QStringList{u"Bank Nord"_s, u"Inkasso Süd"_s, u"12 M 345/26"_s};
+    QTest::newRow("declaration")
+        << u"saveDeclarationPdf"_s
+        << u"Drittschuldnererklärung 2026-06 Erika Muster 4711 12 M 345-26.pdf"_s
+        << QStringList{u"ENTWURF"_s, u"Musterwerk GmbH"_s, u"Bank Nord"_s, u"12 M 345/26"_s};
+}
+
+void TestCaseWorkspace::papersAreWrittenAsPdf()
+{
+#ifdef _WIN32
+    QSKIP("Windows shows its own file dialog");
+#else
+    QFETCH(QString, action);
+    QFETCH(QString, proposed);
+    QFETCH(QStringList, holds);
+    QString error;
+    QVERIFY2(writeEmployer(GetSpecialFolderPath(),
+                           {u"Musterwerk GmbH"_s, {u"Hauptstraße 1"_s, u"12345 Berlin"_s}}, error),
+             qPrintable(error));
+    reopenWindow();
+    openTwoCasesOfJuly();
+    // A file of its own for each row: the file dialog would ask before it replaced one.
+    const QString path =
+        m_documents.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_s);
+    QString asked;
+    if (action == u"Ctrl+P"_s) {
+        setPrinterAvailability([] { return false; });
+        CloseWhenUp closer(CloseWhenUp::ModalBoxes, [&](QWidget *up) {
+            if (auto *box = qobject_cast<QMessageBox *>(up))
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == u"Als PDF speichern…"_s)
+                        button->click();
+            if (auto *dialog = qobject_cast<QFileDialog *>(up)) {
+                asked = dialog->selectedFiles().value(0);
+                control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
+            }
+        });
+        QTest::keySequence(m_window.get(), QKeySequence::Print);
+        setPrinterAvailability({});
+    } else {
+        asked = savedThroughDialog(action.toLatin1().constData(), path);
+    }
+    QCOMPARE(asked, m_documents.filePath(proposed));
+    const QString printed = pdfText(path).simplified();
+    for (const QString &text : holds)
+        QVERIFY2(printed.contains(text), qPrintable(text + u" in: "_s + printed.left(600)));
+#endif
+}
+
+// The transfers of July over all cases as CSV, written whole, in the payroll run's columns.
+void TestCaseWorkspace::transferListIsWrittenAsCsv()
+{
+#ifdef _WIN32
+    QSKIP("Windows shows its own file dialog");
+#else
+    openTwoCasesOfJuly();
+    const QString path = m_documents.filePath(u"liste.csv"_s);
+    QCOMPARE(savedThroughDialog("saveTransferListCsv", path),
+             m_documents.filePath(u"Überweisungen 2026-07.csv"_s));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(
+        lines[0].startsWith(u"Personalnummer;Gläubiger;Aktenzeichen;Betrag;Verwendungszweck"_s),
+        qPrintable(lines[0]));
+    QVERIFY2(lines.filter(u"4711;Bank Nord;12 M 345/26;"_s).size() == 1,
+             qPrintable(lines.join(u'|')));
+    QVERIFY2(lines.filter(u"1234;Inkasso Süd;"_s).size() == 1, qPrintable(lines.join(u'|')));
+#endif
+}
+
+// The deadline of § 840 Abs. 1 ZPO in the claim's row, said in words when near or passed: served
+// Saturday 20.6.2026, two weeks end on Saturday 4.7., so Monday 6.7. (§ 222 Abs. 2 ZPO).
+void TestCaseWorkspace::declarationDeadlineIsSaidInWords_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("in time") << QDate(2026, 6, 25)
+                             << u"Erklärung nach § 840 ZPO bis 6.7.2026, noch 11 Tage"_s;
+    QTest::newRow("near") << QDate(2026, 7, 3)
+                          << u"Erklärung nach § 840 ZPO bis 6.7.2026, noch 3 Tage – bald fällig"_s;
+    QTest::newRow("passed") << QDate(2026, 7, 7)
+                            << u"Erklärung nach § 840 ZPO bis 6.7.2026 – Frist abgelaufen"_s;
+}
+
+void TestCaseWorkspace::declarationDeadlineIsSaidInWords()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, shown);
+    Case theCase = caseOf("Erika Muster", "4711");
+    theCase.claims.push_back(ordinary("Bank", {2026, 6, 20}, Money::fromCents(500000)));
+    m_window->openCase(added(theCase));
+    m_window->setToday([today] { return today; });
+    QCOMPARE(claimColumn(ClaimTableModel::DeclarationColumn), QStringList{shown});
+}
+
+// "Arbeitgeber …" keeps the employer in the settings file: the next run's papers name it.
+void TestCaseWorkspace::employerIsKeptInTheSettingsFile()
+{
+    AnswerDialog<EmployerDialog> answer([](EmployerDialog *dialog) {
+        typeInto(dialog, "employerName", u"Musterwerk GmbH"_s);
+        control<QPlainTextEdit>(dialog, "employerAddress")
+            ->setPlainText(u"Hauptstraße 1\n\n12345 Berlin"_s);
+    });
+    m_window->findChild<QAction *>(u"editEmployer"_s)->trigger();
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.refusal(), QString());
+    reopenWindow();
+    QCOMPARE(m_window->employer().name, "Musterwerk GmbH");
+    QCOMPARE(m_window->employer().address, "Hauptstraße 1\n12345 Berlin");
+    QVERIFY(QFile::exists(SettingsFile()));
+
+    // Without a name it is refused in the dialog, naming the field.
+    AnswerDialog<EmployerDialog> nameless(
+        [](EmployerDialog *dialog) { typeInto(dialog, "employerName", QString()); });
+    m_window->editEmployer();
+    QVERIFY(nameless.answered());
+    QVERIFY(nameless.refusal().contains(u"Namen"_s));
+    QCOMPARE(m_window->employer().name, "Musterwerk GmbH");
+}
+
+// The cases opened last come back in the next run, in their order, by the settings file.
+void TestCaseWorkspace::recentCasesAreKeptInTheSettingsFile()
+{
+    const qint64 first = added(caseOf("Erika Muster", "4711"));
+    const qint64 second = added(caseOf("Max Muster", "1234"));
+    m_window->openCase(second);
+    m_window->openCase(first);
+    reopenWindow();
+    auto *recent = m_window->findChild<QMenu *>(u"recentMenu"_s);
+    emit recent->aboutToShow();
+    QStringList items;
+    for (const QAction *item : recent->actions())
+        items << item->text();
+    QCOMPARE(items, (QStringList{u"&1 Erika Muster (4711)"_s, u"&2 Max Muster (1234)"_s}));
 }
 
 QTEST_MAIN(TestCaseWorkspace)
