@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -35,13 +36,19 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_data;
+    QString m_root; // the folder the program makes its own data folder in
 };
 
+// The program's data folder is made in XDG_DATA_HOME, a new one for each test function; under
+// Windows in %APPDATA%, which no variable moves: the test's own Wine prefix, where the folder of
+// the function before is cleared.
 void TestCasesOpen::init()
 {
     m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+    m_root = QDir::cleanPath(QFileInfo(CaseDatabase::defaultPath()).path() + u"/../.."_s);
+    QVERIFY(QDir(m_root + u"/Valdorin-Software"_s).removeRecursively());
 }
 
 void TestCasesOpen::cleanup()
@@ -52,7 +59,12 @@ void TestCasesOpen::cleanup()
 void TestCasesOpen::casesAreKeptInTheDataFolder()
 {
     const QString path = CaseDatabase::defaultPath();
-    QVERIFY2(path.startsWith(m_data->path()), qPrintable(path));
+#ifdef _WIN32
+    const QString expected = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
+    const QString expected = m_data->path();
+#endif
+    QVERIFY2(path.startsWith(expected + u'/'), qPrintable(path));
     {
         ProgramStart program;
         QVERIFY(program.showCases());
@@ -108,7 +120,7 @@ void TestCasesOpen::refusalsShowTheBoxAndNoWindow()
         QSqlDatabase::removeDatabase(u"raw"_s);
     } else {
         // A file where the data folder's "Valdorin-Software" folder would be made.
-        QFile blocking(m_data->filePath(u"Valdorin-Software"_s));
+        QFile blocking(m_root + u"/Valdorin-Software"_s);
         QVERIFY(blocking.open(QIODevice::WriteOnly));
     }
     ProgramStart program;
