@@ -86,13 +86,13 @@ void TestCasesWindow::openedFromTheCalculatorKeepsTheFocus()
     // A dialog cancelled with Escape: back in the list the user left.
     auto *months = control<QTableView>(cases, "monthList");
     months->setFocus();
-    // The keys QTest sends carry no X server time, so openbox may leave a dialog they open
-    // without the focus, as it does a window that a user did not ask for; the user then clicks
-    // it, as the task bar's activation does here. Within Patience, else the dialog is closed and
-    // the test fails instead of waiting forever.
+    // Under load the month dialog opened by these keys is at times left without the focus (the
+    // cause is not found yet; QTest's keys carry no X server time); the user then clicks it, as
+    // the task bar's activation does here, again each second while it stays inactive. Within
+    // Patience, else the dialog is closed and the test fails instead of waiting forever.
     QTimer escape;
     QElapsedTimer waited;
-    bool activated = false;
+    QElapsedTimer asked;
     bool escaped = false;
     escape.callOnTimeout([&] {
         auto *dialog = qobject_cast<MonthDialog *>(QApplication::activeModalWidget());
@@ -105,8 +105,8 @@ void TestCasesWindow::openedFromTheCalculatorKeepsTheFocus()
         } else if (waited.elapsed() >= Patience) {
             escape.stop();
             dialog->reject();
-        } else if (!activated && isFramed(dialog)) {
-            activated = true;
+        } else if ((!asked.isValid() || asked.elapsed() >= 1000) && isFramed(dialog)) {
+            asked.start();
             activateFromTaskBar(dialog);
         }
     });
