@@ -124,9 +124,14 @@ std::optional<WriteFailure> writeRecord(const Target &target, const QList<Profil
         if (current.status != FileContent::Read)
             return WriteFailure{current.status == FileContent::TooLarge ? WriteFailure::TooLarge
                                                                         : WriteFailure::Failed,
+                                {},
                                 {}};
         bytes = current.bytes;
     }
+    // Refused whole rather than written with "?": a name would come back as another.
+    for (const ProfileEntry &entry : entries)
+        if (const std::optional<QChar> unheld = unheldCharacter(bytes, entry.value))
+            return WriteFailure{WriteFailure::Unheld, {}, *unheld};
     for (const ProfileEntry &entry : entries)
         bytes = withProfileValue(bytes, entry.section, entry.key, entry.value);
     return replaceFile(target, name, bytes);
@@ -138,7 +143,7 @@ std::optional<WriteFailure> lockedWrite(const QString &file, const QList<Profile
 {
     const std::unique_ptr<WriteLock> lock = writeLockOf(file);
     if (retryWhileHeld([&] { return lock->tryToTake(); }) == Attempt::Held)
-        return WriteFailure{WriteFailure::Busy, {}};
+        return WriteFailure{WriteFailure::Busy, {}, {}};
     const TargetOrFailure found = lock->target();
     std::optional<WriteFailure> why = std::get_if<WriteFailure>(&found)
                                           ? std::get<WriteFailure>(found)

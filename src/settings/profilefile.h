@@ -43,9 +43,11 @@ struct WriteFailure {
         Busy,          // another process kept the file locked for longer than a close may wait,
                        // or (on Windows) holds it open without letting others replace it
         TooLarge,      // the file is larger than MaxProfileFileSize
+        Unheld,        // a value has a character the file's text cannot hold (character)
     };
     Cause cause = Failed;
     QString path;
+    QChar character;
 };
 
 // Sets all entries in the file's text read once and replaces the file with the new text in one

@@ -58,9 +58,11 @@ bool othersMayWrite(const struct stat &status)
 std::optional<WriteFailure> distrust(const struct stat &status, const QString &path, bool folder)
 {
     if (!belongsToUsOrRoot(status))
-        return WriteFailure{folder ? WriteFailure::ForeignFolder : WriteFailure::ForeignFile, path};
+        return WriteFailure{
+            folder ? WriteFailure::ForeignFolder : WriteFailure::ForeignFile, path, {}};
     if (othersMayWrite(status))
-        return WriteFailure{folder ? WriteFailure::SharedFolder : WriteFailure::SharedFile, path};
+        return WriteFailure{
+            folder ? WriteFailure::SharedFolder : WriteFailure::SharedFile, path, {}};
     return std::nullopt;
 }
 

@@ -288,4 +288,14 @@ QByteArray withProfileValue(QByteArrayView bytes, QStringView section, QStringVi
     return encode(units);
 }
 
+std::optional<QChar> unheldCharacter(QByteArrayView bytes, QStringView value)
+{
+    if (decode(bytes).encoding != Encoding::Ansi)
+        return std::nullopt;
+    for (const QChar c : value)
+        if (c.unicode() > 0xFF)
+            return c;
+    return std::nullopt;
+}
+
 } // namespace trevalo

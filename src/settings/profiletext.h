@@ -33,4 +33,9 @@ std::optional<QString> findProfileValue(QByteArrayView bytes, QStringView sectio
 QByteArray withProfileValue(QByteArrayView bytes, QStringView section, QStringView key,
                             QStringView value);
 
+// The first character of value that the file's text cannot hold: in a file without a byte-order
+// mark (the system's code page, read and written as Latin-1) a character beyond Latin-1, which
+// would be written as "?"; nothing where the file holds it all.
+std::optional<QChar> unheldCharacter(QByteArrayView bytes, QStringView value);
+
 } // namespace trevalo

@@ -40,6 +40,9 @@ QString reasonText(const WriteFailure &failure)
         return u"Ein anderes Programm schreibt gerade in diese Datei"_s;
     case WriteFailure::TooLarge:
         return u"Die Datei ist größer als 1 MiB"_s;
+    case WriteFailure::Unheld:
+        return u"Die Datei ist im Zeichensatz Latin-1 geschrieben und nimmt das Zeichen „%1“ "
+               u"nicht auf"_s.arg(failure.character);
     case WriteFailure::Failed:
         break;
     }

@@ -211,6 +211,8 @@ private slots:
     void removesOnlyOurTemporaries();
     void largeFiles_data();
     void largeFiles();
+    void charactersBeyondTheFilesText_data();
+    void charactersBeyondTheFilesText();
 
 private:
     QStringList entries() const;
@@ -1008,6 +1010,46 @@ void TestProfileFile::largeFiles()
         QCOMPARE(readProfileString(m_file, u"Tab"_s, u"Zeitraum"_s, u"d"_s), u"5"_s);
     }
     QCOMPARE(entries(), QStringList{u"trevalo.ini"_s});
+}
+
+void TestProfileFile::charactersBeyondTheFilesText_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("written");
+    const QByteArray ansi = "[Arbeitgeber]\r\nName=Alt\r\n";
+    const QByteArray utf8 = "\xEF\xBB\xBF" + ansi;
+    QTest::newRow("no file, Latin-1 only") << QByteArray() << u"Müller & Söhne GmbH"_s << true;
+    QTest::newRow("no file, beyond Latin-1") << QByteArray() << u"Łódź Logistik"_s << false;
+    QTest::newRow("code page file, beyond Latin-1") << ansi << u"Dvořák KG"_s << false;
+    QTest::newRow("code page file, euro sign") << ansi << u"Preis 5 €"_s << false;
+    QTest::newRow("UTF-8 file, beyond Latin-1") << utf8 << u"Łódź Logistik"_s << true;
+}
+
+// A value the file's text cannot hold is refused whole, the file as it was, instead of coming
+// back with "?" in its place: an employer's name printed on the papers would be another.
+void TestProfileFile::charactersBeyondTheFilesText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, value);
+    QFETCH(bool, written);
+    if (!content.isEmpty())
+        writeBytes(m_file, content);
+    WriteFailure failure;
+    QCOMPARE(writeProfileStrings(
+                 m_file, m_folder,
+                 {{u"Arbeitgeber"_s, u"Ort"_s, u"Köln"_s}, {u"Arbeitgeber"_s, u"Name"_s, value}},
+                 &failure),
+             written);
+    if (written) {
+        QCOMPARE(readProfileString(m_file, u"Arbeitgeber"_s, u"Name"_s, QString()), value);
+        return;
+    }
+    QCOMPARE(failure.cause, WriteFailure::Unheld);
+    QVERIFY(value.contains(failure.character));
+    QCOMPARE(QFileInfo::exists(m_file), !content.isEmpty());
+    if (!content.isEmpty())
+        QCOMPARE(readBytes(m_file), content);
 }
 
 int main(int argc, char *argv[])
