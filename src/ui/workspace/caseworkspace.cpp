@@ -727,21 +727,29 @@ void CaseWorkspace::removeClaim()
         [this, id, removed] { return errorOf(m_store.addClaim(id, removed)); });
 }
 
-void CaseWorkspace::addMonth()
+std::optional<CaseMonth> CaseWorkspace::askMonth(int index)
 {
-    if (!m_current)
-        return;
     MonthDialog dialog(
-        m_current->theCase, -1, m_netIncome,
+        m_current->theCase, index, m_netIncome,
         [this](const CaseMonth &month) { return previewOf(month); }, this);
     // Modal for this window only: the calculator's F8 stays open to work the net income out.
     dialog.setWindowModality(Qt::WindowModal);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     giveTheFocusBack(this);
     if (!accepted)
+        return std::nullopt;
+    return dialog.month();
+}
+
+void CaseWorkspace::addMonth()
+{
+    if (!m_current)
+        return;
+    const std::optional<CaseMonth> entered = askMonth(-1);
+    if (!entered)
         return;
     const qint64 id = m_current->id;
-    const CaseMonth month = dialog.month();
+    const CaseMonth &month = *entered;
     if (change(
             QStringLiteral("Monat eingeben"),
             [this, id, month] { return m_store.putMonth(id, month); },
@@ -757,16 +765,11 @@ void CaseWorkspace::editMonth()
     if (index < 0 || m_current->months[std::size_t(index)].booked())
         return;
     const CaseMonth before = m_current->theCase.months[std::size_t(index)];
-    MonthDialog dialog(
-        m_current->theCase, index, m_netIncome,
-        [this](const CaseMonth &month) { return previewOf(month); }, this);
-    dialog.setWindowModality(Qt::WindowModal);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    giveTheFocusBack(this);
-    if (!accepted)
+    const std::optional<CaseMonth> edited = askMonth(index);
+    if (!edited)
         return;
     const qint64 id = m_current->id;
-    const CaseMonth after = dialog.month();
+    const CaseMonth &after = *edited;
     change(
         QStringLiteral("Monat bearbeiten"),
         [this, id, after] { return m_store.putMonth(id, after); },

@@ -64,6 +64,8 @@ public:
     void addClaim();
     void editClaim();
     void removeClaim();
+    // The month of index (-1: a new one) as the user enters it in its dialog; nothing if cancelled.
+    std::optional<CaseMonth> askMonth(int index);
     void addMonth();
     void editMonth();
     // A booked month in its dialog, read-only.
